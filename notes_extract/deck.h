@@ -1,0 +1,79 @@
+#pragma once
+// The model layer of the deck reader: a deck's slides in presentation order,
+// a slide's shapes and title placeholder, its notes slide and notes text.
+
+#include "opc.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace notes_extract {
+
+// A top-level shape of a slide's shape tree. Valid while its slide lives.
+class Shape {
+public:
+    explicit Shape(pugi::xml_node_struct* node) : node_(node) {}
+
+    // True when the shape has a text body (only such a shape has a text frame).
+    bool has_text_frame() const;
+
+    // The frame's paragraphs joined by line feeds; a line break inside a
+    // paragraph is a line feed too. Empty when the shape has no text frame.
+    QString text() const;
+
+    // The placeholder type ("title", "body", ...); empty for a shape that is
+    // no placeholder or names no type.
+    std::string placeholder_type() const;
+
+private:
+    pugi::xml_node_struct* node_;
+};
+
+// A slide or a notes slide: a part with a shape tree, loaded on first use.
+class SlidePart {
+public:
+    SlidePart(OpcPackage& package, std::string part_name)
+        : package_(&package), part_name_(std::move(part_name)) {}
+
+    const std::string& part_name() const { return part_name_; }
+
+    // The top-level shapes of the shape tree in document order; group contents
+    // are not included. Throws when the part cannot be read or parsed.
+    const std::vector<Shape>& shapes();
+
+    // The first shape whose placeholder type is one of the given ones.
+    std::optional<Shape> placeholder(std::initializer_list<const char*> types);
+
+    // The notes slide of this slide, found through its relationships; no value
+    // when it has none or the target part is missing. Throws on unreadable rels.
+    std::optional<std::string> notes_slide_part();
+
+private:
+    OpcPackage* package_;
+    std::string part_name_;
+    bool loaded_ = false;
+    XmlPart xml_;
+    std::vector<Shape> shapes_;
+};
+
+// An opened deck: its package and its slide parts in presentation order.
+class Deck {
+public:
+    // Opens the package and reads the presentation part's slide list. Throws
+    // PackageError when the file is no presentation package.
+    explicit Deck(const QString& path);
+
+    // Part names of the slides, in presentation order (a part may repeat).
+    const std::vector<std::string>& slide_parts() const { return slide_parts_; }
+
+    OpcPackage& package() { return package_; }
+
+private:
+    OpcPackage package_;
+    std::vector<std::string> slide_parts_;
+};
+
+}  // namespace notes_extract

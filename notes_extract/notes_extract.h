@@ -1,0 +1,43 @@
+#pragma once
+// Reading a .pptx deck into a notes list, and the quick slide count.
+
+#include "slide_notes.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+namespace notes_extract {
+
+// The presentation reader is compiled in, so it is always available.
+inline constexpr bool HAS_PPTX = true;
+inline constexpr const char* LOG_PREFIX = "[notes_extract]";
+
+// Prints "[notes_extract] {msg}" and a line feed on standard output, flushed at once.
+void log(const QString& msg);
+
+// The deck path names no regular file (missing, a directory, a dangling link).
+class DeckNotFoundError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file exists but cannot be read as a presentation package: not a ZIP, a
+// damaged or truncated one, an encrypted or old binary deck, a part too large.
+class DeckReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Extracts every slide's title and notes in presentation order, writing the
+// progress lines to log_callback when given, else to log. Throws
+// DeckNotFoundError ("PowerPoint file not found: {resolved path}") when the
+// resolved path is no regular file, DeckReadError when the package is unreadable.
+NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback = {});
+
+// Number of slides in the deck's slide list; reads no slide. The path is used
+// unchanged; a missing or unreadable file throws DeckReadError.
+int get_slide_count(const QString& pptx_path);
+
+}  // namespace notes_extract

@@ -1,0 +1,16 @@
+#include "notes_write.h"
+
+#include <cstdio>
+
+namespace notes_write {
+
+void log(const QString& msg)
+{
+    // A missing console (a windowed start) must never fail an operation, so
+    // write errors are ignored.
+    const QByteArray line = QString(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace notes_write

@@ -1,0 +1,61 @@
+#pragma once
+// Writing a notes list as a Word voice-over script (.docx), plain text (.txt)
+// or Markdown (.md), and the control-character sanitiser.
+
+#include "slide_notes.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace notes_write {
+
+using notes_extract::LogCallback;
+using notes_extract::NotesList;
+using notes_extract::SlideNotes;
+
+// The document writer is compiled in, so it is always available.
+inline constexpr bool HAS_DOCX = true;
+inline constexpr const char* LOG_PREFIX = "[notes_write]";
+
+// Prints "[notes_write] {msg}" and a line feed on standard output, flushed at once.
+void log(const QString& msg);
+
+// Deletes U+0000..U+0008, U+000B, U+000C, U+000E..U+001F and U+007F; every
+// other code point (tab, LF, CR, C1 controls, surrogates) is kept in order.
+QString sanitize_text(const QString& text);
+
+// The format key names none of "docx", "txt", "md" after normalisation.
+class UnknownFormatError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// The output file could not be written; a file already at the path is left as it was.
+class WriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the notes as a Word voice-over script; returns output_path unchanged.
+QString export_to_docx(const NotesList& notes, const QString& output_path,
+                       const QString& font_name = QStringLiteral("Calibri"), int font_size = 14,
+                       const LogCallback& log_callback = {});
+
+// Writes the notes as plain text; returns output_path unchanged.
+QString export_to_txt(const NotesList& notes, const QString& output_path,
+                      const LogCallback& log_callback = {});
+
+// Writes the notes as Markdown; returns output_path unchanged.
+QString export_to_md(const NotesList& notes, const QString& output_path,
+                     const LogCallback& log_callback = {});
+
+// Chooses the writer by format key: lower-cased, dots stripped at both ends,
+// then "docx", "txt" or "md"; any other key throws UnknownFormatError
+// "Unknown format: {key}. Use 'docx', 'txt', or 'md'." before anything is written.
+QString write_notes(const NotesList& notes, const QString& output_path,
+                    const QString& format = QStringLiteral("docx"),
+                    const QString& font_name = QStringLiteral("Calibri"), int font_size = 14,
+                    const LogCallback& log_callback = {});
+
+}  // namespace notes_write

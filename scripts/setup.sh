@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on Debian/Ubuntu, and only what is
+# missing. On other systems it prints what to install and stops.
+#   scripts/setup.sh            build tools, Qt 6, libzip, pugixml
+#   scripts/setup.sh --tests    also LibreOffice (checks produced documents)
+#                               and Xvfb (screenshots), used by the tests
+set -euo pipefail
+
+packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(libreoffice-writer-nogui libreoffice-impress-nogui)
+fi
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  cat >&2 <<'MSG'
+This set-up script knows Debian and Ubuntu only. Install by hand:
+  a C++20 compiler, CMake 3.22 or newer, pkg-config,
+  Qt 6 (Core, Gui, Widgets, Test), libzip, pugixml and zlib development files
+  (Homebrew: brew install cmake pkg-config qt libzip pugixml;
+   vcpkg: vcpkg install qtbase libzip pugixml zlib)
+then build with: cmake -S . -B build && cmake --build build
+MSG
+  exit 1
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null 2>&1 || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,181 @@
+#include "test_decks.h"
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace test_decks {
+
+namespace {
+
+const char* const NS =
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
+const char* const REL_NS = "http://schemas.openxmlformats.org/package/2006/relationships";
+const char* const REL_TYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+QByteArray sp_tree_part(const char* root, const QString& shapes)
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<p:%1 %2><p:cSld><p:spTree>"
+               "<p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
+               "<p:grpSpPr/>%3</p:spTree></p:cSld></p:%1>")
+        .arg(QLatin1String(root), QLatin1String(NS), shapes)
+        .toUtf8();
+}
+
+QString shape(int id, const QString& ph, const QString& body)
+{
+    return QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"%1\" name=\"Shape %1\"/><p:cNvSpPr/>"
+                          "<p:nvPr>%2</p:nvPr></p:nvSpPr><p:spPr/>%3</p:sp>")
+        .arg(id)
+        .arg(ph, body);
+}
+
+QString tx_body(const QString& text)
+{
+    return QStringLiteral("<p:txBody><a:bodyPr/><a:lstStyle/>%1</p:txBody>").arg(paragraphs(text));
+}
+
+}  // namespace
+
+void write_zip(const QString& path, const QList<Entry>& entries)
+{
+    int err = 0;
+    const QByteArray native = path.toUtf8();
+    zip_t* za = zip_open(native.constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (za == nullptr) {
+        throw std::runtime_error("cannot create " + native.toStdString());
+    }
+    for (const Entry& e : entries) {
+        // libzip keeps the buffer until zip_close, so each gets its own copy.
+        void* copy = std::malloc(static_cast<size_t>(e.second.size()) + 1);
+        std::memcpy(copy, e.second.constData(), static_cast<size_t>(e.second.size()));
+        zip_source_t* src =
+            zip_source_buffer(za, copy, static_cast<zip_uint64_t>(e.second.size()), 1);
+        const QByteArray name = e.first.toUtf8();
+        if (src == nullptr ||
+            zip_file_add(za, name.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(src);
+            zip_discard(za);
+            throw std::runtime_error("cannot add " + name.toStdString());
+        }
+    }
+    if (zip_close(za) != 0) {
+        const std::string msg = zip_strerror(za);
+        zip_discard(za);
+        throw std::runtime_error("cannot write " + native.toStdString() + ": " + msg);
+    }
+}
+
+QList<Entry> deck_entries(const QList<SlideSpec>& slides)
+{
+    QString types = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/ppt/presentation.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml\"/>");
+    QString ids;
+    QString pres_rels;
+    QList<Entry> parts;
+    for (int k = 1; k <= slides.size(); ++k) {
+        const SlideSpec& s = slides[k - 1];
+        types += QStringLiteral("<Override PartName=\"/ppt/slides/slide%1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.slide+xml\"/>").arg(k);
+        ids += QStringLiteral("<p:sldId id=\"%1\" r:id=\"rId%2\"/>").arg(255 + k).arg(k + 1);
+        pres_rels += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2slide\" Target=\"slides/slide%3.xml\"/>")
+                         .arg(k + 1)
+                         .arg(QLatin1String(REL_TYPE))
+                         .arg(k);
+        parts.append({QStringLiteral("ppt/slides/slide%1.xml").arg(k), sp_tree_part("sld", s.shapes)});
+        QString slide_rels;
+        if (s.notes_shapes) {
+            types += QStringLiteral("<Override PartName=\"/ppt/notesSlides/notesSlide%1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml\"/>").arg(k);
+            slide_rels = QStringLiteral("<Relationship Id=\"rId2\" Type=\"%1notesSlide\" Target=\"../notesSlides/notesSlide%2.xml\"/>")
+                             .arg(QLatin1String(REL_TYPE))
+                             .arg(k);
+            parts.append({QStringLiteral("ppt/notesSlides/notesSlide%1.xml").arg(k),
+                          sp_tree_part("notes", *s.notes_shapes)});
+        }
+        parts.append({QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(k),
+                      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships xmlns=\"%1\">%2</Relationships>")
+                          .arg(QLatin1String(REL_NS), slide_rels)
+                          .toUtf8()});
+    }
+    types += QStringLiteral("</Types>");
+    QList<Entry> entries;
+    entries.append({QStringLiteral("[Content_Types].xml"), types.toUtf8()});
+    entries.append({QStringLiteral("_rels/.rels"),
+                    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships xmlns=\"%1\">"
+                                   "<Relationship Id=\"rId1\" Type=\"%2officeDocument\" Target=\"ppt/presentation.xml\"/>"
+                                   "</Relationships>")
+                        .arg(QLatin1String(REL_NS), QLatin1String(REL_TYPE))
+                        .toUtf8()});
+    entries.append({QStringLiteral("ppt/presentation.xml"),
+                    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                   "<p:presentation %1><p:sldIdLst>%2</p:sldIdLst>"
+                                   "<p:sldSz cx=\"9144000\" cy=\"6858000\"/><p:notesSz cx=\"6858000\" cy=\"9144000\"/>"
+                                   "</p:presentation>")
+                        .arg(QLatin1String(NS), ids)
+                        .toUtf8()});
+    entries.append({QStringLiteral("ppt/_rels/presentation.xml.rels"),
+                    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships xmlns=\"%1\">%2</Relationships>")
+                        .arg(QLatin1String(REL_NS), pres_rels)
+                        .toUtf8()});
+    entries.append(parts);
+    return entries;
+}
+
+void write_deck(const QString& path, const QList<SlideSpec>& slides)
+{
+    write_zip(path, deck_entries(slides));
+}
+
+QString xml_escape(const QString& text)
+{
+    QString out = text.toHtmlEscaped();  // & < > "
+    return out;
+}
+
+QString paragraphs(const QString& text)
+{
+    QString out;
+    for (const QString& line : text.split(u'\n')) {
+        out += line.isEmpty() ? QStringLiteral("<a:p/>")
+                              : QStringLiteral("<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>%1</a:t></a:r></a:p>")
+                                    .arg(xml_escape(line));
+    }
+    return out;
+}
+
+QString title_shape(const QString& text, const QString& type)
+{
+    return shape(2, QStringLiteral("<p:ph type=\"%1\"/>").arg(type), tx_body(text));
+}
+
+QString text_box(const QString& text)
+{
+    return shape(3, QString(), tx_body(text));
+}
+
+QString shape_without_text()
+{
+    return shape(4, QStringLiteral("<p:ph type=\"pic\" idx=\"1\"/>"), QString());
+}
+
+QString notes_body(const QString& text)
+{
+    return shape(3, QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), tx_body(text));
+}
+
+SlideSpec slide(const QString& title, const QString& notes)
+{
+    return SlideSpec{title_shape(title), notes_body(notes)};
+}
+
+}  // namespace test_decks

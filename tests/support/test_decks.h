@@ -1,0 +1,56 @@
+#pragma once
+// Builds small .pptx packages for the tests from a few lines of XML, so each
+// test shows the slide markup it depends on.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace test_decks {
+
+// One ZIP entry: its name inside the package and its bytes.
+using Entry = std::pair<QString, QByteArray>;
+
+// Writes a ZIP file holding the entries in order (deflated); throws on failure.
+void write_zip(const QString& path, const QList<Entry>& entries);
+
+// One slide: the XML inside its <p:spTree>, and optionally the XML inside the
+// <p:spTree> of its notes slide (no value: the slide has no notes slide).
+struct SlideSpec {
+    QString shapes;
+    std::optional<QString> notes_shapes;
+};
+
+// The entries of a complete deck: content types, package and part
+// relationships, presentation part, slides and notes slides. Slide k lives in
+// ppt/slides/slide{k}.xml and its notes in ppt/notesSlides/notesSlide{k}.xml.
+QList<Entry> deck_entries(const QList<SlideSpec>& slides);
+
+// deck_entries written as a ZIP file at path.
+void write_deck(const QString& path, const QList<SlideSpec>& slides);
+
+// XML escaping of text for element content.
+QString xml_escape(const QString& text);
+
+// <a:p> elements, one per line of text (split at line feeds), one run each.
+QString paragraphs(const QString& text);
+
+// A title placeholder shape holding text (type "title" unless another is given).
+QString title_shape(const QString& text, const QString& type = QStringLiteral("title"));
+
+// A non-placeholder text box holding text.
+QString text_box(const QString& text);
+
+// A shape without text body (a picture placeholder, say).
+QString shape_without_text();
+
+// The notes page's body placeholder holding text.
+QString notes_body(const QString& text);
+
+// A slide with a title placeholder and a notes page with that notes text.
+SlideSpec slide(const QString& title, const QString& notes);
+
+}  // namespace test_decks
