@@ -1,37 +1,626 @@
+// Extraction from small decks built in the test: title stages, notes
+// placeholders, text assembly, relationships, failures and progress lines.
+
 #include "notes_extract.h"
 #include "test_decks.h"
+#include "text.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <memory>
+
+#ifdef _WIN32
+#include <io.h>
+#define dup _dup
+#define dup2 _dup2
+#define close _close
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
 using namespace notes_extract;
 using namespace test_decks;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+const QString LONG_100 = QString(100, u'x');
+const QString LONG_99 = QString(99, u'y');
+
+QString sp_with_body(const QString& nv_pr, const QString& body_xml)
+{
+    return QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"9\" name=\"s\"/><p:cNvSpPr/><p:nvPr>%1</p:nvPr>"
+                          "</p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/>%2</p:txBody></p:sp>")
+        .arg(nv_pr, body_xml);
+}
+
+QList<Entry>& replace(QList<Entry>& entries, const QString& name, const QByteArray& bytes)
+{
+    for (Entry& e : entries) {
+        if (e.first == name) {
+            e.second = bytes;
+            return entries;
+        }
+    }
+    entries.append({name, bytes});
+    return entries;
+}
+
+QList<Entry>& remove(QList<Entry>& entries, const QString& name)
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const Entry& e) { return e.first == name; }),
+                  entries.end());
+    return entries;
+}
+
+QByteArray entry(const QList<Entry>& entries, const QString& name)
+{
+    for (const Entry& e : entries) {
+        if (e.first == name) return e.second;
+    }
+    return {};
+}
+
+// Captures what the process writes to standard output while fn runs.
+template <typename Fn>
+QByteArray capture_stdout(Fn fn)
+{
+    std::fflush(stdout);
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("out")).toLocal8Bit();
+    const int saved = dup(1);
+    FILE* f = std::fopen(path.constData(), "w");
+    dup2(fileno(f), 1);
+    fn();
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    std::fclose(f);
+    QFile in(QString::fromLocal8Bit(path));
+    in.open(QIODevice::ReadOnly);
+    return in.readAll();
+}
+
+}  // namespace
 
 class TestExtract : public QObject {
     Q_OBJECT
 
 private slots:
-    void worked_example();
+    void trimming_data();
+    void trimming();
+    void code_points();
+
+    void title_data();
+    void title();
+    void notes_data();
+    void notes();
+
+    void presentation_order_not_part_order();
+    void relationships_data();
+    void relationships();
+    void strict_and_unprefixed_markup();
+    void repeated_slide_part();
+    void malformed_slide_keeps_notes();
+
+    void failures_data();
+    void failures();
+    void deck_not_found_paths();
+    void slide_count_data();
+    void slide_count();
+
+    void progress_lines();
+    void progress_sink_routing();
+    void failing_sink_stops_extraction();
 
 private:
+    QString deck_path(const QString& name) { return dir_.filePath(name); }
     QTemporaryDir dir_;
 };
 
-void TestExtract::worked_example()
+void TestExtract::trimming_data()
 {
-    const QString path = dir_.filePath(QStringLiteral("two.pptx"));
-    write_deck(path, {slide(QStringLiteral("Intro"), QStringLiteral("Hello world")),
-                      SlideSpec{QString(), std::nullopt}});
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("ascii blanks") << QStringLiteral(" \t\r\n a b \n") << QStringLiteral("a b");
+    QTest::newRow("vt ff fs..us") << QStringLiteral("\u000B\u000C\u001C\u001D\u001E\u001Fx\u001F")
+                                  << QStringLiteral("x");
+    QTest::newRow("nel nbsp") << QStringLiteral("\u0085\u00A0x\u00A0") << QStringLiteral("x");
+    QTest::newRow("unicode spaces")
+        << QStringLiteral("\u1680\u2000\u2005\u200A\u2028\u2029\u202F\u205F\u3000x\u3000")
+        << QStringLiteral("x");
+    QTest::newRow("inside untouched") << QStringLiteral(" a\u00A0\u2003b ") << QStringLiteral("a\u00A0\u2003b");
+    // Neither zero-width space nor BOM nor control U+0001 is white space.
+    QTest::newRow("zwsp kept") << QStringLiteral("\u200Bx") << QStringLiteral("\u200Bx");
+    QTest::newRow("bom kept") << QStringLiteral("\uFEFFx") << QStringLiteral("\uFEFFx");
+    QTest::newRow("soh kept") << QStringLiteral("\u0001 x") << QStringLiteral("\u0001 x");
+    QTest::newRow("200B boundary") << QStringLiteral("\u200Ax\u200B") << QStringLiteral("x\u200B");
+}
+
+void TestExtract::trimming()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(trimmed(in), out);
+}
+
+void TestExtract::code_points()
+{
+    QCOMPARE(code_point_count(QString()), 0);
+    QCOMPARE(code_point_count(QStringLiteral("h\u00E9")), 2);
+    QCOMPARE(code_point_count(QStringLiteral("\U0001F600\U0001F600")), 2);
+    QString lone;
+    lone.append(QChar(0xD800));
+    lone.append(u'a');
+    QCOMPARE(code_point_count(lone), 2);
+}
+
+void TestExtract::title_data()
+{
+    QTest::addColumn<QString>("shapes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("title placeholder") << title_shape(QStringLiteral("  Intro  ")) << QStringLiteral("Intro");
+    QTest::newRow("centred title") << text_box(QStringLiteral("box")) + title_shape(QStringLiteral("Centre"), QStringLiteral("ctrTitle"))
+                                   << QStringLiteral("Centre");
+    QTest::newRow("long placeholder kept whole") << title_shape(QString(150, u't')) << QString(150, u't');
+    QTest::newRow("first short text box") << text_box(QString(120, u'z')) + text_box(QStringLiteral("Word"))
+                                          << QStringLiteral("Word");
+    QTest::newRow("99 code points qualify") << text_box(LONG_99) << LONG_99;
+    QTest::newRow("100 code points passed over") << text_box(LONG_100) + text_box(QStringLiteral("next"))
+                                                 << QStringLiteral("next");
+    QTest::newRow("every text too long") << text_box(LONG_100) + text_box(QString(300, u'w')) << QString();
+    QTest::newRow("99 emoji are 99 code points")
+        << text_box(QString(QStringLiteral("\U0001F600")).repeated(99)) << QString(QStringLiteral("\U0001F600")).repeated(99);
+    QTest::newRow("blank placeholder, short box") << title_shape(QStringLiteral("   ")) + text_box(QStringLiteral("Box"))
+                                                  << QStringLiteral("Box");
+    QTest::newRow("control-only placeholder wins")
+        << title_shape(QStringLiteral("\u0001")) + text_box(QStringLiteral("Short")) << QString();
+    QTest::newRow("control inside title removed") << title_shape(QStringLiteral("Be\u0007ll")) << QStringLiteral("Bell");
+    QTest::newRow("shapes without text skipped") << shape_without_text() + text_box(QStringLiteral("After"))
+                                                 << QStringLiteral("After");
+    QTest::newRow("no shapes") << QString() << QString();
+    QTest::newRow("paragraphs joined by line feeds")
+        << title_shape(QStringLiteral("First\nSecond")) << QStringLiteral("First\nSecond");
+    QTest::newRow("line break is a line feed")
+        << sp_with_body(QStringLiteral("<p:ph type=\"title\"/>"),
+                        QStringLiteral("<a:p><a:r><a:t>Up</a:t></a:r><a:br/><a:r><a:t>Down</a:t></a:r></a:p>"))
+        << QStringLiteral("Up\nDown");
+    QTest::newRow("runs and fields in order")
+        << sp_with_body(QStringLiteral("<p:ph type=\"title\"/>"),
+                        QStringLiteral("<a:p><a:r><a:t>Slide </a:t></a:r><a:fld id=\"{1}\" type=\"slidenum\"><a:t>7</a:t></a:fld>"
+                                       "<a:r><a:t> of 9</a:t></a:r><a:endParaRPr/></a:p>"))
+        << QStringLiteral("Slide 7 of 9");
+    QTest::newRow("single blank run kept between words")
+        << sp_with_body(QString(), QStringLiteral("<a:p><a:r><a:t>a</a:t></a:r><a:r><a:t> </a:t></a:r><a:r><a:t>b</a:t></a:r></a:p>"))
+        << QStringLiteral("a b");
+    QTest::newRow("escapes and CDATA")
+        << sp_with_body(QString(), QStringLiteral("<a:p><a:r><a:t>Q&amp;A &lt;1&gt; <![CDATA[&raw]]></a:t></a:r></a:p>"))
+        << QStringLiteral("Q&A <1> &raw");
+    QTest::newRow("group contents are not top-level")
+        << QStringLiteral("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"g\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>%1</p:grpSp>")
+               .arg(title_shape(QStringLiteral("Grouped"))) + text_box(QStringLiteral("Loose"))
+        << QStringLiteral("Loose");
+    QTest::newRow("placeholder of another type is a text shape")
+        << title_shape(QStringLiteral("Body text"), QStringLiteral("body")) << QStringLiteral("Body text");
+    QTest::newRow("alternate content shape")
+        << QStringLiteral("<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+                          "<mc:Choice Requires=\"a14\">%1</mc:Choice><mc:Fallback>%2</mc:Fallback></mc:AlternateContent>")
+               .arg(title_shape(QStringLiteral("Chosen")), title_shape(QStringLiteral("Fallback")))
+        << QStringLiteral("Chosen");
+}
+
+void TestExtract::title()
+{
+    QFETCH(QString, shapes);
+    QFETCH(QString, expected);
+    const QString path = deck_path(QStringLiteral("title.pptx"));
+    write_deck(path, {SlideSpec{shapes, std::nullopt}});
+    const NotesList notes = extract_notes(path, [](const QString&) {});
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0].slide_number, 1);
+    QCOMPARE(notes[0].slide_title, expected);
+}
+
+void TestExtract::notes_data()
+{
+    QTest::addColumn<std::optional<QString>>("notes_shapes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("progress");
+
+    QTest::newRow("no notes slide") << std::optional<QString>() << QString() << QStringLiteral("  Slide 1: (no notes)");
+    QTest::newRow("plain") << std::optional<QString>(notes_body(QStringLiteral("Hello world")))
+                           << QStringLiteral("Hello world") << QStringLiteral("  Slide 1: 11 chars");
+    QTest::newRow("paragraphs, trimmed ends")
+        << std::optional<QString>(notes_body(QStringLiteral("\n  First\n\nThird  \n")))
+        << QStringLiteral("First\n\nThird") << QStringLiteral("  Slide 1: 12 chars");
+    QTest::newRow("blank only") << std::optional<QString>(notes_body(QStringLiteral(" \n\t"))) << QString()
+                                << QStringLiteral("  Slide 1: (no notes)");
+    QTest::newRow("control only counts before sanitising")
+        << std::optional<QString>(notes_body(QStringLiteral("\u0001"))) << QString() << QStringLiteral("  Slide 1: 1 chars");
+    QTest::newRow("control, blank, word keeps the blank")
+        << std::optional<QString>(notes_body(QStringLiteral("\u0001 word"))) << QStringLiteral(" word")
+        << QStringLiteral("  Slide 1: 6 chars");
+    QTest::newRow("no body placeholder")
+        << std::optional<QString>(text_box(QStringLiteral("not the notes"))) << QString()
+        << QStringLiteral("  Slide 1: (no notes)");
+    QTest::newRow("body placeholder without text body")
+        << std::optional<QString>(QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"3\" name=\"n\"/><p:cNvSpPr/><p:nvPr>"
+                                                 "<p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/></p:sp>"))
+        << QString() << QStringLiteral("  Slide 1: (no notes)");
+    QTest::newRow("other notes-page shapes ignored")
+        << std::optional<QString>(title_shape(QStringLiteral("7"), QStringLiteral("sldNum")) +
+                                  notes_body(QStringLiteral("Say this")) + text_box(QStringLiteral("extra")))
+        << QStringLiteral("Say this") << QStringLiteral("  Slide 1: 8 chars");
+    QTest::newRow("line break inside a paragraph")
+        << std::optional<QString>(sp_with_body(QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"),
+                                               QStringLiteral("<a:p><a:r><a:t>one</a:t></a:r><a:br/><a:r><a:t>two</a:t></a:r></a:p>")))
+        << QStringLiteral("one\ntwo") << QStringLiteral("  Slide 1: 7 chars");
+    QTest::newRow("unicode") << std::optional<QString>(notes_body(QStringLiteral("Grüße 日本 \U0001F600")))
+                             << QStringLiteral("Grüße 日本 \U0001F600") << QStringLiteral("  Slide 1: 10 chars");
+}
+
+void TestExtract::notes()
+{
+    QFETCH(std::optional<QString>, notes_shapes);
+    QFETCH(QString, expected);
+    QFETCH(QString, progress);
+    const QString path = deck_path(QStringLiteral("notes.pptx"));
+    write_deck(path, {SlideSpec{title_shape(QStringLiteral("T")), notes_shapes}});
     QStringList lines;
     const NotesList notes = extract_notes(path, [&](const QString& l) { lines << l; });
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0].notes, expected);
+    QCOMPARE(lines.value(1), progress);
+    QCOMPARE(lines.value(2), QStringLiteral("Extracted notes from %1 of 1 slides").arg(expected.isEmpty() ? 0 : 1));
+}
+
+// Editors keep part names when slides are moved, so slide1.xml can be shown
+// last and notesSlide1.xml can belong to another slide.
+void TestExtract::presentation_order_not_part_order()
+{
+    QList<Entry> e = deck_entries({slide(QStringLiteral("A"), QStringLiteral("notes of A")),
+                                   slide(QStringLiteral("B"), QStringLiteral("notes of B")),
+                                   slide(QStringLiteral("C"), QStringLiteral("notes of C"))});
+    // Presentation order C, A, B.
+    QByteArray pres = entry(e, QStringLiteral("ppt/presentation.xml"));
+    pres.replace("<p:sldId id=\"256\" r:id=\"rId2\"/><p:sldId id=\"257\" r:id=\"rId3\"/><p:sldId id=\"258\" r:id=\"rId4\"/>",
+                 "<p:sldId id=\"258\" r:id=\"rId4\"/><p:sldId id=\"256\" r:id=\"rId2\"/><p:sldId id=\"257\" r:id=\"rId3\"/>");
+    replace(e, QStringLiteral("ppt/presentation.xml"), pres);
+    // Swap the notes pages of A and B between the part names.
+    const QByteArray n1 = entry(e, QStringLiteral("ppt/notesSlides/notesSlide1.xml"));
+    const QByteArray n2 = entry(e, QStringLiteral("ppt/notesSlides/notesSlide2.xml"));
+    replace(e, QStringLiteral("ppt/notesSlides/notesSlide1.xml"), n2);
+    replace(e, QStringLiteral("ppt/notesSlides/notesSlide2.xml"), n1);
+    QByteArray r1 = entry(e, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"));
+    QByteArray r2 = entry(e, QStringLiteral("ppt/slides/_rels/slide2.xml.rels"));
+    replace(e, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"), r1.replace("notesSlide1", "notesSlide2"));
+    replace(e, QStringLiteral("ppt/slides/_rels/slide2.xml.rels"), r2.replace("notesSlide2", "notesSlide1"));
+    const QString path = deck_path(QStringLiteral("reordered.pptx"));
+    write_zip(path, e);
+
+    const NotesList notes = extract_notes(path, [](const QString&) {});
+    QCOMPARE(notes.size(), 3);
+    const QStringList titles{notes[0].slide_title, notes[1].slide_title, notes[2].slide_title};
+    QCOMPARE(titles, QStringList({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    for (const SlideNotes& n : notes) {
+        QCOMPARE(n.notes, QStringLiteral("notes of ") + n.slide_title);
+    }
+    QCOMPARE(notes[2].slide_number, 3);
+}
+
+void TestExtract::relationships_data()
+{
+    QTest::addColumn<QString>("slide_target");  // target of slide 1 in the presentation rels
+    QTest::addColumn<QString>("notes_target");  // target of slide 1's notes relationship
+    QTest::addColumn<QString>("rename_from");   // entry renamed in the package ("" for none)
+    QTest::addColumn<QString>("rename_to");
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<QString>("notes");
+
+    const QString slide = QStringLiteral("slides/slide1.xml");
+    const QString notes = QStringLiteral("../notesSlides/notesSlide1.xml");
+    QTest::newRow("relative") << slide << notes << QString() << QString() << 1 << QStringLiteral("N");
+    QTest::newRow("absolute targets") << QStringLiteral("/ppt/slides/slide1.xml")
+                                      << QStringLiteral("/ppt/notesSlides/notesSlide1.xml") << QString() << QString()
+                                      << 1 << QStringLiteral("N");
+    QTest::newRow("dot segments") << QStringLiteral("./slides/../slides/slide1.xml") << notes << QString() << QString()
+                                  << 1 << QStringLiteral("N");
+    QTest::newRow("letter case differs") << QStringLiteral("Slides/SLIDE1.xml")
+                                         << QStringLiteral("../NotesSlides/notesslide1.XML") << QString() << QString()
+                                         << 1 << QStringLiteral("N");
+    QTest::newRow("percent-encoded target") << QStringLiteral("slides/slide%201.xml") << notes
+                                            << QStringLiteral("ppt/slides/slide1.xml")
+                                            << QStringLiteral("ppt/slides/slide 1.xml") << 1 << QStringLiteral("N");
+    QTest::newRow("slide part missing") << QStringLiteral("slides/gone.xml") << notes << QString() << QString() << 0
+                                        << QString();
+    QTest::newRow("notes part missing") << slide << QStringLiteral("../notesSlides/gone.xml") << QString() << QString()
+                                        << 1 << QString();
+    QTest::newRow("target climbs out") << QStringLiteral("../../../slides/slide1.xml") << notes << QString()
+                                       << QString() << 0 << QString();
+    QTest::newRow("windows separators") << QStringLiteral("slides\\slide1.xml") << notes << QString() << QString()
+                                        << 1 << QStringLiteral("N");
+}
+
+void TestExtract::relationships()
+{
+    QFETCH(QString, slide_target);
+    QFETCH(QString, notes_target);
+    QFETCH(QString, rename_from);
+    QFETCH(QString, rename_to);
+    QFETCH(int, slides);
+    QFETCH(QString, notes);
+    QList<Entry> e = deck_entries({slide(QStringLiteral("T"), QStringLiteral("N"))});
+    QByteArray pres_rels = entry(e, QStringLiteral("ppt/_rels/presentation.xml.rels"));
+    pres_rels.replace("Target=\"slides/slide1.xml\"", "Target=\"" + slide_target.toUtf8() + "\"");
+    replace(e, QStringLiteral("ppt/_rels/presentation.xml.rels"), pres_rels);
+    QByteArray slide_rels = entry(e, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"));
+    slide_rels.replace("Target=\"../notesSlides/notesSlide1.xml\"", "Target=\"" + notes_target.toUtf8() + "\"");
+    if (!rename_from.isEmpty()) {
+        replace(e, rename_to, entry(e, rename_from));
+        remove(e, rename_from);
+        // The renamed slide's relationships move with it.
+        remove(e, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"));
+        replace(e, QStringLiteral("ppt/slides/_rels/slide 1.xml.rels"), slide_rels);
+    } else {
+        replace(e, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"), slide_rels);
+    }
+    // An external relationship is never followed.
+    QByteArray with_external = entry(e, QStringLiteral("ppt/_rels/presentation.xml.rels"));
+    with_external.replace("</Relationships>",
+                          "<Relationship Id=\"rId90\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                          "relationships/hyperlink\" Target=\"https://example.invalid/x\" TargetMode=\"External\"/>"
+                          "</Relationships>");
+    replace(e, QStringLiteral("ppt/_rels/presentation.xml.rels"), with_external);
+    const QString path = deck_path(QStringLiteral("rels.pptx"));
+    write_zip(path, e);
+
+    const NotesList list = extract_notes(path, [](const QString&) {});
+    QCOMPARE(list.size(), slides);
+    QCOMPARE(get_slide_count(path), slides);
+    if (slides == 1) {
+        QCOMPARE(list[0].slide_title, QStringLiteral("T"));
+        QCOMPARE(list[0].notes, notes);
+    }
+}
+
+void TestExtract::strict_and_unprefixed_markup()
+{
+    // Strict namespaces and relationship types, and a slide written with a
+    // default namespace instead of the usual prefixes.
+    QList<Entry> e = deck_entries({slide(QStringLiteral("Strict"), QStringLiteral("Strict notes")),
+                                   slide(QStringLiteral("x"), QStringLiteral("y"))});
+    for (Entry& item : e) {
+        item.second.replace("http://schemas.openxmlformats.org/officeDocument/2006/relationships/",
+                            "http://purl.oclc.org/ooxml/officeDocument/relationships/");
+        item.second.replace("http://schemas.openxmlformats.org/presentationml/2006/main",
+                            "http://purl.oclc.org/ooxml/presentationml/main");
+        item.second.replace("http://schemas.openxmlformats.org/drawingml/2006/main",
+                            "http://purl.oclc.org/ooxml/drawingml/main");
+    }
+    replace(e, QStringLiteral("ppt/slides/slide2.xml"),
+            "<sld xmlns=\"http://purl.oclc.org/ooxml/presentationml/main\" xmlns:d=\"http://purl.oclc.org/ooxml/drawingml/main\">"
+            "<cSld><spTree><nvGrpSpPr/><grpSpPr/><sp><nvSpPr><cNvPr id=\"2\" name=\"t\"/><cNvSpPr/><nvPr><ph type=\"title\"/></nvPr>"
+            "</nvSpPr><spPr/><txBody><d:bodyPr/><d:p><d:r><d:t>Plain</d:t></d:r></d:p></txBody></sp></spTree></cSld></sld>");
+    const QString path = deck_path(QStringLiteral("strict.pptx"));
+    write_zip(path, e);
+    const NotesList notes = extract_notes(path, [](const QString&) {});
     QCOMPARE(notes.size(), 2);
-    QCOMPARE(notes[0].slide_title, QStringLiteral("Intro"));
-    QCOMPARE(notes[0].notes, QStringLiteral("Hello world"));
-    QCOMPARE(notes[1].slide_title, QString());
-    QCOMPARE(lines, QStringList({QStringLiteral("Extracting notes from 2 slides..."),
-                                 QStringLiteral("  Slide 1: 11 chars"),
-                                 QStringLiteral("  Slide 2: (no notes)"),
-                                 QStringLiteral("Extracted notes from 1 of 2 slides")}));
+    QCOMPARE(notes[0].slide_title, QStringLiteral("Strict"));
+    QCOMPARE(notes[0].notes, QStringLiteral("Strict notes"));
+    QCOMPARE(notes[1].slide_title, QStringLiteral("Plain"));
+    QCOMPARE(notes[1].notes, QStringLiteral("y"));
+}
+
+void TestExtract::repeated_slide_part()
+{
+    QList<Entry> e = deck_entries({slide(QStringLiteral("Same"), QStringLiteral("again"))});
+    QByteArray pres = entry(e, QStringLiteral("ppt/presentation.xml"));
+    pres.replace("<p:sldId id=\"256\" r:id=\"rId2\"/>",
+                 QByteArray("<p:sldId id=\"256\" r:id=\"rId2\"/>").repeated(3));
+    replace(e, QStringLiteral("ppt/presentation.xml"), pres);
+    const QString path = deck_path(QStringLiteral("repeat.pptx"));
+    write_zip(path, e);
+    const NotesList notes = extract_notes(path, [](const QString&) {});
+    QCOMPARE(notes.size(), 3);
+    QCOMPARE(notes[2].slide_number, 3);
+    QCOMPARE(notes[2].notes, QStringLiteral("again"));
+}
+
+void TestExtract::malformed_slide_keeps_notes()
+{
+    QList<Entry> e = deck_entries({slide(QStringLiteral("Broken"), QStringLiteral("still here"))});
+    replace(e, QStringLiteral("ppt/slides/slide1.xml"), "<p:sld><p:cSld><unclosed>");
+    const QString path = deck_path(QStringLiteral("malformed-slide.pptx"));
+    write_zip(path, e);
+    const NotesList notes = extract_notes(path, [](const QString&) {});
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0].slide_title, QString());
+    QCOMPARE(notes[0].notes, QStringLiteral("still here"));
+}
+
+void TestExtract::failures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");  // a part of the expected message
+
+    const QList<Entry> good = deck_entries({slide(QStringLiteral("T"), QStringLiteral("N"))});
+    auto zipped = [&](QList<Entry> entries) {
+        const QString p = deck_path(QStringLiteral("tmp.zip"));
+        write_zip(p, entries);
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    const QByteArray whole = zipped(good);
+
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+    QTest::newRow("text file") << QByteArray("just some text\n") << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+    QTest::newRow("truncated zip") << whole.left(whole.size() / 2)
+                                   << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+    QTest::newRow("ole compound file")
+        << QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(504, '\0')
+        << QStringLiteral("is password-protected or in the old .ppt format; save it as an unprotected .pptx");
+    QList<Entry> no_main = good;
+    remove(no_main, QStringLiteral("_rels/.rels"));
+    QTest::newRow("zip without presentation") << zipped(no_main)
+                                              << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+    QList<Entry> word = good;
+    replace(word, QStringLiteral("ppt/presentation.xml"),
+            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
+    QTest::newRow("word document") << zipped(word) << QStringLiteral("is no presentation");
+    QList<Entry> bad_xml = good;
+    replace(bad_xml, QStringLiteral("ppt/presentation.xml"), "<p:presentation><p:sldIdLst>");
+    QTest::newRow("malformed presentation part")
+        << zipped(bad_xml) << QStringLiteral("ppt/presentation.xml is not well-formed XML");
+}
+
+void TestExtract::failures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = deck_path(QStringLiteral("bad.pptx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    QStringList lines;
+    for (int op = 0; op < 2; ++op) {
+        try {
+            if (op == 0) {
+                extract_notes(path, [&](const QString& l) { lines << l; });
+            } else {
+                get_slide_count(path);
+            }
+            QFAIL("no failure");
+        } catch (const DeckReadError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            QVERIFY2(what.contains(message), qPrintable(what));
+            QVERIFY2(what.contains(QStringLiteral("bad.pptx")), qPrintable(what));
+        }
+    }
+    QCOMPARE(lines, QStringList());  // failed before the first progress line
+}
+
+void TestExtract::deck_not_found_paths()
+{
+    const QString missing = deck_path(QStringLiteral("missing.pptx"));
+    const QString folder = deck_path(QStringLiteral("folder.pptx"));
+    QDir().mkpath(folder);
+    const QString dangling = deck_path(QStringLiteral("dangling.pptx"));
+    QFile::link(missing, dangling);
+
+    struct Case {
+        QString arg;
+        QString reported;
+    };
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    const QList<Case> cases{
+        {missing, missing},
+        {folder, folder},
+        {QStringLiteral("missing.pptx"), missing},                       // relative
+        {QStringLiteral("./sub/../missing.pptx"), missing},              // dot segments
+        {QString(), QDir(dir_.path()).canonicalPath()},                  // empty path: the folder
+        {QStringLiteral("--help"), dir_.filePath(QStringLiteral("--help"))},
+    };
+    for (const Case& c : cases) {
+        try {
+            extract_notes(c.arg, [](const QString&) { QFAIL("progress before the failure"); });
+            QFAIL(qPrintable(QStringLiteral("no failure for ") + c.arg));
+        } catch (const DeckNotFoundError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("PowerPoint file not found: ") + c.reported);
+        }
+    }
+    try {
+        extract_notes(dangling, {});
+        QFAIL("dangling link accepted");
+    } catch (const DeckNotFoundError&) {
+    }
+    QDir::setCurrent(cwd);
+    // The quick count opens the path as given: a missing file is the reader's failure.
+    QVERIFY_THROWS_EXCEPTION(DeckReadError, get_slide_count(missing));
+    QVERIFY_THROWS_EXCEPTION(DeckReadError, get_slide_count(folder));
+}
+
+void TestExtract::slide_count_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("12") << 12;
+}
+
+void TestExtract::slide_count()
+{
+    QFETCH(int, slides);
+    QList<SlideSpec> specs;
+    for (int i = 0; i < slides; ++i) {
+        specs.append(slide(QStringLiteral("S%1").arg(i + 1), i % 2 ? QString() : QStringLiteral("n")));
+    }
+    // Any suffix: the reader looks at the content, not the name.
+    const QString path = deck_path(QStringLiteral("count.ppsx.bin"));
+    write_deck(path, specs);
+    QCOMPARE(get_slide_count(path), slides);
+    const NotesList notes = extract_notes(path, [](const QString&) {});
+    QCOMPARE(notes.size(), slides);
+    for (int i = 0; i < slides; ++i) {
+        QCOMPARE(notes[i].slide_number, i + 1);
+        QCOMPARE(notes[i].slide_title, QStringLiteral("S%1").arg(i + 1));
+    }
+}
+
+void TestExtract::progress_lines()
+{
+    const QString path = deck_path(QStringLiteral("progress.pptx"));
+    write_deck(path, {});
+    QStringList lines;
+    extract_notes(path, [&](const QString& l) { lines << l; });
+    QCOMPARE(lines, QStringList({QStringLiteral("Extracting notes from 0 slides..."),
+                                 QStringLiteral("Extracted notes from 0 of 0 slides")}));
+    write_deck(path, {slide(QStringLiteral("Only"), QString())});
+    lines.clear();
+    extract_notes(path, [&](const QString& l) { lines << l; });
+    QCOMPARE(lines.value(0), QStringLiteral("Extracting notes from 1 slides..."));
+}
+
+void TestExtract::progress_sink_routing()
+{
+    const QString path = deck_path(QStringLiteral("sink.pptx"));
+    write_deck(path, {slide(QStringLiteral("Intro"), QStringLiteral("Hello world"))});
+    QStringList lines;
+    const QByteArray with_sink = capture_stdout([&] { extract_notes(path, [&](const QString& l) { lines << l; }); });
+    QCOMPARE(with_sink, QByteArray());
+    QCOMPARE(lines.value(1), QStringLiteral("  Slide 1: 11 chars"));
+
+    // An empty function object is no sink: lines go to the log with the prefix.
+    const QByteArray logged = capture_stdout([&] { extract_notes(path, LogCallback()); });
+    QCOMPARE(logged, QByteArray("[notes_extract] Extracting notes from 1 slides...\n"
+                                "[notes_extract]   Slide 1: 11 chars\n"
+                                "[notes_extract] Extracted notes from 1 of 1 slides\n"));
+    QCOMPARE(capture_stdout([] { log(QString()); }), QByteArray("[notes_extract] \n"));
+    QCOMPARE(capture_stdout([] { log(QStringLiteral("a\nb")); }), QByteArray("[notes_extract] a\nb\n"));
+}
+
+void TestExtract::failing_sink_stops_extraction()
+{
+    const QString path = deck_path(QStringLiteral("stop.pptx"));
+    write_deck(path, {slide(QStringLiteral("A"), QStringLiteral("B"))});
+    int calls = 0;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, extract_notes(path, [&](const QString&) {
+                                 ++calls;
+                                 throw std::logic_error("sink failed");
+                             }));
+    QCOMPARE(calls, 1);
 }
 
 QTEST_GUILESS_MAIN(TestExtract)

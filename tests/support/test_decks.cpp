@@ -138,7 +138,15 @@ void write_deck(const QString& path, const QList<SlideSpec>& slides)
 
 QString xml_escape(const QString& text)
 {
-    QString out = text.toHtmlEscaped();  // & < > "
+    QString out;
+    for (const QChar c : text.toHtmlEscaped()) {  // & < > "
+        // Control characters go in as character references, as writers emit them.
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') {
+            out += QStringLiteral("&#x%1;").arg(c.unicode(), 0, 16);
+        } else {
+            out += c;
+        }
+    }
     return out;
 }
 

@@ -32,7 +32,8 @@ QList<Entry> deck_entries(const QList<SlideSpec>& slides);
 // deck_entries written as a ZIP file at path.
 void write_deck(const QString& path, const QList<SlideSpec>& slides);
 
-// XML escaping of text for element content.
+// XML escaping of text for element content; control characters become
+// character references.
 QString xml_escape(const QString& text);
 
 // <a:p> elements, one per line of text (split at line feeds), one run each.
