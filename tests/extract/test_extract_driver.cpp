@@ -1,0 +1,324 @@
+// End-to-end runs of the notes_extract program: decks that other programs
+// wrote (LibreOffice Impress, pptxgenjs; tests/data, made by
+// scripts/make_test_decks.sh), the usage case and failures, each checked by
+// its exact standard output, standard error and exit status.
+
+#include "test_decks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What one run of the program left behind.
+struct Run {
+    bool finished = false;  // exited by itself within the time limit, no crash
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run_extract(const QStringList& args, const QString& working_dir)
+{
+    QProcess process;
+    process.setWorkingDirectory(working_dir);
+    process.start(QStringLiteral(NOTES_EXTRACT_EXE), args);
+    process.closeWriteChannel();
+    Run run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+    } else {
+        run.finished = process.exitStatus() == QProcess::NormalExit;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The lines of a UTF-8 output that ends in a line feed, without line ends.
+QStringList lines_of(const QByteArray& output)
+{
+    QStringList lines = QString::fromUtf8(output).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+QString data_file(const QString& name)
+{
+    return QDir(QStringLiteral(NOTES_TEST_DATA)).filePath(name);
+}
+
+// libreoffice-impress.pptx, saved by Impress from
+// scripts/decks/libreoffice-impress.fodp. Notes, as the notes slides hold them:
+//   1 "Welcome everyone, and thank you for coming."                     43
+//   2 "First, the results of the quarter." (34) LF
+//     "Second, the plans for the summer:" (33) line break (LF)
+//     "two launches and one hire." (26) LF "Third, your questions." (22)  118
+//   3 no notes slide at all
+//   4 "Close with the contact details."                                 31
+// Slide 4 has no title placeholder; its only text box holds a slide-number
+// field whose stored text is "<number>".
+const QStringList IMPRESS_OUT = {
+    QStringLiteral("[notes_extract] Extracting notes from 4 slides..."),
+    QStringLiteral("[notes_extract]   Slide 1: 43 chars"),
+    QStringLiteral("[notes_extract]   Slide 2: 118 chars"),
+    QStringLiteral("[notes_extract]   Slide 3: (no notes)"),
+    QStringLiteral("[notes_extract]   Slide 4: 31 chars"),
+    QStringLiteral("[notes_extract] Extracted notes from 3 of 4 slides"),
+    QStringLiteral("Slide 1: Quarterly Review — 43 chars"),
+    QStringLiteral("Slide 2: Agenda — 118 chars"),
+    QStringLiteral("Slide 3: Figures — 0 chars"),
+    QStringLiteral("Slide 4: Thank you (slide <number>) — 31 chars"),
+};
+
+// pptxgenjs-generated.pptx, written by scripts/decks/make_decks.js. Notes:
+//   1 "Grüße an alle! Wir beginnen mit der Übersicht."                  46
+//   2 "こんにちは、皆さん。🎤" CR LF "Let's begin 👋🏽 & say "hi" <now>."   44
+//     (the CR LF reads as one line feed; 👋🏽 is two code points; & " < > '
+//     are stored as entities)
+//   3 "Read the long paragraph aloud, then pause.", stored between blank
+//     lines and blanks that trimming removes                           42
+//   4, 5 an empty notes placeholder
+// Slide 3 has no title placeholder: its first text box (115 characters) is
+// too long to be a title, the second, "Key takeaway", is the title. Slide 5
+// holds only a 110-character text box and stays untitled.
+const QStringList PPTXGENJS_OUT = {
+    QStringLiteral("[notes_extract] Extracting notes from 5 slides..."),
+    QStringLiteral("[notes_extract]   Slide 1: 46 chars"),
+    QStringLiteral("[notes_extract]   Slide 2: 44 chars"),
+    QStringLiteral("[notes_extract]   Slide 3: 42 chars"),
+    QStringLiteral("[notes_extract]   Slide 4: (no notes)"),
+    QStringLiteral("[notes_extract]   Slide 5: (no notes)"),
+    QStringLiteral("[notes_extract] Extracted notes from 3 of 5 slides"),
+    QStringLiteral("Slide 1: Café résumé: Überblick — 46 chars"),
+    QStringLiteral("Slide 2: 日本語のスライド 🎉 — 44 chars"),
+    QStringLiteral("Slide 3: Key takeaway — 42 chars"),
+    QStringLiteral("Slide 4: Questions? — 0 chars"),
+    QStringLiteral("Slide 5: (untitled) — 0 chars"),
+};
+
+// "Präsentation – ü 日本.pptx", pptxgenjs. Notes: "Äpfel, Birnen und Öl." (21)
+// and "ありがとうございました。" (12).
+const QStringList NON_ASCII_NAME_OUT = {
+    QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
+    QStringLiteral("[notes_extract]   Slide 1: 21 chars"),
+    QStringLiteral("[notes_extract]   Slide 2: 12 chars"),
+    QStringLiteral("[notes_extract] Extracted notes from 2 of 2 slides"),
+    QStringLiteral("Slide 1: Überblick — 21 chars"),
+    QStringLiteral("Slide 2: まとめ — 12 chars"),
+};
+
+// reordered-slides.pptx: Impress wrote slide1..4 (Alpha, Beta, Gamma, Delta)
+// with notesSlide1..4; then the slide list was reordered to
+// slide3, slide1, slide4, slide2 and the notes parts were renumbered:
+//   part         title  notes part     notes
+//   slide3.xml   Gamma  notesSlide2    "Gamma notes: the first slide shown."  35
+//   slide1.xml   Alpha  notesSlide4    "Alpha notes."                         12
+//   slide4.xml   Delta  notesSlide1    "Delta notes, the longest of the four, come third."  49
+//   slide2.xml   Beta   notesSlide3    "Beta notes, a little longer."         28
+// Sorting part names, or pairing notesSlideN with slideN or with the N-th
+// slide shown, gives other titles or other lengths.
+const QStringList REORDERED_OUT = {
+    QStringLiteral("[notes_extract] Extracting notes from 4 slides..."),
+    QStringLiteral("[notes_extract]   Slide 1: 35 chars"),
+    QStringLiteral("[notes_extract]   Slide 2: 12 chars"),
+    QStringLiteral("[notes_extract]   Slide 3: 49 chars"),
+    QStringLiteral("[notes_extract]   Slide 4: 28 chars"),
+    QStringLiteral("[notes_extract] Extracted notes from 4 of 4 slides"),
+    QStringLiteral("Slide 1: Gamma — 35 chars"),
+    QStringLiteral("Slide 2: Alpha — 12 chars"),
+    QStringLiteral("Slide 3: Delta — 49 chars"),
+    QStringLiteral("Slide 4: Beta — 28 chars"),
+};
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+}  // namespace
+
+class TestExtractDriver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void real_decks_data();
+    void real_decks();
+
+    void usage();
+
+    void not_found_data();
+    void not_found();
+
+    void not_a_deck_data();
+    void not_a_deck();
+
+private:
+    QTemporaryDir tmp_;
+    QString tmp_dir_;  // tmp_'s path with symbolic links resolved
+};
+
+void TestExtractDriver::initTestCase()
+{
+    QVERIFY(tmp_.isValid());
+    QVERIFY(QDir(tmp_.path()).mkdir(QStringLiteral("talks")));
+    tmp_dir_ = QDir(tmp_.path()).canonicalPath();
+    QVERIFY2(QFile::exists(QStringLiteral(NOTES_EXTRACT_EXE)), NOTES_EXTRACT_EXE);
+}
+
+void TestExtractDriver::real_decks_data()
+{
+    QTest::addColumn<QString>("deck");         // file in tests/data
+    QTest::addColumn<QString>("copy_as");      // run a copy of that name instead
+    QTest::addColumn<bool>("relative");        // pass the bare file name, run in its folder
+    QTest::addColumn<QStringList>("extra");    // arguments after the path
+    QTest::addColumn<QStringList>("expected"); // standard output, line by line
+
+    const QStringList none;
+    QTest::newRow("LibreOffice Impress")
+        << "libreoffice-impress.pptx" << QString() << false << none << IMPRESS_OUT;
+    QTest::newRow("pptxgenjs, text beyond ASCII")
+        << "pptxgenjs-generated.pptx" << QString() << false << none << PPTXGENJS_OUT;
+    QTest::newRow("file name beyond ASCII, relative path")
+        << QStringLiteral("Präsentation – ü 日本.pptx") << QString() << true << none << NON_ASCII_NAME_OUT;
+    QTest::newRow("slides reordered in an editor")
+        << "reordered-slides.pptx" << QString() << false << none << REORDERED_OUT;
+    QTest::newRow("further arguments ignored")
+        << "libreoffice-impress.pptx" << QString() << false
+        << QStringList{QStringLiteral("--verbose"), QStringLiteral("other.pptx")} << IMPRESS_OUT;
+    QTest::newRow("suffix not examined")
+        << "reordered-slides.pptx" << "slides.backup" << false << none << REORDERED_OUT;
+}
+
+void TestExtractDriver::real_decks()
+{
+    QFETCH(QString, deck);
+    QFETCH(QString, copy_as);
+    QFETCH(bool, relative);
+    QFETCH(QStringList, extra);
+    QFETCH(QStringList, expected);
+
+    QString path = data_file(deck);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    if (!copy_as.isEmpty()) {
+        const QString copy = QDir(tmp_dir_).filePath(copy_as);
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(path, copy));
+        path = copy;
+    }
+    const QString working_dir = relative ? QFileInfo(path).absolutePath() : tmp_dir_;
+    const Run run = run_extract(QStringList{relative ? QFileInfo(path).fileName() : path} + extra, working_dir);
+
+    QVERIFY(run.finished);
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.endsWith('\n'), run.out.constData());
+    QVERIFY(!run.out.contains('\r'));
+    QCOMPARE(lines_of(run.out), expected);
+}
+
+void TestExtractDriver::usage()
+{
+    const Run run = run_extract({}, tmp_dir_);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 64);
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    const QStringList lines = lines_of(run.out);
+    QCOMPARE(lines.size(), 1);
+    const QRegularExpression usage(QStringLiteral("^Usage: \\S*notes_extract\\S* <deck\\.pptx>$"));
+    QVERIFY2(usage.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+}
+
+void TestExtractDriver::not_found_data()
+{
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<QString>("resolved");  // relative to the working folder
+
+    QTest::newRow("missing, absolute") << QDir(tmp_dir_).filePath(QStringLiteral("absent.pptx"))
+                                       << "absent.pptx";
+    QTest::newRow("missing, relative with dot segments") << "talks/./../absent.pptx" << "absent.pptx";
+    QTest::newRow("directory") << "talks" << "talks";
+    QTest::newRow("directory with trailing slash") << "talks/" << "talks";
+    QTest::newRow("help switch taken as a path") << "--help" << "--help";
+    QTest::newRow("empty argument is the working folder") << "" << "";
+}
+
+void TestExtractDriver::not_found()
+{
+    QFETCH(QString, arg);
+    QFETCH(QString, resolved);
+
+    const Run run = run_extract({arg}, tmp_dir_);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.out), QString());
+    const QString expected_path = resolved.isEmpty() ? tmp_dir_ : QDir(tmp_dir_).filePath(resolved);
+    const QStringList err = lines_of(run.err);
+    QCOMPARE(err.size(), 1);
+    QVERIFY2(err.first().endsWith(QStringLiteral("PowerPoint file not found: ") + expected_path),
+             qPrintable(err.first()));
+}
+
+void TestExtractDriver::not_a_deck_data()
+{
+    QTest::addColumn<QString>("file_name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");  // part of the diagnostic besides the path
+
+    const QString unreadable = QStringLiteral("not a readable PowerPoint (.pptx) file");
+    QTest::newRow("plain text") << "notes.pptx" << QByteArray("These are not slides.\n") << unreadable;
+    QTest::newRow("empty file") << "empty.pptx" << QByteArray() << unreadable;
+
+    const QByteArray deck = file_bytes(data_file(QStringLiteral("libreoffice-impress.pptx")));
+    QVERIFY(!deck.isEmpty());
+    QTest::newRow("truncated package") << "cut.pptx" << deck.left(deck.size() / 2) << unreadable;
+
+    const QString zip_path = QDir(tmp_dir_).filePath(QStringLiteral("made.zip"));
+    test_decks::write_zip(zip_path, {{QStringLiteral("readme.txt"), QByteArray("no slides here\n")}});
+    QTest::newRow("ZIP without presentation") << "archive.pptx" << file_bytes(zip_path) << unreadable;
+
+    // Password-protected decks and old binary decks are both OLE compound files.
+    QByteArray ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    ole.append(504, '\0');
+    QTest::newRow("OLE compound file") << "locked.pptx" << ole << QStringLiteral("password-protected");
+}
+
+void TestExtractDriver::not_a_deck()
+{
+    QFETCH(QString, file_name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+
+    const QString path = QDir(tmp_dir_).filePath(file_name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+
+    const Run run = run_extract({path}, tmp_dir_);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.out), QString());
+    const QStringList err = lines_of(run.err);
+    QCOMPARE(err.size(), 1);
+    QVERIFY2(err.first().contains(path), qPrintable(err.first()));
+    QVERIFY2(err.first().contains(says), qPrintable(err.first()));
+}
+
+QTEST_GUILESS_MAIN(TestExtractDriver)
+#include "test_extract_driver.moc"
