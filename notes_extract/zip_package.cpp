@@ -179,6 +179,10 @@ void ZipPackage::read(std::int64_t index, const std::string& name, std::string& 
         if (got < 0) {
             throw PartReadError(name + ": " + err);
         }
+        if (static_cast<size_t>(got) > size) {
+            throw PartTooLargeError(name + " inflates to more than its declared " +
+                                    std::to_string(size) + " bytes");
+        }
         if (static_cast<size_t>(got) != size) {
             throw PartReadError(name + " does not have its declared size");
         }
@@ -218,7 +222,9 @@ void ZipPackage::read(std::int64_t index, const std::string& name, std::string& 
             z->avail_out = 1;
             rc = inflate(z, Z_FINISH);
             if (z->avail_out == 0) {
-                throw PartReadError(name + " inflates to more than its declared size");
+                // A size that lies is how a ZIP bomb slips past the size check.
+                throw PartTooLargeError(name + " inflates to more than its declared " +
+                                        std::to_string(size) + " bytes");
             }
         }
         if (rc != Z_STREAM_END) {

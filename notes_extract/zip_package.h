@@ -28,7 +28,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One entry inflates beyond the size cap; refused before its memory is taken.
+// One entry inflates beyond the size cap or beyond its declared size (a ZIP
+// bomb); refused before its memory is taken. Unlike other damage to one
+// slide's parts, this ends the whole read.
 class PartTooLargeError : public PartReadError {
 public:
     using PartReadError::PartReadError;

@@ -138,13 +138,12 @@ void write_deck(const QString& path, const QList<SlideSpec>& slides)
 
 QString xml_escape(const QString& text)
 {
-    QString out;
-    for (const QChar c : text.toHtmlEscaped()) {  // & < > "
+    QString out = text.toHtmlEscaped();  // & < > "
+    for (qsizetype i = out.size() - 1; i >= 0; --i) {
         // Control characters go in as character references, as writers emit them.
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') {
-            out += QStringLiteral("&#x%1;").arg(c.unicode(), 0, 16);
-        } else {
-            out += c;
+        const char16_t c = out.at(i).unicode();
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') {
+            out.replace(i, 1, QStringLiteral("&#x%1;").arg(int(c), 0, 16));
         }
     }
     return out;

@@ -1,0 +1,284 @@
+// Decks nobody planned for: ZIP bombs, huge and deeply nested XML, entity
+// tricks, odd encodings and package names. Each must give its result or one
+// clear error, with memory and time bounded.
+
+#include "notes_extract.h"
+#include "raw_zip.h"
+#include "test_decks.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace notes_extract;
+using namespace test_decks;
+using raw_zip::RawEntry;
+
+using Builder = std::function<QList<RawEntry>()>;
+Q_DECLARE_METATYPE(Builder)
+
+namespace {
+
+QList<RawEntry> raw(const QList<Entry>& entries)
+{
+    QList<RawEntry> out;
+    for (const Entry& e : entries) {
+        out.append(raw_zip::deflated(e.first.toUtf8(), e.second));
+    }
+    return out;
+}
+
+// Replaces an entry's bytes (deflated again), keeping its place.
+void set(QList<RawEntry>& entries, const QByteArray& name, const QByteArray& bytes)
+{
+    for (RawEntry& e : entries) {
+        if (e.name == name) {
+            e = raw_zip::deflated(name, bytes);
+            return;
+        }
+    }
+    entries.append(raw_zip::deflated(name, bytes));
+}
+
+QByteArray slide_xml(const QString& shapes)
+{
+    const QList<Entry> e = deck_entries({SlideSpec{shapes, std::nullopt}});
+    for (const Entry& item : e) {
+        if (item.first == QStringLiteral("ppt/slides/slide1.xml")) return item.second;
+    }
+    return {};
+}
+
+QList<RawEntry> one_slide(const QString& title, const QString& notes)
+{
+    return raw(deck_entries({slide(title, notes)}));
+}
+
+const QByteArray NOTES = "ppt/notesSlides/notesSlide1.xml";
+const QByteArray SLIDE = "ppt/slides/slide1.xml";
+
+#ifdef __linux__
+// Peak resident memory in KiB since the last reset_peak_memory().
+long peak_memory_kib()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void reset_peak_memory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+#endif
+
+}  // namespace
+
+class TestHostileDecks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decks_data();
+    void decks();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestHostileDecks::decks_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::addColumn<int>("slides");      // -1: the read must fail
+    QTest::addColumn<QString>("expect");  // first slide's title|notes, or a part of the error
+    QTest::addColumn<int>("max_mib");     // peak memory growth allowed
+
+    QTest::newRow("zip bomb: notes part of 300 MB") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
+        for (RawEntry& r : e) {
+            if (r.name == NOTES) r = raw_zip::deflated_zeros(NOTES, 300ull << 20);
+        }
+        return e;
+    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to") << 64;
+
+    QTest::newRow("zip bomb: declared size lies") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
+        for (RawEntry& r : e) {
+            if (r.name == NOTES) r = raw_zip::deflated_zeros(NOTES, 300ull << 20, 1000);
+        }
+        return e;
+    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to more than its declared 1000 bytes") << 64;
+
+    QTest::newRow("100,000 slide ids, one slide part") << Builder([] {
+        QList<Entry> e = deck_entries({slide(QStringLiteral("Again"), QStringLiteral("and again"))});
+        e[2].second.replace("<p:sldId id=\"256\" r:id=\"rId2\"/>",
+                            QByteArray("<p:sldId id=\"256\" r:id=\"rId2\"/>").repeated(100000));
+        return raw(e);
+    }) << 100000 << QStringLiteral("Again|and again") << 200;
+
+    QTest::newRow("relationships in a cycle") << Builder([] {
+        // The slide's notes page is the slide itself, and the second slide is
+        // the presentation part.
+        QList<Entry> e = deck_entries({slide(QStringLiteral("Loop"), QStringLiteral("unused"))});
+        e[2].second.replace("<p:sldId id=\"256\" r:id=\"rId2\"/>",
+                            "<p:sldId id=\"256\" r:id=\"rId2\"/><p:sldId id=\"257\" r:id=\"rId3\"/>");
+        QList<RawEntry> r = raw(e);
+        set(r, "ppt/slides/_rels/slide1.xml.rels",
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide\" Target=\"slide1.xml\"/>"
+            "</Relationships>");
+        set(r, "ppt/_rels/presentation.xml.rels",
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" Target=\"slides/slide1.xml\"/>"
+            "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" Target=\"presentation.xml\"/>"
+            "</Relationships>");
+        return r;
+    }) << 2 << QStringLiteral("Loop|") << 64;
+
+    QTest::newRow("targets climb out of the package") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
+        set(e, "ppt/_rels/presentation.xml.rels",
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" Target=\"../../../../etc/passwd\"/>"
+            "</Relationships>");
+        return e;
+    }) << 0 << QString() << 64;
+
+    // The first of two entries of one name wins, as in the ZIP directory's order.
+    QTest::newRow("duplicate entry names") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("First copy"), QStringLiteral("N"));
+        e.append(raw_zip::deflated(SLIDE, slide_xml(title_shape(QStringLiteral("Second copy")))));
+        return e;
+    }) << 1 << QStringLiteral("First copy|N") << 64;
+
+    QTest::newRow("names differing only in case") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("Exact"), QStringLiteral("N"));
+        e.prepend(raw_zip::deflated("PPT/SLIDES/SLIDE1.XML", slide_xml(title_shape(QStringLiteral("Folded")))));
+        return e;
+    }) << 1 << QStringLiteral("Exact|N") << 64;
+
+    QTest::newRow("100,000 nested groups") << Builder([] {
+        QString nested;
+        const QString open = QStringLiteral("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"9\" name=\"g\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>");
+        nested = open.repeated(100000) + title_shape(QStringLiteral("deep")) + QStringLiteral("</p:grpSp>").repeated(100000);
+        QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
+        set(e, SLIDE, slide_xml(nested + text_box(QStringLiteral("Shallow"))));
+        return e;
+    }) << 1 << QStringLiteral("Shallow|N") << 256;
+
+    QTest::newRow("50 MB single text run") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("Big"), QStringLiteral("x"));
+        QList<Entry> plain = deck_entries({slide(QStringLiteral("Big"), QString(50 << 20, u'w'))});
+        for (const Entry& p : plain) {
+            if (p.first.toUtf8() == NOTES) set(e, NOTES, p.second);
+        }
+        return e;
+    }) << 1 << QStringLiteral("Big|<52428800 code points>") << 512;
+
+    QTest::newRow("billion laughs and external entities") << Builder([] {
+        QByteArray xml = slide_xml(title_shape(QStringLiteral("@")));
+        xml.replace("<p:sld ",
+                    "<!DOCTYPE p:sld [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
+                    "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">"
+                    "<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n<p:sld ");
+        xml.replace("<a:t>@</a:t>", "<a:t>&lol3;&xxe;</a:t>");
+        QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
+        set(e, SLIDE, xml);
+        return e;
+    }) << 1 << QStringLiteral("&lol3;&xxe;|N") << 64;
+
+    QTest::newRow("UTF-16 part with byte-order mark") << Builder([] {
+        QByteArray xml = slide_xml(title_shape(QStringLiteral("Wide Grüße")));
+        xml.replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+        const QString text = QString::fromUtf8(xml);
+        QByteArray utf16("\xFF\xFE", 2);
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
+        set(e, SLIDE, utf16);
+        return e;
+    }) << 1 << QStringLiteral("Wide Grüße|N") << 64;
+
+    QTest::newRow("UTF-8 part with byte-order mark") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
+        set(e, SLIDE, "\xEF\xBB\xBF" + slide_xml(title_shape(QStringLiteral("Marked"))));
+        return e;
+    }) << 1 << QStringLiteral("Marked|N") << 64;
+
+    QTest::newRow("notes part not well-formed") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("Kept"), QStringLiteral("N"));
+        set(e, NOTES, "<p:notes><p:cSld>");
+        return e;
+    }) << 1 << QStringLiteral("Kept|") << 64;
+
+    QTest::newRow("encrypted presentation entry") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
+        for (RawEntry& r : e) {
+            if (r.name == "ppt/presentation.xml") r.flags |= 1;
+        }
+        return e;
+    }) << -1 << QStringLiteral("ppt/presentation.xml") << 64;
+
+    QTest::newRow("damaged slide entry") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("Survives"));
+        for (RawEntry& r : e) {
+            if (r.name == SLIDE) r.crc ^= 1;
+        }
+        return e;
+    }) << 1 << QStringLiteral("|Survives") << 64;
+}
+
+void TestHostileDecks::decks()
+{
+    QFETCH(Builder, build);
+    QFETCH(int, slides);
+    QFETCH(QString, expect);
+    QFETCH(int, max_mib);
+    const QString path = dir_.filePath(QStringLiteral("hostile.pptx"));
+    {
+        const QByteArray bytes = raw_zip::build(build());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+#ifdef __linux__
+    reset_peak_memory();
+    const long before = peak_memory_kib();
+#endif
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        const NotesList notes = extract_notes(path, [](const QString&) {});
+        QVERIFY2(slides >= 0, "the read should have failed");
+        QCOMPARE(notes.size(), slides);
+        QCOMPARE(get_slide_count(path), slides);
+        if (!expect.isEmpty() && !notes.isEmpty()) {
+            QString got = notes[0].slide_title + u'|' + notes[0].notes;
+            if (notes[0].notes.size() > 1000) {
+                got = notes[0].slide_title + QStringLiteral("|<%1 code points>").arg(notes[0].notes.size());
+            }
+            QCOMPARE(got, expect);
+        }
+    } catch (const DeckReadError& e) {
+        const QString what = QString::fromUtf8(e.what());
+        QVERIFY2(slides < 0, qPrintable(QStringLiteral("unexpected failure: ") + what));
+        QVERIFY2(what.contains(expect), qPrintable(what));
+        QVERIFY2(what.contains(QStringLiteral("hostile.pptx")), qPrintable(what));
+    }
+    // Generous bounds: a hang or an unbounded loop shows as minutes, not seconds.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+#ifdef __linux__
+    const long grown_mib = (peak_memory_kib() - before) / 1024;
+    QVERIFY2(grown_mib <= max_mib, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grown_mib)));
+#else
+    Q_UNUSED(max_mib);
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestHostileDecks)
+#include "test_hostile_decks.moc"
