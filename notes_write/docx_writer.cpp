@@ -1,0 +1,98 @@
+#include "docx_document.h"
+#include "notes_write.h"
+#include "progress.h"
+
+#include <stdexcept>
+
+namespace notes_write {
+
+namespace {
+
+constexpr int SEPARATOR_LENGTH = 50;
+// w:sz holds at most 3276 half-points; the headers are two points larger than the text.
+constexpr int MAX_FONT_SIZE = 1636;
+
+// The one white-space set of the notes record: C0 separators, NEL, and the
+// Unicode space, line and paragraph separators.
+bool is_trim_space(char16_t u)
+{
+    return (u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x20) || u == 0x85 || u == 0xA0 || u == 0x1680
+        || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F
+        || u == 0x3000;
+}
+
+QStringView trimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && is_trim_space(text[begin].unicode())) {
+        ++begin;
+    }
+    while (end > begin && is_trim_space(text[end - 1].unicode())) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
+{
+    // The test is on the title as recorded: a title of control characters only
+    // still gives "Slide N: ".
+    const QString header = slide.slide_title.isEmpty()
+        ? QStringLiteral("Slide %1").arg(slide.slide_number)
+        : QStringLiteral("Slide %1: ").arg(slide.slide_number) + sanitize_text(slide.slide_title);
+    docx::Paragraph& heading = doc.add_paragraph();
+    docx::Run& heading_run = heading.add_run(header);
+    heading_run.format.bold = true;
+    heading_run.format.size_pt = font_size + 2;
+    heading.format.space_before_pt = 18;
+    heading.format.space_after_pt = 6;
+
+    docx::Paragraph& separator = doc.add_paragraph();
+    separator.add_run(QString(SEPARATOR_LENGTH, QChar(0x2500))).format.size_pt = 10;
+    separator.format.space_after_pt = 12;
+
+    if (!slide.notes.isEmpty()) {
+        const QString clean = sanitize_text(slide.notes);
+        // Only line feeds split: a CR of a CR LF pair is trimmed away with the blanks.
+        for (QStringView line : QStringView(clean).split(u'\n')) {
+            const QStringView text = trimmed(line);
+            if (!text.isEmpty()) {
+                doc.add_paragraph(text.toString()).format.line_spacing = 1.5;
+            }
+        }
+    } else {
+        doc.add_paragraph(QStringLiteral("[No notes]")).runs.first().format.italic = true;
+    }
+
+    doc.add_paragraph().format.space_after_pt = 6;
+}
+
+}  // namespace
+
+QString export_to_docx(const NotesList& notes, const QString& output_path, const QString& font_name, int font_size,
+                       const LogCallback& log_callback)
+{
+    if (font_size < 1 || font_size > MAX_FONT_SIZE) {
+        throw std::invalid_argument(
+            QStringLiteral("Font size must be 1 to %1 points, not %2").arg(MAX_FONT_SIZE).arg(font_size).toStdString());
+    }
+    const QString name = _base_name(output_path);
+    _log(log_callback, QStringLiteral("Creating Word document: %1").arg(name));
+
+    docx::Document doc;
+    docx::NormalStyle& normal = doc.normal_style();
+    normal.font_name = font_name;
+    normal.run.size_pt = font_size;
+    normal.paragraph.line_spacing = 1.5;
+    normal.paragraph.space_after_pt = 12;
+    for (const SlideNotes& slide : notes) {
+        add_slide(doc, slide, font_size);
+    }
+    doc.save(output_path);
+
+    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(_count_with_notes(notes)).arg(name));
+    return output_path;
+}
+
+}  // namespace notes_write

@@ -1,0 +1,38 @@
+#include "format_key.h"
+
+#include <algorithm>
+
+namespace notes_write {
+
+QString normalise_format_key(const QString& format)
+{
+    const QString lower = format.toLower();
+    qsizetype begin = 0;
+    qsizetype end = lower.size();
+    while (begin < end && lower.at(begin) == u'.') {
+        ++begin;
+    }
+    while (end > begin && lower.at(end - 1) == u'.') {
+        --end;
+    }
+    return lower.mid(begin, end - begin);
+}
+
+QString format_key_from_path(const QString& output_path)
+{
+    qsizetype separator = output_path.lastIndexOf(u'/');
+#ifdef Q_OS_WIN
+    separator = std::max(separator, output_path.lastIndexOf(u'\\'));
+#endif
+    const QStringView name = QStringView(output_path).mid(separator + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    // Leading dots belong to the name (".md" is a hidden file called md).
+    const bool named_before_dot = std::any_of(name.begin(), name.begin() + std::max<qsizetype>(dot, 0),
+                                              [](QChar c) { return c != u'.'; });
+    if (dot < 0 || !named_before_dot) {
+        return {};
+    }
+    return normalise_format_key(name.mid(dot).toString());
+}
+
+}  // namespace notes_write
