@@ -60,7 +60,19 @@ QList<RawEntry> one_slide(const QString& title, const QString& notes)
 const QByteArray NOTES = "ppt/notesSlides/notesSlide1.xml";
 const QByteArray SLIDE = "ppt/slides/slide1.xml";
 
-#ifdef __linux__
+// AddressSanitizer's shadow memory makes resident size meaningless.
+#if defined(__SANITIZE_ADDRESS__)
+#define NOTES_MEASURE_MEMORY 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NOTES_MEASURE_MEMORY 0
+#endif
+#endif
+#if !defined(NOTES_MEASURE_MEMORY) && defined(__linux__)
+#define NOTES_MEASURE_MEMORY 1
+#endif
+
+#if NOTES_MEASURE_MEMORY
 // Peak resident memory in KiB since the last reset_peak_memory().
 long peak_memory_kib()
 {
@@ -246,7 +258,7 @@ void TestHostileDecks::decks()
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-#ifdef __linux__
+#if NOTES_MEASURE_MEMORY
     reset_peak_memory();
     const long before = peak_memory_kib();
 #endif
@@ -272,7 +284,7 @@ void TestHostileDecks::decks()
     }
     // Generous bounds: a hang or an unbounded loop shows as minutes, not seconds.
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-#ifdef __linux__
+#if NOTES_MEASURE_MEMORY
     const long grown_mib = (peak_memory_kib() - before) / 1024;
     QVERIFY2(grown_mib <= max_mib, qPrintable(QStringLiteral("peak memory grew by %1 MiB").arg(grown_mib)));
 #else
