@@ -1,18 +1,16 @@
+// notes_export: the window application. It takes no options of its own; Qt
+// reads its own from the arguments.
+
+#include "application_font.h"
 #include "main_window.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QFont font;
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("SF Pro Display"),
-                      QStringLiteral("-apple-system"), QStringLiteral("BlinkMacSystemFont")});
-    font.setPointSize(10);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    QApplication::setFont(font);
+    QApplication::setFont(notes_export::application_font());
     notes_export::PodiaryNotesExportWindow window;
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

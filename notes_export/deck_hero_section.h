@@ -1,0 +1,60 @@
+#pragma once
+// The flush strip at the top of the window: the loaded deck's file name, its
+// slide count, and the Browse button. It is the one holder of the deck path.
+
+#include "dialogs.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace notes_export {
+
+class DeckHeroSection : public QFrame {
+    Q_OBJECT
+public:
+    // The subtitle while no deck is shown.
+    static constexpr const char* EMPTY_SUBTITLE = "Browse or drag a .pptx file onto the window";
+
+    explicit DeckHeroSection(QWidget* parent = nullptr);
+
+    // Stores path (always, empty or not), then shows its file name and slide
+    // count, "Could not read this file" when the count fails (logged), or the
+    // empty state when path names no existing regular file. Never emits
+    // fileSelected and never throws.
+    void set_file(const QString& path);
+
+    // Sets dropActive to the text "true" or "false" and re-polishes the header,
+    // on every call.
+    void set_drop_active(bool active);
+
+    // The path last given to set_file, unchanged; empty before the first call.
+    QString get_file() const;
+
+    // Replaces the dialogs that browse_file asks (the system's by default).
+    void set_dialogs(std::shared_ptr<Dialogs> dialogs);
+
+    QLabel* deck_name = nullptr;      // flushName: the deck's file name
+    QLabel* deck_subtitle = nullptr;  // flushSub: slide count or hint
+    QPushButton* browse_btn = nullptr;
+
+public slots:
+    // Asks for a deck; on a choice calls set_file and then emits fileSelected.
+    // A cancelled dialog changes nothing.
+    void browse_file();
+
+signals:
+    void fileSelected(const QString& path);
+
+private:
+    void setup_ui();
+
+    QString current_file;
+    std::shared_ptr<Dialogs> dialogs;
+};
+
+}  // namespace notes_export

@@ -1,0 +1,32 @@
+#pragma once
+// The modal questions the window asks the user. The program answers them with
+// Qt's own dialogs (SystemDialogs); tests hand in their own answers, so no
+// dialog ever blocks a test.
+
+#include <QString>
+
+class QWidget;
+
+namespace notes_export {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // An existing file chosen to open; empty text when the user cancels.
+    virtual QString open_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                                   const QString& filter) = 0;
+
+    // A file name chosen to save under, proposed as given; empty text when the
+    // user cancels. The dialog itself asks before replacing the name it returns.
+    virtual QString save_file_name(QWidget* parent, const QString& caption,
+                                   const QString& proposed, const QString& filter) = 0;
+
+    // A critical message with a single OK button; returns when it is closed.
+    virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // A Yes/No question, No being the default; true only for Yes.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+}  // namespace notes_export

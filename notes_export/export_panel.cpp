@@ -1,0 +1,319 @@
+#include "export_panel.h"
+
+#include "notes_export.h"
+#include "system_dialogs.h"
+#include "zelvor_colors.h"
+
+#include <notes_extract.h>
+#include <notes_write.h>
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
+
+namespace notes_export {
+
+namespace {
+
+// The name of an exception's class as a reader knows it from the code
+// (notes_extract::DeckReadError), for the diagnostic report.
+QString type_name(const std::type_info& type)
+{
+#if defined(__GNUG__)
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : type.name());
+    std::free(demangled);
+    return name;
+#else
+    return QString::fromUtf8(type.name());
+#endif
+}
+
+// The deck's file name less its last suffix; a dot that is the first or the
+// last character of the name starts no suffix.
+QString deck_stem(const QString& file_name)
+{
+    const qsizetype dot = file_name.lastIndexOf(u'.');
+    if (dot <= 0 || dot == file_name.size() - 1) {
+        return file_name;
+    }
+    return file_name.left(dot);
+}
+
+// "{folder}{stem}_notes.{ext}", keeping the deck's folder part exactly as stored.
+QString default_output_path(const QString& deck, const QString& ext)
+{
+    const QString name = QFileInfo(deck).fileName();
+    const QString folder = deck.left(deck.size() - name.size());
+    return folder + deck_stem(name) + QStringLiteral("_notes.") + ext;
+}
+
+void repolish(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+void write_stderr(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+ExportPanel::ExportPanel(PathGetter get_deck_path_, StatusSetter set_busy_, StatusSetter set_ready_,
+                         QWidget* parent)
+    : QFrame(parent),
+      get_deck_path(std::move(get_deck_path_)),
+      set_busy(std::move(set_busy_)),
+      set_ready(std::move(set_ready_)),
+      dialogs(std::make_shared<SystemDialogs>())
+{
+    setObjectName(QStringLiteral("featureCard"));
+    setup_ui();
+}
+
+void ExportPanel::setup_ui()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+
+    create_result_banner(layout);
+    create_title_row(layout);
+
+    auto* field_label = new QLabel(QStringLiteral("Export Format"));
+    field_label->setObjectName(QStringLiteral("fieldLabel"));
+    layout->addWidget(field_label);
+
+    format_button_group = new QButtonGroup(this);
+    format_options.clear();
+    for (int row = 0; row < static_cast<int>(FORMATS.size()); ++row) {
+        create_format_option(layout, row);
+    }
+
+    layout->addSpacing(8);
+
+    export_btn = new QPushButton(QStringLiteral("Export Notes..."));
+    export_btn->setObjectName(QStringLiteral("primaryAction"));
+    export_btn->setEnabled(false);
+    connect(export_btn, &QPushButton::clicked, this, &ExportPanel::on_export);
+    layout->addWidget(export_btn);
+}
+
+void ExportPanel::create_result_banner(QVBoxLayout* layout)
+{
+    result_frame = new QFrame;
+    result_frame->setObjectName(QStringLiteral("resultFrame"));
+    result_frame->setMinimumHeight(44);
+    auto* row = new QHBoxLayout(result_frame);
+    row->setContentsMargins(16, 10, 16, 10);
+
+    result_icon = new QLabel;
+    result_icon->setObjectName(QStringLiteral("resultIcon"));
+    result_icon->setFixedWidth(20);
+    result_icon->setAlignment(Qt::AlignTop);
+    row->addWidget(result_icon);
+
+    result_text = new QLabel;
+    result_text->setObjectName(QStringLiteral("resultText"));
+    result_text->setWordWrap(true);
+    result_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Failure messages may quote markup from a deck; show them as written.
+    result_text->setTextFormat(Qt::PlainText);
+    row->addWidget(result_text, 1);
+
+    layout->addWidget(result_frame);
+    reset_result();
+}
+
+void ExportPanel::create_title_row(QVBoxLayout* layout)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* arrow = new QLabel(QStringLiteral("\u2191"));
+    arrow->setStyleSheet(
+        QStringLiteral("font-size: 18px; color: %1;").arg(QLatin1String(ZelvorColors::ZELVOR_BLUE)));
+    row->addWidget(arrow);
+    auto* title = new QLabel(QStringLiteral("Export Notes"));
+    title->setObjectName(QStringLiteral("cardTitle"));
+    row->addWidget(title);
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
+{
+    const ExportFormat& format = FORMATS.at(static_cast<size_t>(row));
+
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("formatOption"));
+    frame->setProperty("selected", row == 0);
+    frame->setCursor(Qt::PointingHandCursor);
+    auto* frame_layout = new QHBoxLayout(frame);
+    frame_layout->setContentsMargins(12, 10, 12, 10);
+    frame_layout->setSpacing(10);
+
+    auto* radio = new QRadioButton;
+    // Checked before it joins the group and before toggled is connected, so
+    // building the card calls no handler.
+    radio->setChecked(row == 0);
+    radio->setProperty("formatKey", QLatin1String(format.key));
+    format_button_group->addButton(radio, row);
+    connect(radio, &QRadioButton::toggled, this,
+            [this, frame](bool checked) { update_format_selection(frame, checked); });
+
+    auto* label = new QLabel(QLatin1String(format.label));
+    label->setObjectName(QStringLiteral("formatLabel"));
+    frame_layout->addWidget(radio);
+    frame_layout->addWidget(label);
+    frame_layout->addStretch();
+
+    format_options.append({radio, frame});
+    layout->addWidget(frame);
+}
+
+void ExportPanel::update_format_selection(QFrame* option_frame, bool checked)
+{
+    option_frame->setProperty("selected", checked);
+    repolish(option_frame);
+}
+
+QString ExportPanel::get_selected_format() const
+{
+    for (const auto& [radio, frame] : format_options) {
+        if (radio->isChecked()) {
+            return radio->property("formatKey").toString();
+        }
+    }
+    return QStringLiteral("docx");
+}
+
+std::pair<QString, QString> ExportPanel::get_selected_filter_and_ext() const
+{
+    const QString key = get_selected_format();
+    for (const ExportFormat& format : FORMATS) {
+        if (key == QLatin1String(format.key)) {
+            return {QStringLiteral("%1 (%2)").arg(QLatin1String(format.label), QLatin1String(format.pattern)),
+                    key};
+        }
+    }
+    return {QStringLiteral("Word Document (*.docx)"), QStringLiteral("docx")};
+}
+
+void ExportPanel::show_result(const QString& message, bool is_error)
+{
+    result_icon->setText(is_error ? QStringLiteral("\u2717") : QStringLiteral("\u2713"));
+    result_text->setText(message);
+    result_frame->setVisible(true);
+    result_frame->setProperty("state", is_error ? QStringLiteral("error") : QStringLiteral("success"));
+    repolish(result_frame);
+}
+
+void ExportPanel::reset_result()
+{
+    result_icon->clear();
+    result_text->clear();
+    result_frame->setProperty("state", QStringLiteral("idle"));
+    repolish(result_frame);
+    result_frame->setVisible(false);
+}
+
+void ExportPanel::set_deck_loaded(bool loaded)
+{
+    export_btn->setEnabled(loaded);
+}
+
+void ExportPanel::set_dialogs(std::shared_ptr<Dialogs> replacement)
+{
+    dialogs = std::move(replacement);
+}
+
+void ExportPanel::on_export()
+{
+    if (exporting) {
+        return;
+    }
+    const QString deck = get_deck_path();
+    if (deck.isEmpty() || !QFileInfo(deck).isFile()) {
+        dialogs->critical(this, QStringLiteral("Error"), QStringLiteral("Browse for a .pptx file first."));
+        return;
+    }
+
+    // The format is read once: the choice may change while the export runs.
+    const auto [filter, ext] = get_selected_filter_and_ext();
+    QString output_path = dialogs->save_file_name(this, QStringLiteral("Export Notes"),
+                                                  default_output_path(deck, ext), filter);
+    if (output_path.isEmpty()) {
+        return;
+    }
+    if (!output_path.toLower().endsWith(u'.' + ext)) {
+        output_path += u'.' + ext;
+        // The dialog confirmed replacing the name it returned, not this one.
+        if (QFileInfo::exists(output_path)
+            && !dialogs->confirm(this, QStringLiteral("Export Notes"),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(output_path).fileName()))) {
+            return;
+        }
+    }
+
+    reset_result();
+    exporting = true;
+    set_busy(QStringLiteral("Extracting notes..."));
+    try {
+        const notes_extract::NotesList notes = notes_extract::extract_notes(deck);
+        set_busy(QStringLiteral("Writing file..."));
+        const QString result_path = notes_write::write_notes(notes, output_path, ext);
+        qsizetype with_notes = 0;
+        for (const notes_extract::SlideNotes& record : notes) {
+            if (!record.notes.isEmpty()) {
+                ++with_notes;
+            }
+        }
+        set_ready(QStringLiteral("Exported %1 slide(s) with notes").arg(with_notes));
+        show_result(QStringLiteral("Exported %1 of %2 slides to %3")
+                        .arg(with_notes)
+                        .arg(notes.size())
+                        .arg(QFileInfo(result_path).fileName()));
+    } catch (const std::exception& e) {
+        export_failed(type_name(typeid(e)), QString::fromUtf8(e.what()), deck, output_path, ext);
+    } catch (...) {
+        export_failed(QStringLiteral("unknown exception"), QString(), deck, output_path, ext);
+    }
+    exporting = false;
+}
+
+void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& deck,
+                                const QString& output_path, const QString& ext)
+{
+    set_ready(QStringLiteral("Export failed"));
+    show_result(QStringLiteral("Export failed: ") + message, true);
+    log(QStringLiteral("Export failed: ") + message);
+    write_stderr(QStringLiteral("notes_export: export failed\n"
+                                "  kind: %1\n"
+                                "  message: %2\n"
+                                "  deck: %3\n"
+                                "  output: %4\n"
+                                "  format: %5\n")
+                     .arg(kind, message, deck, output_path, ext));
+}
+
+}  // namespace notes_export

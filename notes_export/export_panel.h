@@ -1,0 +1,104 @@
+#pragma once
+// The "Export Notes" card: the format choice, the export button, the result
+// banner, and the export itself. It reaches the window only through the three
+// callables it is given.
+
+#include "dialogs.h"
+
+#include <QFrame>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace notes_export {
+
+// One output format: the writer's key (also the file extension), the label
+// shown beside its option and the save dialog's file pattern.
+struct ExportFormat {
+    const char* key;
+    const char* label;
+    const char* pattern;
+};
+
+class ExportPanel : public QFrame {
+    Q_OBJECT
+public:
+    using PathGetter = std::function<QString()>;
+    using StatusSetter = std::function<void(const QString&)>;
+
+    // The options in screen order; row 0 is the initial choice.
+    static constexpr std::array<ExportFormat, 3> FORMATS{{
+        {"docx", "Word Document", "*.docx"},
+        {"txt", "Plain Text", "*.txt"},
+        {"md", "Markdown", "*.md"},
+    }};
+
+    // get_deck_path returns the loaded deck's path (empty when none); set_busy
+    // and set_ready switch the window's busy/ready state with a status message.
+    ExportPanel(PathGetter get_deck_path, StatusSetter set_busy, StatusSetter set_ready,
+                QWidget* parent = nullptr);
+
+    // Mirrors a radio button's checked state on its option frame (property
+    // "selected", a boolean) and re-polishes that frame.
+    void update_format_selection(QFrame* option_frame, bool checked);
+
+    // The key of the first checked option in table order; "docx" when none is.
+    QString get_selected_format() const;
+
+    // ("{label} ({pattern})", key) of the selected format, e.g.
+    // ("Word Document (*.docx)", "docx").
+    std::pair<QString, QString> get_selected_filter_and_ext() const;
+
+    // Shows the banner with "✓" (success) or "✗" (is_error) and message.
+    void show_result(const QString& message, bool is_error = false);
+
+    // Empties and hides the banner, state "idle".
+    void reset_result();
+
+    // Enables the export button exactly when loaded is true.
+    void set_deck_loaded(bool loaded);
+
+    // Replaces the dialogs that on_export asks (the system's by default).
+    void set_dialogs(std::shared_ptr<Dialogs> dialogs);
+
+    QFrame* result_frame = nullptr;  // resultFrame, property "state"
+    QLabel* result_icon = nullptr;   // resultIcon
+    QLabel* result_text = nullptr;   // resultText
+    QButtonGroup* format_button_group = nullptr;
+    QList<std::pair<QRadioButton*, QFrame*>> format_options;  // one per FORMATS row
+    QPushButton* export_btn = nullptr;                        // primaryAction
+
+public slots:
+    // Runs one export: checks the deck, asks for the output path, extracts,
+    // writes, and reports in the status bar and the banner. Never throws; a
+    // call made while an export is already running returns at once.
+    void on_export();
+
+private:
+    void setup_ui();
+    void create_result_banner(QVBoxLayout* layout);
+    void create_title_row(QVBoxLayout* layout);
+    void create_format_option(QVBoxLayout* layout, int row);
+    void export_failed(const QString& kind, const QString& message, const QString& deck,
+                       const QString& output_path, const QString& ext);
+
+    PathGetter get_deck_path;
+    StatusSetter set_busy;
+    StatusSetter set_ready;
+    std::shared_ptr<Dialogs> dialogs;
+    // True from the busy step to the end of an export; a click that reaches the
+    // button while the ready step pumps events must not start a second export.
+    bool exporting = false;
+};
+
+}  // namespace notes_export

@@ -1,0 +1,16 @@
+#include "notes_export.h"
+
+#include <cstdio>
+
+namespace notes_export {
+
+void log(const QString& msg)
+{
+    // A windowed start may have no console; logging must never fail the window,
+    // so write errors are ignored.
+    const QByteArray line = QString(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace notes_export

@@ -1,0 +1,20 @@
+#pragma once
+// Dialogs answered by the user through Qt's standard dialogs.
+
+#include "dialogs.h"
+
+namespace notes_export {
+
+// QFileDialog::getOpenFileName, QFileDialog::getSaveFileName (no options),
+// QMessageBox::critical and QMessageBox::question.
+class SystemDialogs : public Dialogs {
+public:
+    QString open_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                           const QString& filter) override;
+    QString save_file_name(QWidget* parent, const QString& caption, const QString& proposed,
+                           const QString& filter) override;
+    void critical(QWidget* parent, const QString& title, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+}  // namespace notes_export

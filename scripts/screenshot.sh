@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the window: starts the real notes_export
+# under a virtual X server (Xvfb), drives it with xdotool the way a user
+# would (Browse, the file dialogs, Export), and captures the window with
+# ImageMagick's import into docs/.
+#   scripts/screenshot.sh            build in build/ (BUILD_DIR overrides)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+build=${BUILD_DIR:-build}
+
+# Tools: the build's own, plus the virtual display and the two X utilities.
+scripts/setup.sh
+tools=(xvfb xdotool imagemagick)
+missing=()
+for p in "${tools[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "installed" ]] || missing+=("$p")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+  sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel 2 --target notes_export
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A real deck under a friendly name, and a file that only pretends to be one.
+deck="$work/Quarterly review.pptx"
+broken="$work/Handout draft.pptx"
+cp tests/data/pptxgenjs-generated.pptx "$deck"
+printf 'not a presentation\n' >"$broken"
+
+# The first free display number.
+display=
+for n in $(seq 90 120); do
+  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=:$n; break; fi
+done
+[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+QT_QPA_PLATFORM=xcb "$repo/$build/notes_export/notes_export" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Podiary Notes Export v' | head -1)
+
+shot() {  # shot NAME: the window as it is now, into docs/NAME.png
+  sleep 0.5
+  import -window "$window" "docs/$1.png"
+  echo "docs/$1.png"
+}
+
+click() {  # click X Y: a left click at window coordinates
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+answer_dialog() {  # answer_dialog TITLE PATH: types PATH into a file dialog and accepts
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1)
+  sleep 0.3
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+  for _ in $(seq 100); do xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0; sleep 0.1; done
+  echo "the dialog $1 did not close" >&2
+  exit 1
+}
+
+wait_for_log() {  # wait_for_log TEXT: until the program's standard output holds TEXT
+  for _ in $(seq 100); do grep -qF "$1" "$work/app.out" && return 0; sleep 0.1; done
+  echo "the program never logged: $1" >&2
+  exit 1
+}
+
+# The Browse button sits at the right end of the header, the export button
+# across the card; both positions follow from the fixed window layout.
+browse_at=(515 34)
+export_at=(300 322)
+
+shot window-idle
+
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$deck"
+shot window-deck
+
+click "${export_at[@]}"
+answer_dialog "Export Notes" "$work/Quarterly review_notes.docx"
+for _ in $(seq 100); do [[ -s "$work/Quarterly review_notes.docx" ]] && break; sleep 0.1; done
+wait_for_log "[notes_write]"
+shot window-success
+
+# A file that is no deck: the header says so, and the export fails.
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$broken"
+click "${export_at[@]}"
+answer_dialog "Export Notes" "$work/Handout draft_notes.docx"
+wait_for_log "[notes_export] Export failed"
+shot window-error

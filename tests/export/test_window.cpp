@@ -1,0 +1,815 @@
+// The window with real widgets: start-up, the deck header, the export card,
+// the busy/ready protocol seen from inside an export, and failures.
+
+#include "deck_hero_section.h"
+#include "export_panel.h"
+#include "fake_dialogs.h"
+#include "main_window.h"
+#include "std_capture.h"
+#include "test_decks.h"
+
+#include <notes_extract.h>
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zip.h>
+
+#include <memory>
+
+using notes_export::DeckHeroSection;
+using notes_export::ExportPanel;
+using notes_export::PodiaryNotesExportWindow;
+using test_decks::SlideSpec;
+
+namespace {
+
+// A deck with slides whose notes are given (empty: the slide has a notes page
+// without text), titled "Slide title {k}".
+QList<SlideSpec> slides_with_notes(const QStringList& notes)
+{
+    QList<SlideSpec> slides;
+    for (qsizetype k = 0; k < notes.size(); ++k) {
+        slides.append(test_decks::slide(QStringLiteral("Slide title %1").arg(k + 1), notes.at(k)));
+    }
+    return slides;
+}
+
+QByteArray zip_entry(const QString& path, const char* name)
+{
+    int err = 0;
+    zip_t* za = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &err);
+    if (za == nullptr) return {};
+    QByteArray data;
+    zip_stat_t st;
+    if (zip_stat(za, name, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(za, name, 0)) {
+            data.resize(static_cast<qsizetype>(st.size));
+            zip_fread(f, data.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_discard(za);
+    return data;
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a probe saw of the window at one event pump of an export.
+struct Seen {
+    QString status;
+    bool wait_cursor = false;
+    bool export_enabled = false;
+    bool browse_enabled = false;
+    bool banner_visible = false;
+    bool formats_enabled = false;
+};
+
+}  // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void start_up();
+
+    void load_deck_data();
+    void load_deck();
+    void cancelled_open_changes_nothing();
+    void same_deck_again_reads_again();
+    void set_file_paths();
+    void drop_highlight_property();
+
+    void format_options_data();
+    void format_options();
+    void clicks_beside_the_radio_change_nothing();
+
+    void proposed_name_data();
+    void proposed_name();
+    void cancelled_save_changes_nothing();
+    void appended_extension_data();
+    void appended_extension();
+    void replace_question_for_completed_name_data();
+    void replace_question_for_completed_name();
+
+    void export_counts_data();
+    void export_counts();
+    void written_content_data();
+    void written_content();
+
+    void missing_deck_data();
+    void missing_deck();
+    void failed_export_data();
+    void failed_export();
+    void export_again_after_failure();
+    void new_deck_after_export_keeps_status();
+
+    void busy_state_inside_export();
+
+private:
+    // Loads path through Browse with the fake open dialog.
+    void browse(const QString& path)
+    {
+        dialogs->open_answers = {path};
+        window->hero->browse_btn->click();
+    }
+    QString status() const { return window->statusBar()->currentMessage(); }
+    QString deck(const QString& name, const QList<SlideSpec>& slides)
+    {
+        const QString path = dir->filePath(name);
+        test_decks::write_deck(path, slides);
+        return path;
+    }
+    QString garbage(const QString& name)
+    {
+        const QString path = dir->filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("this is no zip archive");
+        return path;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PodiaryNotesExportWindow> window;
+    std::shared_ptr<FakeDialogs> dialogs;
+};
+
+void TestWindow::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<PodiaryNotesExportWindow>();
+    dialogs = std::make_shared<FakeDialogs>();
+    window->hero->set_dialogs(dialogs);
+    window->export_panel->set_dialogs(dialogs);
+    window->show();
+}
+
+void TestWindow::cleanup()
+{
+    window.reset();
+    dir.reset();
+}
+
+void TestWindow::start_up()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Podiary Notes Export v1.0.0"));
+    QCOMPARE(window->minimumSize(), QSize(560, 520));
+    QCOMPARE(window->size(), QSize(600, 560));
+    window->resize(300, 200);
+    QCOMPARE(window->size(), QSize(560, 520));
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+
+    DeckHeroSection* hero = window->hero;
+    QCOMPARE(hero->objectName(), QStringLiteral("heroFlush"));
+    QCOMPARE(hero->property("dropActive"), QVariant(QStringLiteral("false")));
+    QCOMPARE(hero->deck_name->text(), QStringLiteral("No deck selected"));
+    QCOMPARE(hero->deck_name->objectName(), QStringLiteral("flushName"));
+    QCOMPARE(hero->deck_subtitle->text(), QStringLiteral("Browse or drag a .pptx file onto the window"));
+    QCOMPARE(hero->deck_subtitle->objectName(), QStringLiteral("flushSub"));
+    QCOMPARE(hero->browse_btn->text(), QStringLiteral("Browse..."));
+    QCOMPARE(hero->browse_btn->objectName(), QStringLiteral("secondaryButton"));
+    QVERIFY(hero->browse_btn->isEnabled());
+    QCOMPARE(hero->browse_btn->minimumWidth(), 110);
+    QCOMPARE(hero->browse_btn->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(hero->findChild<QFrame*>(QStringLiteral("heroDivider")) != nullptr);
+    QCOMPARE(window->get_deck_path(), QString());
+
+    ExportPanel* panel = window->export_panel;
+    QCOMPARE(panel->objectName(), QStringLiteral("featureCard"));
+    QCOMPARE(panel->export_btn->text(), QStringLiteral("Export Notes..."));
+    QCOMPARE(panel->export_btn->objectName(), QStringLiteral("primaryAction"));
+    QVERIFY(!panel->export_btn->isEnabled());
+    QVERIFY(panel->result_frame->isHidden());
+    QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("idle")));
+    QCOMPARE(panel->result_frame->minimumHeight(), 44);
+    QCOMPARE(panel->result_icon->text(), QString());
+    QCOMPARE(panel->result_text->text(), QString());
+    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("cardTitle")) != nullptr);
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("cardTitle"))->text(), QStringLiteral("Export Notes"));
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("fieldLabel"))->text(), QStringLiteral("Export Format"));
+
+    // Top to bottom: header, card, then (after the stretch) whatever follows.
+    QVERIFY(hero->geometry().bottom() < panel->geometry().top());
+    QCOMPARE(hero->geometry().left(), 24);
+    QCOMPARE(hero->geometry().top(), 16);
+}
+
+void TestWindow::load_deck_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("no slides") << "empty" << "0 slides";
+    QTest::newRow("one slide") << "one" << "1 slide";
+    QTest::newRow("twelve slides") << "twelve" << "12 slides";
+    QTest::newRow("unreadable") << "garbage" << "Could not read this file";
+}
+
+void TestWindow::load_deck()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, subtitle);
+    QString path;
+    if (kind == QLatin1String("empty")) {
+        path = deck(QStringLiteral("Empty deck.pptx"), {});
+    } else if (kind == QLatin1String("one")) {
+        path = deck(QStringLiteral("one.pptx"), slides_with_notes({QStringLiteral("n")}));
+    } else if (kind == QLatin1String("twelve")) {
+        QStringList notes;
+        for (int i = 0; i < 12; ++i) notes << QString();
+        path = deck(QStringLiteral("twelve.pptx"), slides_with_notes(notes));
+    } else {
+        path = garbage(QStringLiteral("not a deck.pptx"));
+    }
+
+    QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
+    const Captured io = capture_std_streams([&] { browse(path); });
+
+    const QList<FakeDialogs::Asked> opens = dialogs->asked_of(QStringLiteral("open"));
+    QCOMPARE(opens.size(), 1);
+    QCOMPARE(opens[0].parent, window->hero);
+    QCOMPARE(opens[0].caption, QStringLiteral("Select PowerPoint File"));
+    QCOMPARE(opens[0].text, QString());
+    QCOMPARE(opens[0].filter, QStringLiteral("PowerPoint Files (*.pptx);;All Files (*.*)"));
+
+    QCOMPARE(window->hero->deck_name->text(), QFileInfo(path).fileName());
+    QCOMPARE(window->hero->deck_subtitle->text(), subtitle);
+    QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Change..."));
+    QCOMPARE(window->get_deck_path(), path);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.at(0).at(0).toString(), path);
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QVERIFY(window->export_panel->result_frame->isHidden());
+    QCOMPARE(status(), QStringLiteral("Ready"));
+
+    if (kind == QLatin1String("garbage")) {
+        QString error;
+        try {
+            notes_extract::get_slide_count(path);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QString::fromUtf8(io.out),
+                 QStringLiteral("[notes_export] get_slide_count failed for %1: %2\n").arg(path, error));
+    } else {
+        QCOMPARE(io.out, QByteArray());
+    }
+}
+
+void TestWindow::cancelled_open_changes_nothing()
+{
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    window->export_panel->show_result(QStringLiteral("earlier result"));
+    window->statusBar()->showMessage(QStringLiteral("earlier status"));
+
+    QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
+    browse(QString());
+
+    QCOMPARE(selected.size(), 0);
+    QCOMPARE(window->get_deck_path(), path);
+    QCOMPARE(window->hero->deck_name->text(), QStringLiteral("talk.pptx"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide"));
+    QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Change..."));
+    QCOMPARE(status(), QStringLiteral("earlier status"));
+    QVERIFY(window->export_panel->result_frame->isVisible());
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("earlier result"));
+}
+
+void TestWindow::same_deck_again_reads_again()
+{
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
+    browse(path);
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide"));
+    window->export_panel->show_result(QStringLiteral("earlier result"));
+
+    // The same file, grown to three slides: the count is read anew.
+    test_decks::write_deck(path, slides_with_notes({QString(), QString(), QString()}));
+    browse(path);
+    QCOMPARE(selected.size(), 2);
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides"));
+    QVERIFY(window->export_panel->result_frame->isHidden());
+}
+
+void TestWindow::set_file_paths()
+{
+    DeckHeroSection* hero = window->hero;
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    QSignalSpy selected(hero, &DeckHeroSection::fileSelected);
+
+    hero->set_file(path);
+    QCOMPARE(hero->deck_name->text(), QStringLiteral("talk.pptx"));
+    QCOMPARE(hero->browse_btn->text(), QStringLiteral("Change..."));
+
+    hero->set_file(QString());
+    QCOMPARE(hero->get_file(), QString());
+    QCOMPARE(hero->deck_name->text(), QStringLiteral("No deck selected"));
+    QCOMPARE(hero->deck_subtitle->text(), QLatin1String(DeckHeroSection::EMPTY_SUBTITLE));
+    QCOMPARE(hero->browse_btn->text(), QStringLiteral("Browse..."));
+
+    hero->set_file(path);
+    QFile::remove(path);
+    hero->set_file(path);
+    QCOMPARE(hero->get_file(), path);
+    QCOMPARE(hero->deck_name->text(), QStringLiteral("No deck selected"));
+    QCOMPARE(hero->browse_btn->text(), QStringLiteral("Browse..."));
+
+    // A directory is no deck either.
+    hero->set_file(dir->path());
+    QCOMPARE(hero->get_file(), dir->path());
+    QCOMPARE(hero->deck_name->text(), QStringLiteral("No deck selected"));
+
+    QCOMPARE(selected.size(), 0);  // set_file never announces a deck itself
+}
+
+void TestWindow::drop_highlight_property()
+{
+    DeckHeroSection* hero = window->hero;
+    hero->set_drop_active(true);
+    QCOMPARE(hero->property("dropActive"), QVariant(QStringLiteral("true")));
+    QCOMPARE(hero->property("dropActive").typeId(), QMetaType::QString);
+    hero->set_drop_active(true);
+    QCOMPARE(hero->property("dropActive"), QVariant(QStringLiteral("true")));
+    hero->set_drop_active(false);
+    QCOMPARE(hero->property("dropActive"), QVariant(QStringLiteral("false")));
+}
+
+void TestWindow::format_options_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("word") << 0 << "docx" << "Word Document (*.docx)";
+    QTest::newRow("text") << 1 << "txt" << "Plain Text (*.txt)";
+    QTest::newRow("markdown") << 2 << "md" << "Markdown (*.md)";
+}
+
+void TestWindow::format_options()
+{
+    QFETCH(int, row);
+    QFETCH(QString, key);
+    QFETCH(QString, filter);
+    ExportPanel* panel = window->export_panel;
+    QCOMPARE(panel->format_options.size(), 3);
+    const QStringList labels = {QStringLiteral("Word Document"), QStringLiteral("Plain Text"),
+                                QStringLiteral("Markdown")};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [radio, frame] = panel->format_options.at(i);
+        QCOMPARE(frame->objectName(), QStringLiteral("formatOption"));
+        QCOMPARE(frame->property("selected"), QVariant(i == 0));
+        QCOMPARE(frame->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(radio->text(), QString());
+        QCOMPARE(radio->isChecked(), i == 0);
+        QCOMPARE(panel->format_button_group->id(radio), i);
+        QCOMPARE(frame->findChild<QLabel*>(QStringLiteral("formatLabel"))->text(), labels.at(i));
+    }
+    // Below the title row the options follow the field label, in table order.
+    QVERIFY(panel->format_options.at(0).second->y() < panel->format_options.at(1).second->y());
+    QVERIFY(panel->format_options.at(1).second->y() < panel->format_options.at(2).second->y());
+    QVERIFY(panel->format_options.at(2).second->geometry().bottom() < panel->export_btn->y());
+
+    QTest::mouseClick(panel->format_options.at(row).first, Qt::LeftButton);
+    QCOMPARE(panel->get_selected_format(), key);
+    QCOMPARE(panel->get_selected_filter_and_ext(), std::make_pair(filter, key));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(panel->format_options.at(i).first->isChecked(), i == row);
+        QCOMPARE(panel->format_options.at(i).second->property("selected"), QVariant(i == row));
+    }
+}
+
+void TestWindow::clicks_beside_the_radio_change_nothing()
+{
+    ExportPanel* panel = window->export_panel;
+    QFrame* text_frame = panel->format_options.at(1).second;
+    QTest::mouseClick(text_frame, Qt::LeftButton, {}, QPoint(text_frame->width() - 5, 5));
+    QTest::mouseClick(text_frame->findChild<QLabel*>(QStringLiteral("formatLabel")), Qt::LeftButton);
+    QCOMPARE(panel->get_selected_format(), QStringLiteral("docx"));
+    QCOMPARE(text_frame->property("selected"), QVariant(false));
+}
+
+void TestWindow::proposed_name_data()
+{
+    QTest::addColumn<QString>("deck_name");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("docx, two dots") << "Q3.review.pptx" << 0 << "Q3.review_notes.docx" << "Word Document (*.docx)";
+    QTest::newRow("txt, two dots") << "Q3.review.pptx" << 1 << "Q3.review_notes.txt" << "Plain Text (*.txt)";
+    QTest::newRow("md") << "talk.PPTX" << 2 << "talk_notes.md" << "Markdown (*.md)";
+    QTest::newRow("leading dot only") << ".pptx" << 0 << ".pptx_notes.docx" << "Word Document (*.docx)";
+    QTest::newRow("trailing dot") << "talk." << 0 << "talk._notes.docx" << "Word Document (*.docx)";
+    QTest::newRow("no suffix") << "talk" << 1 << "talk_notes.txt" << "Plain Text (*.txt)";
+}
+
+void TestWindow::proposed_name()
+{
+    QFETCH(QString, deck_name);
+    QFETCH(int, row);
+    QFETCH(QString, proposed);
+    QFETCH(QString, filter);
+    const QString path = deck(deck_name, slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    window->export_panel->format_options.at(row).first->click();
+
+    window->export_panel->export_btn->click();
+
+    const QList<FakeDialogs::Asked> saves = dialogs->asked_of(QStringLiteral("save"));
+    QCOMPARE(saves.size(), 1);
+    QCOMPARE(saves[0].parent, window->export_panel);
+    QCOMPARE(saves[0].caption, QStringLiteral("Export Notes"));
+    QCOMPARE(saves[0].text, dir->filePath(proposed));
+    QCOMPARE(saves[0].filter, filter);
+}
+
+void TestWindow::cancelled_save_changes_nothing()
+{
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    dialogs->save_answers = {dir->filePath(QStringLiteral("first.txt"))};
+    window->export_panel->format_options.at(1).first->click();
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    const QString banner = window->export_panel->result_text->text();
+    QVERIFY(banner.startsWith(QStringLiteral("Exported 1 of 1 slides")));
+
+    window->export_panel->export_btn->click();  // no answer queued: cancelled
+
+    QCOMPARE(dialogs->asked_of(QStringLiteral("save")).size(), 2);
+    QVERIFY(window->export_panel->result_frame->isVisible());
+    QCOMPARE(window->export_panel->result_text->text(), banner);
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes"));
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QVERIFY(window->hero->browse_btn->isEnabled());
+}
+
+void TestWindow::appended_extension_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("txt appended") << 1 << "summary" << "summary.txt";
+    QTest::newRow("case ignored") << 1 << "Summary.TXT" << "Summary.TXT";
+    QTest::newRow("other extension kept") << 0 << "summary.md" << "summary.md.docx";
+    QTest::newRow("md appended") << 2 << "notes.txt" << "notes.txt.md";
+}
+
+void TestWindow::appended_extension()
+{
+    QFETCH(int, row);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a"), QString()})));
+    window->export_panel->format_options.at(row).first->click();
+    dialogs->save_answers = {dir->filePath(answer)};
+
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QVERIFY(QFileInfo(dir->filePath(written)).isFile());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 2);  // the deck and the output
+    QCOMPARE(window->export_panel->result_text->text(),
+             QStringLiteral("Exported 1 of 2 slides to %1").arg(written));
+    QVERIFY(dialogs->asked_of(QStringLiteral("confirm")).isEmpty());
+}
+
+void TestWindow::replace_question_for_completed_name_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps the file") << false;
+    QTest::newRow("Yes replaces it") << true;
+}
+
+void TestWindow::replace_question_for_completed_name()
+{
+    QFETCH(bool, replace);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    window->export_panel->format_options.at(1).first->click();
+    const QString existing = dir->filePath(QStringLiteral("summary.txt"));
+    {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    window->export_panel->show_result(QStringLiteral("earlier result"));
+    window->statusBar()->showMessage(QStringLiteral("earlier status"));
+    dialogs->save_answers = {dir->filePath(QStringLiteral("summary"))};
+    dialogs->confirm_answer = replace;
+
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    const QList<FakeDialogs::Asked> asked = dialogs->asked_of(QStringLiteral("confirm"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].parent, window->export_panel);
+    QVERIFY2(asked[0].text.contains(QStringLiteral("summary.txt")), qPrintable(asked[0].text));
+    if (replace) {
+        QVERIFY(read_file(existing) != QByteArray("keep me"));
+        QCOMPARE(window->export_panel->result_text->text(),
+                 QStringLiteral("Exported 1 of 1 slides to summary.txt"));
+    } else {
+        QCOMPARE(read_file(existing), QByteArray("keep me"));
+        QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("earlier result"));
+        QCOMPARE(status(), QStringLiteral("earlier status"));
+    }
+
+    // A name that already carried its extension was confirmed by the dialog.
+    dialogs->save_answers = {existing};
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    QCOMPARE(dialogs->asked_of(QStringLiteral("confirm")).size(), 1);
+    QVERIFY(read_file(existing) != QByteArray("keep me"));
+}
+
+void TestWindow::export_counts_data()
+{
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("banner");
+    QTest::newRow("3 of 5") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString(),
+                                           QStringLiteral("c")}
+                            << "Exported 3 slide(s) with notes" << "Exported 3 of 5 slides to out.md";
+    QTest::newRow("1 of 1 keeps plural") << QStringList{QStringLiteral("only")}
+                                         << "Exported 1 slide(s) with notes"
+                                         << "Exported 1 of 1 slides to out.md";
+    QTest::newRow("no slides") << QStringList() << "Exported 0 slide(s) with notes"
+                               << "Exported 0 of 0 slides to out.md";
+}
+
+void TestWindow::export_counts()
+{
+    QFETCH(QStringList, notes);
+    QFETCH(QString, status);
+    QFETCH(QString, banner);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes(notes)));
+    window->export_panel->format_options.at(2).first->click();
+    dialogs->save_answers = {dir->filePath(QStringLiteral("out.md"))};
+
+    const Captured io = capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QCOMPARE(this->status(), status);
+    QCOMPARE(window->export_panel->result_icon->text(), QStringLiteral("\u2713"));
+    QCOMPARE(window->export_panel->result_text->text(), banner);
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+    QVERIFY(window->export_panel->result_frame->isVisible());
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QVERIFY(window->hero->browse_btn->isEnabled());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    // Extraction's and the writer's progress go to standard output; nothing
+    // goes to standard error on success.
+    QVERIFY(io.out.contains("[notes_extract]"));
+    QVERIFY(io.out.contains("[notes_write]"));
+    QVERIFY(!io.out.contains("[notes_export]"));
+    QCOMPARE(io.err, QByteArray());
+}
+
+void TestWindow::written_content_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("file_name");
+    QTest::newRow("word") << 0 << "script.docx";
+    QTest::newRow("text") << 1 << "script.txt";
+    QTest::newRow("markdown") << 2 << "script.md";
+}
+
+void TestWindow::written_content()
+{
+    QFETCH(int, row);
+    QFETCH(QString, file_name);
+    // Slide 1 has a title and two lines of notes; slide 2 has neither.
+    browse(deck(QStringLiteral("talk.pptx"),
+                {test_decks::slide(QStringLiteral("Introduction"), QStringLiteral("Welcome.\nSecond line")),
+                 SlideSpec{QString(), std::nullopt}}));
+    window->export_panel->format_options.at(row).first->click();
+    const QString out = dir->filePath(file_name);
+    dialogs->save_answers = {out};
+
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QCOMPARE(window->export_panel->result_text->text(),
+             QStringLiteral("Exported 1 of 2 slides to %1").arg(file_name));
+    const QString thin(50, QChar(0x2500));
+    const QString thick(50, QChar(0x2550));
+    if (row == 1) {
+        const QString expected = QStringList{QStringLiteral("Slide 1: Introduction"), thin, QString(),
+                                             QStringLiteral("Welcome."), QStringLiteral("Second line"),
+                                             QString(), thick, QString(), QStringLiteral("Slide 2"), thin,
+                                             QString(), QStringLiteral("[No notes]"), QString(), thick,
+                                             QString()}
+                                     .join(u'\n');
+        QCOMPARE(QString::fromUtf8(read_file(out)), expected);
+        QCOMPARE(read_file(out).size(), 671);
+    } else if (row == 2) {
+        const QByteArray expected = "# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\nSecond line\n\n"
+                                    "---\n\n## Slide 2\n\n*[No notes]*\n\n---\n";
+        QCOMPARE(read_file(out), expected);
+    } else {
+        QVERIFY(read_file(out).startsWith("PK\x03\x04"));
+        const QByteArray document = zip_entry(out, "word/document.xml");
+        QVERIFY(document.contains("Introduction"));
+        QVERIFY(document.contains("Welcome."));
+        QVERIFY(document.contains("Second line"));
+    }
+}
+
+void TestWindow::missing_deck_data()
+{
+    QTest::addColumn<bool>("load_first");
+    QTest::newRow("deck removed after loading") << true;
+    QTest::newRow("no deck at all") << false;
+}
+
+void TestWindow::missing_deck()
+{
+    QFETCH(bool, load_first);
+    if (load_first) {
+        const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+        browse(path);
+        QFile::remove(path);
+    }
+    window->export_panel->show_result(QStringLiteral("earlier result"), true);
+    window->statusBar()->showMessage(QStringLiteral("earlier status"));
+    const bool export_enabled = window->export_panel->export_btn->isEnabled();
+    QCOMPARE(export_enabled, load_first);
+
+    window->export_panel->on_export();
+
+    const QList<FakeDialogs::Asked> boxes = dialogs->asked_of(QStringLiteral("critical"));
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].parent, window->export_panel);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Error"));
+    QCOMPARE(boxes[0].text, QStringLiteral("Browse for a .pptx file first."));
+    QCOMPARE(dialogs->asked.size(), load_first ? 2 : 1);  // no save dialog
+    QCOMPARE(status(), QStringLiteral("earlier status"));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("earlier result"));
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    QCOMPARE(window->export_panel->export_btn->isEnabled(), export_enabled);
+    QVERIFY(window->hero->browse_btn->isEnabled());
+}
+
+void TestWindow::failed_export_data()
+{
+    QTest::addColumn<bool>("unreadable_deck");
+    QTest::newRow("deck cannot be read") << true;
+    QTest::newRow("folder cannot be written") << false;
+}
+
+void TestWindow::failed_export()
+{
+    QFETCH(bool, unreadable_deck);
+    const QString path = unreadable_deck
+                             ? garbage(QStringLiteral("broken.pptx"))
+                             : deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    capture_std_streams([&] { browse(path); });
+    const QString output = unreadable_deck ? dir->filePath(QStringLiteral("out.docx"))
+                                           : dir->filePath(QStringLiteral("no such folder/out.docx"));
+    dialogs->save_answers = {output};
+
+    const Captured io = capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QCOMPARE(status(), QStringLiteral("Export failed"));
+    const QString banner = window->export_panel->result_text->text();
+    QVERIFY2(banner.startsWith(QStringLiteral("Export failed: ")), qPrintable(banner));
+    const QString error = banner.mid(QStringLiteral("Export failed: ").size());
+    QVERIFY(!error.isEmpty());
+    if (unreadable_deck) {
+        QString expected;
+        try {
+            notes_extract::extract_notes(path);
+        } catch (const notes_extract::DeckReadError& e) {
+            expected = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(error, expected);
+    }
+    QCOMPARE(window->export_panel->result_icon->text(), QStringLiteral("\u2717"));
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    QVERIFY(window->export_panel->result_frame->isVisible());
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QVERIFY(window->hero->browse_btn->isEnabled());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window->get_deck_path(), path);
+
+    const QByteArray log_line = "[notes_export] Export failed: " + error.toUtf8() + "\n";
+    QVERIFY2(io.out.contains(log_line), io.out.constData());
+    QCOMPARE(io.out.count("[notes_export]"), 1);
+    const QString report = QString::fromUtf8(io.err);
+    QVERIFY2(report.contains(QStringLiteral("message: ") + error), qPrintable(report));
+    if (unreadable_deck) {
+        QVERIFY2(report.contains(QStringLiteral("kind: notes_extract::DeckReadError")), qPrintable(report));
+    } else {
+        QVERIFY2(report.contains(QRegularExpression(QStringLiteral("kind: \\S+"))), qPrintable(report));
+        QVERIFY(!QFileInfo::exists(output));
+    }
+}
+
+void TestWindow::export_again_after_failure()
+{
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    dialogs->save_answers = {dir->filePath(QStringLiteral("missing/out.docx")), dir->filePath(QStringLiteral("out.docx"))};
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    QCOMPARE(status(), QStringLiteral("Export failed"));
+
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes"));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 of 1 slides to out.docx"));
+    QVERIFY(QFileInfo(dir->filePath(QStringLiteral("out.docx"))).isFile());
+}
+
+void TestWindow::new_deck_after_export_keeps_status()
+{
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    dialogs->save_answers = {dir->filePath(QStringLiteral("out.docx"))};
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    QVERIFY(window->export_panel->result_frame->isVisible());
+
+    browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QString(), QString()})));
+    QVERIFY(window->export_panel->result_frame->isHidden());
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("idle")));
+    QCOMPARE(window->export_panel->result_text->text(), QString());
+    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes"));
+}
+
+void TestWindow::busy_state_inside_export()
+{
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    window->export_panel->show_result(QStringLiteral("earlier result"));
+    ExportPanel* panel = window->export_panel;
+    QList<Seen> seen;
+    QSignalSpy clicks(panel->export_btn, &QPushButton::clicked);
+
+    // Each probe runs at one event pump of the export and posts the next, so
+    // the three probes land in the three pumps in turn.
+    std::function<void()> probe = [&] {
+        seen.append({status(), window->cursor().shape() == Qt::WaitCursor,
+                      panel->export_btn->isEnabled(), window->hero->browse_btn->isEnabled(),
+                      panel->result_frame->isVisible(), panel->format_options.at(1).first->isEnabled()});
+        if (seen.size() == 1) {
+            // The format may change while an export runs; this one stays docx.
+            panel->format_options.at(1).first->click();
+        }
+        if (seen.size() == 2) {
+            // A click queued now reaches the export button inside the last
+            // pump, after it has been enabled again: it must not start an export.
+            const QPointF centre = panel->export_btn->rect().center();
+            QCoreApplication::postEvent(panel->export_btn,
+                                        new QMouseEvent(QEvent::MouseButtonPress, centre,
+                                                        panel->export_btn->mapToGlobal(centre),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(panel->export_btn,
+                                        new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                        panel->export_btn->mapToGlobal(centre),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        if (seen.size() < 3) {
+            QMetaObject::invokeMethod(this, [&] { probe(); }, Qt::QueuedConnection);
+        }
+    };
+    dialogs->save_answers = {dir->filePath(QStringLiteral("out")), dir->filePath(QStringLiteral("second"))};
+    dialogs->before_save_answer = [&] {
+        if (seen.isEmpty()) QMetaObject::invokeMethod(this, [&] { probe(); }, Qt::QueuedConnection);
+    };
+
+    capture_std_streams([&] { panel->export_btn->click(); });
+
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen[0].status, QStringLiteral("Extracting notes..."));
+    QCOMPARE(seen[1].status, QStringLiteral("Writing file..."));
+    QCOMPARE(seen[2].status, QStringLiteral("Exported 1 slide(s) with notes"));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(seen[i].wait_cursor);
+        QVERIFY(!seen[i].export_enabled);
+        QVERIFY(!seen[i].browse_enabled);
+        QVERIFY(!seen[i].banner_visible);  // cleared before the busy state
+        QVERIFY(seen[i].formats_enabled);
+    }
+    QVERIFY(!seen[2].wait_cursor);
+    QVERIFY(seen[2].export_enabled);
+    QVERIFY(seen[2].browse_enabled);
+
+    // The queued click was delivered (and dropped): one save dialog only.
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(dialogs->asked_of(QStringLiteral("save")).size(), 1);
+    QVERIFY(QFileInfo(dir->filePath(QStringLiteral("out.docx"))).isFile());
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out.txt"))));
+    QCOMPARE(panel->get_selected_format(), QStringLiteral("txt"));
+    QCOMPARE(panel->result_text->text(), QStringLiteral("Exported 1 of 1 slides to out.docx"));
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
