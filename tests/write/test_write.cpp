@@ -1,0 +1,662 @@
+// The writer library: format keys, the text formats byte for byte, the Word
+// package read back part by part, and failures that must not cost the user
+// the file already on disk.
+
+#include "format_key.h"
+#include "notes_write.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <sys/fsuid.h>
+#include <unistd.h>
+#endif
+
+using namespace notes_write;
+
+Q_DECLARE_METATYPE(notes_write::SlideNotes)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+const QString SINGLE_RULE(50, QChar(0x2500));
+const QString DOUBLE_RULE(50, QChar(0x2550));
+
+// The bytes a text writer produces for text whose lines end in line feeds.
+QByteArray platform_bytes(QString text)
+{
+#ifdef Q_OS_WIN
+    text.replace(u'\n', QStringLiteral("\r\n"));
+#endif
+    return text.toUtf8();
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put_file(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Every entry of a ZIP file by name; empty when the file is no readable ZIP.
+QMap<QString, QByteArray> read_package(const QString& path)
+{
+    QMap<QString, QByteArray> parts;
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (za == nullptr) {
+        return parts;
+    }
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_file_t* f = nullptr;
+        if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0
+            || (f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0)) == nullptr) {
+            continue;
+        }
+        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+        const zip_int64_t got = zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        if (got == static_cast<zip_int64_t>(st.size)) {
+            parts.insert(QString::fromUtf8(st.name), data);
+        }
+    }
+    zip_discard(za);
+    return parts;
+}
+
+QString local_name(const char* name)
+{
+    const QString n = QString::fromUtf8(name);
+    return n.mid(n.indexOf(u':') + 1);
+}
+
+// Property elements in document order with their attributes, w:val written
+// as "=value": "b sz=32", "spacing before=360 after=120". A child out of the
+// schema's order shows as a mismatch.
+QString properties(const pugi::xml_node& pr)
+{
+    QStringList items;
+    for (const pugi::xml_node& child : pr.children()) {
+        QString item = local_name(child.name());
+        for (const pugi::xml_attribute& a : child.attributes()) {
+            const QString attribute = local_name(a.name());
+            item += (attribute == u"val" ? QString() : u' ' + attribute) + u'=' + QString::fromUtf8(a.value());
+        }
+        items << item;
+    }
+    return items.join(u' ');
+}
+
+// One body paragraph as text: "{paragraph settings}" when it has any, then
+// each run as "(run settings)'text'", tab marks as \t and breaks as \n.
+QString render_paragraph(const pugi::xml_node& p)
+{
+    QString out;
+    for (const pugi::xml_node& child : p.children()) {
+        const QString name = local_name(child.name());
+        if (name == u"pPr") {
+            out += u'{' + properties(child) + u'}';
+        } else if (name == u"r") {
+            out += QStringLiteral(" (") + properties(child.child("w:rPr")) + QStringLiteral(")'");
+            for (const pugi::xml_node& c : child.children()) {
+                const QString content = local_name(c.name());
+                if (content == u"t") {
+                    out += QString::fromUtf8(c.text().get());
+                } else if (content == u"tab") {
+                    out += u'\t';
+                } else if (content == u"br") {
+                    out += u'\n';
+                } else if (content != u"rPr") {
+                    out += u'<' + content + u'>';
+                }
+            }
+            out += u'\'';
+        } else {
+            out += u'<' + name + u'>';
+        }
+    }
+    return out.trimmed();
+}
+
+// The body of word/document.xml, one rendered paragraph per entry; a final
+// section-properties element is left out, anything else shows up.
+std::optional<QStringList> body_paragraphs(const QByteArray& document_xml)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(document_xml.constData(), static_cast<size_t>(document_xml.size()))) {
+        return std::nullopt;
+    }
+    QStringList paragraphs;
+    const pugi::xml_node body = doc.child("w:document").child("w:body");
+    for (const pugi::xml_node& child : body.children()) {
+        if (QByteArrayView(child.name()) == "w:p") {
+            paragraphs << render_paragraph(child);
+        } else if (QByteArrayView(child.name()) != "w:sectPr" || child.next_sibling()) {
+            paragraphs << u'<' + QString::fromUtf8(child.name()) + u'>';
+        }
+    }
+    return paragraphs;
+}
+
+QString header(const QString& text, int size_pt = 16)
+{
+    return QStringLiteral("{spacing before=360 after=120} (b sz=%1)'").arg(size_pt * 2) + text + u'\'';
+}
+const QString SEPARATOR = QStringLiteral("{spacing after=240} (sz=20)'") + SINGLE_RULE + u'\'';
+QString note(const QString& text)
+{
+    return QStringLiteral("{spacing line=360 lineRule=auto} ()'") + text + u'\'';
+}
+const QString NO_NOTES = QStringLiteral("(i)'[No notes]'");
+const QString SPACER = QStringLiteral("{spacing after=120}");
+
+// Makes the folder refuse new files for the lifetime of this object, even to
+// root: on Linux root's file access is checked as "nobody" meanwhile (the
+// file-system user id is per thread and leaves the process's identity alone).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : path_(path)
+    {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
+                                         | QFile::ReadGroup | QFile::ExeGroup);
+#ifdef Q_OS_LINUX
+        if (geteuid() == 0) {
+            setfsuid(65534);
+            as_nobody_ = true;
+        }
+#endif
+    }
+    ~ReadOnlyFolder()
+    {
+#ifdef Q_OS_LINUX
+        if (as_nobody_) {
+            setfsuid(0);
+        }
+#endif
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    QString path_;
+    bool as_nobody_ = false;
+};
+
+SlideNotes record(int number, const QString& title, const QString& notes)
+{
+    return SlideNotes{number, title, notes};
+}
+
+// Record 1 "Introduction" with two lines of notes, record 2 untitled without notes.
+const NotesList WORKED_EXAMPLE = {record(1, QStringLiteral("Introduction"), QStringLiteral("Welcome.\nSecond line")),
+                                  record(2, QString(), QString())};
+
+}  // namespace
+
+class TestWrite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void format_keys_data();
+    void format_keys();
+    void text_writers_ignore_font_settings();
+    void suffix_rules_data();
+    void suffix_rules();
+
+    void worked_example();
+    void text_formats_data();
+    void text_formats();
+
+    void docx_paragraphs_data();
+    void docx_paragraphs();
+    void docx_package_data();
+    void docx_package();
+    void docx_is_deterministic();
+    void docx_refuses_unwritable_font_size();
+
+    void failures_data();
+    void failures();
+
+private:
+    std::optional<QTemporaryDir> dir_;
+};
+
+void TestWrite::init()
+{
+    dir_.emplace();
+    QVERIFY(dir_->isValid());
+}
+
+void TestWrite::format_keys_data()
+{
+    QTest::addColumn<std::optional<QString>>("key");  // no value: the default argument
+    QTest::addColumn<QByteArray>("start");             // how the chosen writer's file begins
+    QTest::addColumn<QString>("error");
+
+    const QByteArray docx("PK\x03\x04");
+    const QByteArray txt("Slide 1: Introduction");
+    const QByteArray md("# Speaker Notes");
+    const auto unknown = [](const QString& key) {
+        return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key);
+    };
+    const auto key = [](const char16_t* text) { return std::optional<QString>(QString::fromUtf16(text)); };
+    QTest::newRow("default") << std::optional<QString>() << docx << QString();
+    QTest::newRow("DOCX") << key(u"DOCX") << docx << QString();
+    QTest::newRow(".docx") << key(u".docx") << docx << QString();
+    QTest::newRow("..Md..") << key(u"..Md..") << md << QString();
+    QTest::newRow("Txt") << key(u"Txt") << txt << QString();
+    QTest::newRow(".TXT") << key(u".TXT") << txt << QString();
+    QTest::newRow("blank before") << key(u" docx") << QByteArray() << unknown(QStringLiteral(" docx"));
+    QTest::newRow("blank after") << key(u"md ") << QByteArray() << unknown(QStringLiteral("md "));
+    QTest::newRow("text") << key(u"text") << QByteArray() << unknown(QStringLiteral("text"));
+    QTest::newRow("doc") << key(u"doc") << QByteArray() << unknown(QStringLiteral("doc"));
+    QTest::newRow("pdf") << key(u"pdf") << QByteArray() << unknown(QStringLiteral("pdf"));
+    QTest::newRow(".PDF") << key(u".PDF") << QByteArray() << unknown(QStringLiteral("pdf"));
+    QTest::newRow("inner dot") << key(u".T.xt.") << QByteArray() << unknown(QStringLiteral("t.xt"));
+    QTest::newRow("empty") << key(u"") << QByteArray() << unknown(QString());
+    QTest::newRow("dots only") << key(u"...") << QByteArray() << unknown(QString());
+    // Lower-casing is Unicode's: full-width letters stay full-width, only smaller.
+    QTest::newRow("full-width MD") << key(u"\uFF2D\uFF24") << QByteArray() << unknown(QStringLiteral("\uFF4D\uFF44"));
+}
+
+void TestWrite::format_keys()
+{
+    QFETCH(std::optional<QString>, key);
+    QFETCH(QByteArray, start);
+    QFETCH(QString, error);
+
+    const QString path = dir_->filePath(QStringLiteral("out"));
+    QStringList lines;
+    try {
+        const QString returned = key ? write_notes(WORKED_EXAMPLE, path, *key, QStringLiteral("Calibri"), 14,
+                                                   [&](const QString& line) { lines << line; })
+                                     : write_notes(WORKED_EXAMPLE, path);
+        QVERIFY2(error.isEmpty(), "expected a failure");
+        QCOMPARE(returned, path);
+        QVERIFY(read_file(path).startsWith(start));
+        QCOMPARE(lines.size(), key ? 2 : 0);
+    } catch (const UnknownFormatError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), error);
+        QVERIFY(lines.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+void TestWrite::text_writers_ignore_font_settings()
+{
+    for (const QString& format : {QStringLiteral("txt"), QStringLiteral("md")}) {
+        const QString plain = dir_->filePath(QStringLiteral("plain.") + format);
+        const QString styled = dir_->filePath(QStringLiteral("styled.") + format);
+        write_notes(WORKED_EXAMPLE, plain, format, QStringLiteral("Calibri"), 14, [](const QString&) {});
+        write_notes(WORKED_EXAMPLE, styled, format, QStringLiteral("Georgia"), 40, [](const QString&) {});
+        QCOMPARE(read_file(styled), read_file(plain));
+    }
+}
+
+void TestWrite::suffix_rules_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("notes.TXT") << QStringLiteral("notes.TXT") << QStringLiteral("txt");
+    QTest::newRow("Notes.Md") << QStringLiteral("Notes.Md") << QStringLiteral("md");
+    QTest::newRow("notes.MD") << QStringLiteral("notes.MD") << QStringLiteral("md");
+    QTest::newRow("notes.DOCX") << QStringLiteral("notes.DOCX") << QStringLiteral("docx");
+    QTest::newRow("notes") << QStringLiteral("notes") << QString();
+    QTest::newRow(".md") << QStringLiteral(".md") << QString();
+    QTest::newRow("..md") << QStringLiteral("..md") << QString();
+    QTest::newRow("a..md") << QStringLiteral("a..md") << QStringLiteral("md");
+    QTest::newRow("notes.") << QStringLiteral("notes.") << QString();
+    QTest::newRow("archive.md.bak") << QStringLiteral("archive.md.bak") << QStringLiteral("bak");
+    QTest::newRow("export.old/notes") << QStringLiteral("export.old/notes") << QString();
+    QTest::newRow("folder/.md") << QStringLiteral("out.v2/.md") << QString();
+    QTest::newRow("absolute") << QStringLiteral("/home/ann/Script.Docx") << QStringLiteral("docx");
+    QTest::newRow("relative") << QStringLiteral("../out/notes.txt") << QStringLiteral("txt");
+    QTest::newRow("Unicode name") << QStringLiteral("Präsentation – 日本.MD") << QStringLiteral("md");
+#ifdef Q_OS_WIN
+    QTest::newRow("backslash") << QStringLiteral("C:\\Users\\ann.b\\notes") << QString();
+    QTest::newRow("mixed") << QStringLiteral("C:/a.b\\notes.Txt") << QStringLiteral("txt");
+#else
+    // A backslash is an ordinary file-name character here.
+    QTest::newRow("backslash") << QStringLiteral("ann.b\\notes") << QStringLiteral("b\\notes");
+#endif
+}
+
+void TestWrite::suffix_rules()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, key);
+    QCOMPARE(format_key_from_path(path), key);
+}
+
+void TestWrite::worked_example()
+{
+    const QString txt_path = dir_->filePath(QStringLiteral("example.txt"));
+    const QString md_path = dir_->filePath(QStringLiteral("example.md"));
+    QStringList lines;
+    const LogCallback sink = [&](const QString& line) { lines << line; };
+    QCOMPARE(export_to_txt(WORKED_EXAMPLE, txt_path, sink), txt_path);
+    QCOMPARE(export_to_md(WORKED_EXAMPLE, md_path, sink), md_path);
+
+    const QString txt = QStringLiteral("Slide 1: Introduction\n") + SINGLE_RULE
+        + QStringLiteral("\n\nWelcome.\nSecond line\n\n") + DOUBLE_RULE + QStringLiteral("\n\nSlide 2\n")
+        + SINGLE_RULE + QStringLiteral("\n\n[No notes]\n\n") + DOUBLE_RULE + u'\n';
+    const QString md = QStringLiteral("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\nSecond line\n\n---\n\n"
+                                      "## Slide 2\n\n*[No notes]*\n\n---\n");
+    QCOMPARE(read_file(txt_path), platform_bytes(txt));
+    QCOMPARE(read_file(md_path), platform_bytes(md));
+#ifndef Q_OS_WIN
+    QCOMPARE(read_file(txt_path).size(), 671);
+    QCOMPARE(read_file(md_path).size(), 100);
+#endif
+    QCOMPARE(lines, QStringList({QStringLiteral("Creating text file: example.txt"),
+                                 QStringLiteral("Exported 1 slides with notes to example.txt"),
+                                 QStringLiteral("Creating Markdown file: example.md"),
+                                 QStringLiteral("Exported 1 slides with notes to example.md")}));
+}
+
+void TestWrite::text_formats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<NotesList>("notes");
+    QTest::addColumn<QString>("expected");  // with line feeds for line ends
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("txt, empty list") << QStringLiteral("txt") << NotesList() << QString() << 0;
+    QTest::newRow("md, empty list") << QStringLiteral("md") << NotesList() << QStringLiteral("# Speaker Notes\n") << 0;
+
+    // Written as recorded: no trimming, sanitising or escaping, CR LF kept (and
+    // its LF made the platform's), a final line feed giving one more blank line.
+    const NotesList raw = {record(3, QStringLiteral("# Plan *now*\t\u0007"), QStringLiteral("a\tb\r\n  c\u0001\n---\n"))};
+    QTest::newRow("txt, text as recorded")
+        << QStringLiteral("txt") << raw
+        << QStringLiteral("Slide 3: # Plan *now*\t\u0007\n") + SINGLE_RULE
+               + QStringLiteral("\n\na\tb\r\n  c\u0001\n---\n\n\n") + DOUBLE_RULE + u'\n'
+        << 1;
+    QTest::newRow("md, text as recorded")
+        << QStringLiteral("md") << raw
+        << QStringLiteral("# Speaker Notes\n\n## Slide 3: # Plan *now*\t\u0007\n\na\tb\r\n  c\u0001\n---\n\n\n---\n")
+        << 1;
+    QTest::newRow("md, numbers as they stand")
+        << QStringLiteral("md") << NotesList{record(9, QString(), QStringLiteral("x")), record(4, QStringLiteral("T"), QString())}
+        << QStringLiteral("# Speaker Notes\n\n## Slide 9\n\nx\n\n---\n\n## Slide 4: T\n\n*[No notes]*\n\n---\n") << 1;
+}
+
+void TestWrite::text_formats()
+{
+    QFETCH(QString, format);
+    QFETCH(NotesList, notes);
+    QFETCH(QString, expected);
+    QFETCH(int, count);
+
+    // A longer file already there is replaced whole, not appended to or overwritten in place.
+    const QString path = dir_->filePath(QStringLiteral("notes.") + format);
+    put_file(path, QByteArray(4096, 'x'));
+    QStringList lines;
+    write_notes(notes, path, format, QStringLiteral("Calibri"), 14, [&](const QString& line) { lines << line; });
+    QCOMPARE(read_file(path), platform_bytes(expected));
+    QCOMPARE(lines.value(1), QStringLiteral("Exported %1 slides with notes to notes.%2").arg(count).arg(format));
+}
+
+void TestWrite::docx_paragraphs_data()
+{
+    QTest::addColumn<NotesList>("notes");
+    QTest::addColumn<int>("font_size");
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("empty list") << NotesList() << 14 << QStringList() << 0;
+    QTest::newRow("empty title and notes")
+        << NotesList{record(7, QString(), QString())} << 14
+        << QStringList{header(QStringLiteral("Slide 7")), SEPARATOR, NO_NOTES, SPACER} << 0;
+    QTest::newRow("CR LF lines")
+        << NotesList{record(1, QStringLiteral("Intro"), QStringLiteral("First one\r\n\r\n \u3000 Second one \u00A0\r\nThird\r\n"))}
+        << 14
+        << QStringList{header(QStringLiteral("Slide 1: Intro")), SEPARATOR, note(QStringLiteral("First one")),
+                       note(QStringLiteral("Second one")), note(QStringLiteral("Third")), SPACER}
+        << 1;
+    QTest::newRow("blank-only notes")
+        << NotesList{record(2, QStringLiteral("T"), QStringLiteral(" \t\n  \n\t"))} << 14
+        << QStringList{header(QStringLiteral("Slide 2: T")), SEPARATOR, SPACER} << 1;
+    QTest::newRow("notes of deleted characters")
+        << NotesList{record(2, QStringLiteral("T"), QStringLiteral("\u0001"))} << 14
+        << QStringList{header(QStringLiteral("Slide 2: T")), SEPARATOR, SPACER} << 1;
+    QTest::newRow("control-character-only title")
+        << NotesList{record(3, QStringLiteral("\u0007\u001B"), QString()),
+                     record(4, QStringLiteral("Bell\u0007 rings"), QStringLiteral("a\u0007b"))}
+        << 14
+        << QStringList{header(QStringLiteral("Slide 3: ")), SEPARATOR, NO_NOTES, SPACER,
+                       header(QStringLiteral("Slide 4: Bell rings")), SEPARATOR, note(QStringLiteral("ab")), SPACER}
+        << 1;
+    QTest::newRow("font_size 20")
+        << NotesList{record(5, QStringLiteral("Big"), QStringLiteral("Text"))} << 20
+        << QStringList{header(QStringLiteral("Slide 5: Big"), 22), SEPARATOR, note(QStringLiteral("Text")), SPACER}
+        << 1;
+    // Tabs and line breaks inside a run become marks; what XML 1.0 cannot
+    // hold (U+FFFE, U+FFFF, lone surrogates) is left out; a pair stays.
+    QTest::newRow("marks and XML-forbidden code points")
+        << NotesList{record(6, QStringLiteral("A\tB\r\nC\rD\nE"),
+                            QStringLiteral("x\uFFFEy\uFFFFz ") + QChar(0xD800) + u'|' + QChar(0xDC00)
+                                + QStringLiteral("| \U0001F600 <&>\"'"))}
+        << 14
+        << QStringList{header(QStringLiteral("Slide 6: A\tB\nC\nD\nE")), SEPARATOR,
+                       note(QStringLiteral("xyz || \U0001F600 <&>\"'")), SPACER}
+        << 1;
+    QTest::newRow("count is per record")
+        << NotesList{record(1, QString(), QStringLiteral("1\n2\n3\n4\n5")), record(2, QString(), QString())} << 14
+        << QStringList{header(QStringLiteral("Slide 1")), SEPARATOR, note(QStringLiteral("1")), note(QStringLiteral("2")),
+                       note(QStringLiteral("3")), note(QStringLiteral("4")), note(QStringLiteral("5")), SPACER,
+                       header(QStringLiteral("Slide 2")), SEPARATOR, NO_NOTES, SPACER}
+        << 1;
+}
+
+void TestWrite::docx_paragraphs()
+{
+    QFETCH(NotesList, notes);
+    QFETCH(int, font_size);
+    QFETCH(QStringList, paragraphs);
+    QFETCH(int, count);
+
+    const QString path = dir_->filePath(QStringLiteral("script.docx"));
+    put_file(path, QByteArray(100000, 'x'));
+    QStringList lines;
+    QCOMPARE(export_to_docx(notes, path, QStringLiteral("Calibri"), font_size,
+                            [&](const QString& line) { lines << line; }),
+             path);
+    const auto parts = read_package(path);
+    const std::optional<QStringList> body = body_paragraphs(parts.value(QStringLiteral("word/document.xml")));
+    QVERIFY2(body, "word/document.xml is missing or not well-formed");
+    QCOMPARE(*body, paragraphs);
+    QCOMPARE(lines, QStringList({QStringLiteral("Creating Word document: script.docx"),
+                                 QStringLiteral("Exported %1 slides with notes to script.docx").arg(count)}));
+}
+
+void TestWrite::docx_package_data()
+{
+    QTest::addColumn<QString>("font_name");
+    QTest::addColumn<int>("font_size");
+
+    QTest::newRow("defaults") << QStringLiteral("Calibri") << 14;
+    QTest::newRow("font_size 20, quoted name") << QStringLiteral("Noto \"Sans\" & <JP>") << 20;
+}
+
+void TestWrite::docx_package()
+{
+    QFETCH(QString, font_name);
+    QFETCH(int, font_size);
+
+    const QString path = dir_->filePath(QStringLiteral("script.docx"));
+    export_to_docx(WORKED_EXAMPLE, path, font_name, font_size, [](const QString&) {});
+    const auto parts = read_package(path);
+    QCOMPARE(parts.keys(), QStringList({QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
+                                        QStringLiteral("docProps/app.xml"), QStringLiteral("docProps/core.xml"),
+                                        QStringLiteral("word/_rels/document.xml.rels"),
+                                        QStringLiteral("word/document.xml"), QStringLiteral("word/settings.xml"),
+                                        QStringLiteral("word/styles.xml")}));
+    // Every part is well-formed XML.
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        pugi::xml_document doc;
+        QVERIFY2(doc.load_buffer(it.value().constData(), static_cast<size_t>(it.value().size())),
+                 qPrintable(it.key()));
+    }
+
+    // The package and the document point at their parts by the standard types.
+    pugi::xml_document content_types;
+    content_types.load_buffer(parts[QStringLiteral("[Content_Types].xml")].constData(),
+                              static_cast<size_t>(parts[QStringLiteral("[Content_Types].xml")].size()));
+    QCOMPARE(QString::fromUtf8(content_types.child("Types")
+                                   .find_child_by_attribute("Override", "PartName", "/word/document.xml")
+                                   .attribute("ContentType")
+                                   .value()),
+             QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
+    pugi::xml_document rels;
+    rels.load_buffer(parts[QStringLiteral("_rels/.rels")].constData(),
+                     static_cast<size_t>(parts[QStringLiteral("_rels/.rels")].size()));
+    QCOMPARE(QString::fromUtf8(rels.child("Relationships")
+                                   .find_child_by_attribute("Relationship", "Type",
+                                                            "http://schemas.openxmlformats.org/officeDocument/2006/"
+                                                            "relationships/officeDocument")
+                                   .attribute("Target")
+                                   .value()),
+             QStringLiteral("word/document.xml"));
+    pugi::xml_document doc_rels;
+    doc_rels.load_buffer(parts[QStringLiteral("word/_rels/document.xml.rels")].constData(),
+                         static_cast<size_t>(parts[QStringLiteral("word/_rels/document.xml.rels")].size()));
+    QCOMPARE(QString::fromUtf8(doc_rels.child("Relationships")
+                                   .find_child_by_attribute("Relationship", "Type",
+                                                            "http://schemas.openxmlformats.org/officeDocument/2006/"
+                                                            "relationships/styles")
+                                   .attribute("Target")
+                                   .value()),
+             QStringLiteral("styles.xml"));
+
+    // The Normal style: the default paragraph style, holding the font in all
+    // four script slots and the size, spacing after and line spacing.
+    pugi::xml_document styles;
+    styles.load_buffer(parts[QStringLiteral("word/styles.xml")].constData(),
+                       static_cast<size_t>(parts[QStringLiteral("word/styles.xml")].size()));
+    const pugi::xml_node normal = styles.child("w:styles").find_child_by_attribute("w:style", "w:styleId", "Normal");
+    QCOMPARE(QString::fromUtf8(normal.attribute("w:type").value()), QStringLiteral("paragraph"));
+    QCOMPARE(QString::fromUtf8(normal.attribute("w:default").value()), QStringLiteral("1"));
+    QCOMPARE(QString::fromUtf8(normal.child("w:name").attribute("w:val").value()), QStringLiteral("Normal"));
+    QCOMPARE(properties(normal.child("w:pPr")), QStringLiteral("spacing after=240 line=360 lineRule=auto"));
+    QCOMPARE(properties(normal.child("w:rPr")),
+             QStringLiteral("rFonts ascii=%1 hAnsi=%1 eastAsia=%1 cs=%1 sz=%2").arg(font_name).arg(font_size * 2));
+    // No paragraph names a style, so every one takes Normal.
+    QVERIFY(!QByteArrayView(parts[QStringLiteral("word/document.xml")]).contains("pStyle"));
+}
+
+void TestWrite::docx_is_deterministic()
+{
+    const NotesList notes = {record(1, QStringLiteral("Same"), QStringLiteral("Bytes\nevery time"))};
+    const QString first = dir_->filePath(QStringLiteral("first.docx"));
+    const QString second = dir_->filePath(QStringLiteral("second.docx"));
+    export_to_docx(notes, first, QStringLiteral("Calibri"), 14, [](const QString&) {});
+    QTest::qWait(1100);  // a timestamp taken from the clock would now differ
+    export_to_docx(notes, second, QStringLiteral("Calibri"), 14, [](const QString&) {});
+    QCOMPARE(read_file(first), read_file(second));
+}
+
+void TestWrite::docx_refuses_unwritable_font_size()
+{
+    const QString path = dir_->filePath(QStringLiteral("script.docx"));
+    for (int size : {0, -3, 1637}) {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 export_to_docx(WORKED_EXAMPLE, path, QStringLiteral("Calibri"), size));
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+void TestWrite::failures_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("kind");
+
+    for (const char* format : {"docx", "txt", "md"}) {
+        for (const char* kind : {"unwritable folder", "path is a folder", "missing folder"}) {
+            QTest::addRow("%s, %s", format, kind) << QString::fromLatin1(format) << QString::fromLatin1(kind);
+        }
+    }
+}
+
+void TestWrite::failures()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, kind);
+
+    const QString folder = dir_->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + QStringLiteral("/notes.") + format;
+    const QByteArray before("the script from last week\n");
+    if (kind == u"path is a folder") {
+        QVERIFY(QDir().mkpath(path));
+        put_file(path + QStringLiteral("/inside.txt"), before);
+    } else if (kind == u"missing folder") {
+        path = folder + QStringLiteral("/missing/notes.") + format;
+    } else {
+        put_file(path, before);
+    }
+    const QStringList entries_before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    QStringList lines;
+    std::optional<QString> message;
+    {
+#ifdef Q_OS_WIN
+        if (kind == u"unwritable folder") {
+            QSKIP("Folder permissions cannot be taken away with Qt's permission flags on Windows");
+        }
+#endif
+        std::optional<ReadOnlyFolder> read_only;
+        if (kind == u"unwritable folder") {
+            QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                            | QFile::ReadOther | QFile::ExeOther));
+            read_only.emplace(folder);
+        }
+        try {
+            write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
+                        [&](const QString& line) { lines << line; });
+        } catch (const WriteError& e) {
+            message = QString::fromUtf8(e.what());
+        }
+    }
+
+    QVERIFY2(message, "the write did not fail");
+    // The message names the file and gives the system's reason after it.
+    const QString named = QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path));
+    QVERIFY2(message->startsWith(named) && message->size() > named.size(), qPrintable(*message));
+    QCOMPARE(lines.size(), 1);  // "Creating ...", never "Exported ..."
+    // What was there is still there, and nothing else: no temporary file.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries_before);
+    if (kind == u"path is a folder") {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(read_file(path + QStringLiteral("/inside.txt")), before);
+    } else if (kind == u"unwritable folder") {
+        QCOMPARE(read_file(path), before);
+    } else {
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestWrite)
+#include "test_write.moc"
