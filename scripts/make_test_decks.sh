@@ -9,7 +9,11 @@
 #   - Node.js and npm (Debian: nodejs, npm); `npm ci` in scripts/decks installs
 #     pptxgenjs and jszip at the versions in package-lock.json.
 #
-# What it writes (every deck with fixed dates, so the bytes repeat):
+# With the same LibreOffice (7.4 here) and package-lock.json the bytes repeat;
+# another LibreOffice may write other XML, so run test_extract_driver after a
+# regeneration.
+#
+# What it writes (every deck with fixed dates and field ids):
 #   libreoffice-impress.pptx      scripts/decks/libreoffice-impress.fodp via Impress
 #   pptxgenjs-generated.pptx      written by pptxgenjs (scripts/decks/make_decks.js)
 #   Präsentation – ü 日本.pptx    pptxgenjs, a file name that is not ASCII
