@@ -1,0 +1,229 @@
+// End-to-end runs of the notes_write program on a small deck: the usage case,
+// exports chosen by the output's extension, and failures, each checked by its
+// standard output, standard error, exit status and the files left behind.
+
+#include "test_decks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+struct Run {
+    bool finished = false;  // exited by itself within the time limit, no crash
+    int status = -1;
+    QStringList out;        // lines without line ends
+    QByteArray err;
+};
+
+QStringList lines_of(const QByteArray& output)
+{
+    QStringList lines = QString::fromUtf8(output).split(u'\n');
+    if (lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+Run run_write(const QStringList& args, const QString& working_dir)
+{
+    QProcess process;
+    process.setWorkingDirectory(working_dir);
+    process.start(QStringLiteral(NOTES_WRITE_EXE), args);
+    process.closeWriteChannel();
+    Run run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+    } else {
+        run.finished = process.exitStatus() == QProcess::NormalExit;
+    }
+    run.status = process.exitCode();
+    run.out = lines_of(process.readAllStandardOutput());
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+const QString DECK = QStringLiteral("deck.pptx");
+
+// What extraction prints for the deck that init() writes.
+const QStringList EXTRACTION = {
+    QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
+    QStringLiteral("[notes_extract]   Slide 1: 11 chars"),
+    QStringLiteral("[notes_extract]   Slide 2: (no notes)"),
+    QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
+};
+
+const QStringList USAGE = {
+    QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"),
+    QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md)"),
+};
+
+QString unknown_format(const QString& key)
+{
+    return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key);
+}
+
+// Every file and folder under root, relative to it, sorted.
+QStringList tree(const QString& root)
+{
+    QStringList found;
+    const QDir base(root);
+    QList<QString> pending{root};
+    while (!pending.isEmpty()) {
+        const QDir dir(pending.takeFirst());
+        for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            found << base.relativeFilePath(info.filePath());
+            if (info.isDir()) {
+                pending << info.filePath();
+            }
+        }
+    }
+    found.sort();
+    return found;
+}
+
+}  // namespace
+
+class TestWriteDriver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void usage_data();
+    void usage();
+    void exports_data();
+    void exports();
+    void failures_data();
+    void failures();
+
+private:
+    std::optional<QTemporaryDir> dir_;
+};
+
+void TestWriteDriver::init()
+{
+    dir_.emplace();
+    QVERIFY(dir_->isValid());
+    test_decks::write_deck(dir_->filePath(DECK), {test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world")),
+                                                  test_decks::SlideSpec{QString(), std::nullopt}});
+}
+
+void TestWriteDriver::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no arguments") << QStringList();
+    QTest::newRow("only the deck") << QStringList{DECK};
+}
+
+void TestWriteDriver::usage()
+{
+    QFETCH(QStringList, args);
+    const QStringList before = tree(dir_->path());
+    const Run run = run_write(args, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 64);
+    QCOMPARE(run.out, USAGE);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(tree(dir_->path()), before);
+}
+
+void TestWriteDriver::exports_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("writer_line");  // the writer's first progress line, without prefix
+    QTest::addColumn<QByteArray>("start");     // how the written file begins
+
+    const QByteArray docx("PK\x03\x04");
+    const QByteArray txt("Slide 1: Intro\n");
+    const QByteArray md("# Speaker Notes\n");
+    QTest::newRow("notes.TXT") << QStringList{DECK, QStringLiteral("notes.TXT")}
+                               << QStringLiteral("Creating text file: notes.TXT") << txt;
+    QTest::newRow("Notes.Md") << QStringList{DECK, QStringLiteral("Notes.Md")}
+                              << QStringLiteral("Creating Markdown file: Notes.Md") << md;
+    QTest::newRow("notes.MD") << QStringList{DECK, QStringLiteral("notes.MD")}
+                              << QStringLiteral("Creating Markdown file: notes.MD") << md;
+    QTest::newRow("notes.DOCX") << QStringList{DECK, QStringLiteral("notes.DOCX")}
+                                << QStringLiteral("Creating Word document: notes.DOCX") << docx;
+    QTest::newRow("a..md") << QStringList{DECK, QStringLiteral("a..md")}
+                           << QStringLiteral("Creating Markdown file: a..md") << md;
+    QTest::newRow("third argument") << QStringList{DECK, QStringLiteral("out.txt"), QStringLiteral("extra.md")}
+                                    << QStringLiteral("Creating text file: out.txt") << txt;
+    QTest::newRow("leading hyphen") << QStringList{DECK, QStringLiteral("-v.md")}
+                                    << QStringLiteral("Creating Markdown file: -v.md") << md;
+    QTest::newRow("Unicode name") << QStringList{DECK, QStringLiteral("Präsentation – 日本.docx")}
+                                  << QStringLiteral("Creating Word document: Präsentation – 日本.docx") << docx;
+}
+
+void TestWriteDriver::exports()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, writer_line);
+    QFETCH(QByteArray, start);
+
+    const QString output = args.at(1);
+    const QString name = QFileInfo(output).fileName();
+    const Run run = run_write(args, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QStringList expected_out = EXTRACTION
+        + QStringList{QStringLiteral("[notes_write] ") + writer_line,
+                      QStringLiteral("[notes_write] Exported 1 slides with notes to ") + name, QString(),
+                      QStringLiteral("Created: ") + output};
+    QCOMPARE(run.out, expected_out);
+    // Exactly the file named on the command line, in the letter case typed.
+    QStringList files{DECK, output};
+    files.sort();
+    QCOMPARE(tree(dir_->path()), files);
+    QFile written(dir_->filePath(output));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith(start));
+}
+
+void TestWriteDriver::failures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("error");  // the diagnostic's message, or the start of it
+
+    // The deck is read before the extension is looked at.
+    for (const char* output : {"notes", ".md", "notes.", "export.old/notes"}) {
+        QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << EXTRACTION << unknown_format(QString());
+    }
+    QTest::newRow("archive.md.bak") << QStringList{DECK, QStringLiteral("archive.md.bak")} << EXTRACTION
+                                    << unknown_format(QStringLiteral("bak"));
+    QTest::newRow("missing deck") << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("notes.txt")}
+                                  << QStringList() << QStringLiteral("PowerPoint file not found: ");
+    QTest::newRow("missing output folder")
+        << QStringList{DECK, QStringLiteral("missing/notes.md")}
+        << EXTRACTION + QStringList{QStringLiteral("[notes_write] Creating Markdown file: notes.md")}
+        << QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(QStringLiteral("missing/notes.md")));
+}
+
+void TestWriteDriver::failures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, out);
+    QFETCH(QString, error);
+
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("export.old")));
+    const QStringList before = tree(dir_->path());
+    const Run run = run_write(args, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, out);
+    const QString diagnostic = QString::fromUtf8(run.err);
+    QVERIFY2(diagnostic.startsWith(QStringLiteral("notes_write: error: ") + error) && diagnostic.endsWith(u'\n')
+                 && diagnostic.count(u'\n') == 1,
+             qPrintable(diagnostic));
+    QCOMPARE(tree(dir_->path()), before);
+}
+
+QTEST_GUILESS_MAIN(TestWriteDriver)
+#include "test_write_driver.moc"
