@@ -1,0 +1,342 @@
+// bench_extract: time and memory of extract_notes and get_slide_count.
+//
+//   bench_extract [--notes-extract <program>] <deck.pptx>...
+//
+// Per deck: the best and median time of extract_notes (with a progress sink
+// that does nothing, so printing is not measured), the best time of
+// get_slide_count, and the floor: opening the archive with libzip and
+// inflating the slide and notes slide parts (ppt/slides/*.xml,
+// ppt/notesSlides/*.xml) into a buffer, parsing nothing. Times are taken in
+// this process over several runs, files in the page cache: wall clock (best
+// and median) and the thread's CPU time (best), which other work on a shared
+// machine disturbs less.
+//
+// Peak memory is the maximum resident set size (getrusage ru_maxrss, through
+// wait4) of a fresh child process that opens the deck once and exits: this
+// program re-run as "--peak extract|count <deck>", and, with --notes-extract,
+// the command-line program itself (stdout to /dev/null). "--peak idle" gives
+// the size of a child that does nothing, the share of the loaded libraries.
+// Every child is started before this process does any work of its own, since
+// a spawned child's ru_maxrss begins at its parent's high-water mark.
+
+#include "notes_extract.h"
+
+#include <zip.h>
+
+#include <QString>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Timing {
+    double best_ms = 0;    // wall clock
+    double median_ms = 0;  // wall clock
+    double best_cpu_ms = 0;  // this thread's CPU time: what contention for the cores does not inflate
+    int runs = 0;
+};
+
+double thread_cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Runs fn at least min_runs times and until min_seconds have passed, at most
+// max_runs times.
+Timing measure(const std::function<void()>& fn, int min_runs, double min_seconds, int max_runs)
+{
+    std::vector<double> ms;
+    std::vector<double> cpu;
+    const auto start = Clock::now();
+    while (static_cast<int>(ms.size()) < max_runs) {
+        const double c0 = thread_cpu_ms();
+        const auto t0 = Clock::now();
+        fn();
+        const auto t1 = Clock::now();
+        cpu.push_back(thread_cpu_ms() - c0);
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        const double total = std::chrono::duration<double>(t1 - start).count();
+        if (static_cast<int>(ms.size()) >= min_runs && total >= min_seconds) {
+            break;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2], *std::min_element(cpu.begin(), cpu.end()),
+            static_cast<int>(ms.size())};
+}
+
+bool is_floor_part(const char* name)
+{
+    for (const char* folder : {"ppt/slides/", "ppt/notesSlides/"}) {
+        const size_t n = std::strlen(folder);
+        if (std::strncmp(name, folder, n) == 0) {
+            const char* rest = name + n;
+            const size_t len = std::strlen(rest);
+            return std::strchr(rest, '/') == nullptr && len > 4 &&
+                   std::strcmp(rest + len - 4, ".xml") == 0;
+        }
+    }
+    return false;
+}
+
+struct FloorResult {
+    int parts = 0;
+    std::uint64_t bytes = 0;
+};
+
+// The least any reader has to do: open the archive and inflate every slide and
+// notes slide part, the way a plain libzip user would.
+FloorResult inflate_floor(const std::string& path, std::vector<char>& buffer)
+{
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (za == nullptr) {
+        throw std::runtime_error("libzip cannot open " + path);
+    }
+    FloorResult result;
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* name = zip_get_name(za, index, ZIP_FL_ENC_RAW);
+        if (name == nullptr || !is_floor_part(name)) {
+            continue;
+        }
+        zip_stat_t st;
+        if (zip_stat_index(za, index, 0, &st) != 0) {
+            throw std::runtime_error(std::string("cannot stat ") + name);
+        }
+        buffer.resize(static_cast<size_t>(st.size));
+        zip_file_t* f = zip_fopen_index(za, index, 0);
+        const zip_int64_t got = f ? zip_fread(f, buffer.data(), st.size) : -1;
+        if (f) zip_fclose(f);
+        if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) {
+            throw std::runtime_error(std::string("cannot inflate ") + name);
+        }
+        ++result.parts;
+        result.bytes += st.size;
+    }
+    zip_discard(za);
+    return result;
+}
+
+void no_progress(const QString&) {}
+
+// Maximum resident set size in MB of a child running args, stdout discarded.
+// posix_spawn starts the child on this process's address space, and Linux
+// carries that space's high-water mark into the child's ru_maxrss at exec, so
+// callers spawn these children before this process has grown (see main).
+double child_peak_mb(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(rc));
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(args[0] + " " + args.back() + " failed");
+    }
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// This process's own high-water mark (VmHWM), in MB; 0 when unknown.
+double own_peak_mb()
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    }
+    std::fclose(f);
+    return static_cast<double>(kb) / 1024.0;
+}
+
+std::string self_path()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+// Child side of the peak measurement: one call, then exit.
+int run_peak_child(const std::string& mode, const std::string& deck)
+{
+    const QString path = QString::fromStdString(deck);
+    if (mode == "extract") {
+        return notes_extract::extract_notes(path, no_progress).isEmpty() ? 1 : 0;
+    }
+    if (mode == "count") {
+        return notes_extract::get_slide_count(path) >= 0 ? 0 : 1;
+    }
+    if (mode == "idle") {
+        return 0;
+    }
+    std::fprintf(stderr, "unknown peak mode %s\n", mode.c_str());
+    return 64;
+}
+
+struct Row {
+    std::string path;
+    std::string deck;
+    double size_mb = 0;
+    int slides = 0;
+    int with_notes = 0;
+    Timing extract;
+    Timing count;
+    Timing floor;
+    FloorResult floor_parts;
+    double peak_extract = 0;
+    double peak_count = 0;
+    double peak_program = -1;
+};
+
+void measure_peaks(Row& row, const std::string& notes_extract_exe)
+{
+    const std::string self = self_path();
+    row.peak_extract = child_peak_mb({self, "--peak", "extract", row.path});
+    row.peak_count = child_peak_mb({self, "--peak", "count", row.path});
+    if (!notes_extract_exe.empty()) {
+        row.peak_program = child_peak_mb({notes_extract_exe, row.path});
+    }
+}
+
+void measure_times(Row& row)
+{
+    const QString path = QString::fromStdString(row.path);
+
+    // Warm the page cache and check the deck reads as expected.
+    const notes_extract::NotesList list = notes_extract::extract_notes(path, no_progress);
+    row.slides = static_cast<int>(list.size());
+    for (const auto& n : list) {
+        if (!n.notes.isEmpty()) ++row.with_notes;
+    }
+    if (notes_extract::get_slide_count(path) != row.slides) {
+        throw std::runtime_error(row.path + ": get_slide_count disagrees with extract_notes");
+    }
+
+    row.extract = measure([&] { (void)notes_extract::extract_notes(path, no_progress); }, 5, 2.0, 50);
+    row.count = measure([&] { (void)notes_extract::get_slide_count(path); }, 20, 0.5, 1000);
+    std::vector<char> buffer;
+    row.floor_parts = inflate_floor(row.path, buffer);
+    row.floor = measure([&] { (void)inflate_floor(row.path, buffer); }, 5, 2.0, 50);
+    if (row.floor_parts.parts != 2 * row.slides) {
+        std::fprintf(stderr, "note: %s has %d slide and notes slide parts for %d slides\n",
+                     row.path.c_str(), row.floor_parts.parts, row.slides);
+    }
+}
+
+void print_table(const std::vector<Row>& rows, double idle_mb, double spawner_mb)
+{
+    std::printf("%-18s %6s %6s %6s | %8s %8s %8s %8s | %8s %8s | %8s %8s %6s %6s | %7s %7s %7s\n",
+                "deck", "slides", "MB", "notes", "extract", "extract", "extract", "per", "count",
+                "count", "floor", "floor", "ratio", "ratio", "peak", "peak", "peak");
+    std::printf("%-18s %6s %6s %6s | %8s %8s %8s %8s | %8s %8s | %8s %8s %6s %6s | %7s %7s %7s\n", "",
+                "", "", "", "best", "median", "cpu", "slide", "best", "cpu", "best", "cpu", "best",
+                "cpu", "extract", "count", "program");
+    std::printf("%-18s %6s %6s %6s | %8s %8s %8s %8s | %8s %8s | %8s %8s %6s %6s | %7s %7s %7s\n", "",
+                "", "", "", "ms", "ms", "ms", "ms", "ms", "ms", "ms", "ms", "", "", "MB", "MB", "MB");
+    for (const Row& r : rows) {
+        char exe[16] = "-";
+        if (r.peak_program >= 0) std::snprintf(exe, sizeof exe, "%.1f", r.peak_program);
+        std::printf("%-18s %6d %6.1f %6d | %8.2f %8.2f %8.2f %8.4f | %8.3f %8.3f | %8.2f %8.2f %6.2f "
+                    "%6.2f | %7.1f %7.1f %7s\n",
+                    r.deck.c_str(), r.slides, r.size_mb, r.with_notes, r.extract.best_ms,
+                    r.extract.median_ms, r.extract.best_cpu_ms,
+                    r.slides ? r.extract.best_ms / r.slides : 0.0, r.count.best_ms,
+                    r.count.best_cpu_ms, r.floor.best_ms, r.floor.best_cpu_ms,
+                    r.extract.best_ms / r.floor.best_ms, r.extract.best_cpu_ms / r.floor.best_cpu_ms,
+                    r.peak_extract, r.peak_count, exe);
+    }
+    std::printf("\nruns (extract/count/floor):");
+    for (const Row& r : rows) {
+        std::printf("  %s %d/%d/%d", r.deck.c_str(), r.extract.runs, r.count.runs, r.floor.runs);
+    }
+    std::printf("\nfloor inflates:");
+    for (const Row& r : rows) {
+        std::printf("  %s %d parts %.1f MB", r.deck.c_str(), r.floor_parts.parts,
+                    static_cast<double>(r.floor_parts.bytes) / (1024.0 * 1024.0));
+    }
+    std::printf("\n\nbest/median: wall clock over the runs; cpu: least thread CPU time of a run;\n"
+                "ratio: extract_notes / floor (libzip zip_open + zip_fopen/zip_fread of\n"
+                "ppt/slides/*.xml and ppt/notesSlides/*.xml, no parsing).\n"
+                "peak: ru_maxrss (wait4) of a fresh child process per deck, each started before\n"
+                "this process measured anything (it stood at %.1f MB): extract = extract_notes\n"
+                "once, count = get_slide_count once, program = the notes_extract program with\n"
+                "stdout to /dev/null. A child that does nothing peaks at %.1f MB.\n",
+                spawner_mb, idle_mb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() == 3 && args[0] == "--peak") {
+            return run_peak_child(args[1], args[2]);
+        }
+        std::string notes_extract_exe;
+        std::vector<Row> rows;
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--notes-extract" && i + 1 < args.size()) {
+                notes_extract_exe = args[++i];
+            } else {
+                Row row;
+                row.path = args[i];
+                row.deck = std::filesystem::path(row.path).filename().string();
+                row.size_mb = static_cast<double>(std::filesystem::file_size(row.path)) / (1024.0 * 1024.0);
+                rows.push_back(row);
+            }
+        }
+        if (rows.empty()) {
+            std::fprintf(stderr, "Usage: bench_extract [--notes-extract <program>] <deck.pptx>...\n");
+            return 64;
+        }
+        // Every child first, while this process is still small: a child's
+        // ru_maxrss starts at this process's high-water mark.
+        const double idle_mb = child_peak_mb({self_path(), "--peak", "idle", rows.front().path});
+        for (Row& row : rows) {
+            measure_peaks(row, notes_extract_exe);
+        }
+        const double spawner_mb = own_peak_mb();
+        for (Row& row : rows) {
+            std::fprintf(stderr, "timing %s\n", row.path.c_str());
+            measure_times(row);
+        }
+        print_table(rows, idle_mb, spawner_mb);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_extract: %s\n", e.what());
+        return 1;
+    }
+}
