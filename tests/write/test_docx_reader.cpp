@@ -66,13 +66,16 @@ void TestDocxReader::libreoffice_reads_the_script()
     const QString docx = dir.filePath(QStringLiteral("script.docx"));
     export_to_docx(notes, docx, QStringLiteral("Calibri"), 14, [](const QString&) {});
 
-    // A profile of its own, so that parallel runs do not share one.
+    // A profile of its own, so that parallel runs do not share one; the text
+    // filter told to write UTF-8, since by default it takes the locale's
+    // encoding and would turn every non-ASCII letter into "?" under LANG=C.
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(soffice, {QStringLiteral("--headless"),
                             QStringLiteral("-env:UserInstallation=")
                                 + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
-                            QStringLiteral("--convert-to"), QStringLiteral("txt:Text"), QStringLiteral("--outdir"),
+                            QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                            QStringLiteral("--outdir"),
                             dir.filePath(QStringLiteral("converted")), docx});
     QVERIFY2(process.waitForFinished(240000), "LibreOffice did not finish within four minutes");
     const QByteArray log = process.readAll();
