@@ -25,6 +25,19 @@ QString resolve_path(const QString& path)
     if (ec) {
         resolved = p.lexically_normal();
     }
+    // weakly_canonical stops at a link whose target is missing; follow it, so
+    // the message names the file the user would have to restore.
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(resolved, ec)); ++hops) {
+        const fs::path target = fs::read_symlink(resolved, ec);
+        if (ec) {
+            break;
+        }
+        const fs::path next = target.is_absolute() ? target : resolved.parent_path() / target;
+        resolved = fs::weakly_canonical(next, ec);
+        if (ec) {
+            resolved = next.lexically_normal();
+        }
+    }
     QString out = QString::fromStdU16String(resolved.u16string());
     while (out.size() > 1 && (out.endsWith(u'/') || out.endsWith(u'\\')) && !out.endsWith(u":\\")) {
         out.chop(1);

@@ -45,10 +45,10 @@ int main(int argc, char** argv)
         const notes_extract::NotesList notes = notes_extract::extract_notes(args.at(1));
         for (const notes_extract::SlideNotes& n : notes) {
             const QString title = n.slide_title.isEmpty() ? QStringLiteral("(untitled)") : n.slide_title;
+            // One multi-argument arg(): a title holding "%1" must come out as written.
             print_line(QStringLiteral("Slide %1: %2 \u2014 %3 chars")
-                           .arg(n.slide_number)
-                           .arg(title)
-                           .arg(notes_extract::code_point_count(n.notes)));
+                           .arg(QString::number(n.slide_number), title,
+                                QString::number(notes_extract::code_point_count(n.notes))));
         }
         std::fflush(stdout);
         return 0;

@@ -87,7 +87,9 @@ ZipPackage::ZipPackage(const QString& path) : file_(path)
         const int code = zip_error_code_zip(&error);
         zip_error_fini(&error);
         if (code == ZIP_ER_NOZIP) {
-            throw PackageError(not_readable + " (it is not a ZIP package).");
+            const bool zip_start = size >= 4 && std::memcmp(data, "PK\x03\x04", 4) == 0;
+            throw PackageError(not_readable + (zip_start ? " (damaged or truncated ZIP package)."
+                                                         : " (it is not a ZIP package)."));
         }
         throw PackageError(not_readable + " (damaged ZIP package: " + zip_error_text(code) + ").");
     }

@@ -463,9 +463,10 @@ void TestExtract::failures_data()
     const QByteArray whole = zipped(good);
 
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("is not a readable PowerPoint (.pptx) file");
-    QTest::newRow("text file") << QByteArray("just some text\n") << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+    QTest::newRow("text file") << QByteArray("just some text\n")
+                               << QStringLiteral("is not a readable PowerPoint (.pptx) file (it is not a ZIP package)");
     QTest::newRow("truncated zip") << whole.left(whole.size() / 2)
-                                   << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+                                   << QStringLiteral("is not a readable PowerPoint (.pptx) file (damaged or truncated");
     QTest::newRow("ole compound file")
         << QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(504, '\0')
         << QStringLiteral("is password-protected or in the old .ppt format; save it as an unprotected .pptx");
@@ -544,7 +545,9 @@ void TestExtract::deck_not_found_paths()
     try {
         extract_notes(dangling, {});
         QFAIL("dangling link accepted");
-    } catch (const DeckNotFoundError&) {
+    } catch (const DeckNotFoundError& e) {
+        // The message names the missing target, not the link.
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("PowerPoint file not found: ") + missing);
     }
     QDir::setCurrent(cwd);
     // The quick count opens the path as given: a missing file is the reader's failure.

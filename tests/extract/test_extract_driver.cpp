@@ -157,6 +157,8 @@ private slots:
     void real_decks_data();
     void real_decks();
 
+    void titles_printed_as_written();
+
     void usage();
 
     void not_found_data();
@@ -227,6 +229,27 @@ void TestExtractDriver::real_decks()
     QVERIFY2(run.out.endsWith('\n'), run.out.constData());
     QVERIFY(!run.out.contains('\r'));
     QCOMPARE(lines_of(run.out), expected);
+}
+
+// Titles are user text: markers like %1 and line feeds must come out unchanged,
+// and the summary counts the sanitised notes while progress counts the raw ones.
+void TestExtractDriver::titles_printed_as_written()
+{
+    const QString path = QDir(tmp_dir_).filePath(QStringLiteral("built.pptx"));
+    test_decks::write_deck(path, {test_decks::slide(QStringLiteral("Growth 5%1 vs %2"), QStringLiteral("Up 100%")),
+                                  test_decks::slide(QStringLiteral("Two\nlines"), QStringLiteral("\u0001"))});
+    const Run run = run_extract({path}, tmp_dir_);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(lines_of(run.out), QStringList({
+        QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
+        QStringLiteral("[notes_extract]   Slide 1: 7 chars"),
+        QStringLiteral("[notes_extract]   Slide 2: 1 chars"),
+        QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
+        QStringLiteral("Slide 1: Growth 5%1 vs %2 \u2014 7 chars"),
+        QStringLiteral("Slide 2: Two"),
+        QStringLiteral("lines \u2014 0 chars"),
+    }));
 }
 
 void TestExtractDriver::usage()
