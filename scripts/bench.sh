@@ -8,6 +8,9 @@
 # The side-by-side comparison runs hyperfine `rounds` times (default 4) with
 # `runs` runs of each command (default 5), so both commands see the same load
 # over the session; the figures pool every run of every round.
+# With BENCH_INSTRUCTIONS=1 it also counts the instructions both processes
+# execute on the 2,000-slide deck (valgrind's callgrind): a comparison that
+# other work on a shared machine cannot disturb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-4}
@@ -66,3 +69,17 @@ for n in 2000 10000; do
   awk -v a="$a_min" -v b="$b_min" -v c="$a_med" -v d="$b_med" -v e="$a_cpu" -v f="$b_cpu" 'BEGIN {
     printf "%-18s %-14s %9.2f %9.2f %9s %9.2f   (target: <= 1.00)\n", "", "ratio", a / b, c / d, "", e / f }'
 done
+
+if [[ "${BENCH_INSTRUCTIONS:-0}" == 1 ]] && command -v valgrind >/dev/null 2>&1; then
+  echo
+  echo "== instructions executed on slides-2000.pptx (callgrind)"
+  deck=$decks/slides-2000.pptx
+  count_instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+      sed -n 's/.*I *refs: *//p' | tr -d ,
+  }
+  a=$(count_instructions "$exe" "$deck")
+  b=$(count_instructions unzip -p "$deck" 'ppt/slides/*.xml' 'ppt/notesSlides/*.xml')
+  awk -v a="$a" -v b="$b" 'BEGIN {
+    printf "notes_extract %14.0f\nunzip -p      %14.0f\nratio         %14.2f\n", a, b, a / b }'
+fi
