@@ -109,7 +109,10 @@ std::vector<Relationship> OpcPackage::relationships(const std::string& source_pa
         }
         Relationship rel;
         rel.id = node.attribute("Id").value();
-        rel.type = node.attribute("Type").value();
+        // Transitional and Strict types differ only before the last segment.
+        const char* type = node.attribute("Type").value();
+        const char* slash = std::strrchr(type, '/');
+        rel.type = slash ? slash + 1 : "";
         if (std::strcmp(node.attribute("TargetMode").value(), "External") != 0) {
             const std::string target = node.attribute("Target").value();
             rel.target = resolve_target(source_part, target);
@@ -128,54 +131,48 @@ std::vector<Relationship> OpcPackage::relationships(const std::string& source_pa
 
 std::string OpcPackage::resolve_target(const std::string& source_part, const std::string& target)
 {
-    std::string t = target.substr(0, target.find('#'));
-    for (char& c : t) {
-        if (c == '\\') c = '/';  // some writers use Windows separators
-    }
+    const size_t hash = target.find('#');
+    const std::string_view t(target.data(), hash == std::string::npos ? target.size() : hash);
     if (t.empty()) {
         return {};
     }
-    std::vector<std::string> segments;
-    if (t.front() != '/') {
-        // Relative to the folder of the source part.
-        size_t start = 0;
+    // Built in place: the source part's folder (unless the target is absolute),
+    // then each segment of the target, ".." taking the last folder back off.
+    std::string name;
+    name.reserve(source_part.size() + t.size());
+    if (t.front() != '/' && t.front() != '\\') {
         const size_t slash = source_part.rfind('/');
-        const std::string base = slash == std::string::npos ? std::string() : source_part.substr(0, slash);
-        while (!base.empty() && start <= base.size()) {
-            const size_t end = base.find('/', start);
-            segments.push_back(base.substr(start, end == std::string::npos ? std::string::npos : end - start));
-            if (end == std::string::npos) break;
-            start = end + 1;
+        if (slash != std::string::npos) {
+            name.assign(source_part, 0, slash);
         }
     }
     size_t start = 0;
     while (start <= t.size()) {
-        const size_t end = t.find('/', start);
-        const std::string seg = t.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t end = t.find_first_of("/\\", start);  // some writers use Windows separators
+        if (end == std::string_view::npos) {
+            end = t.size();
+        }
+        const std::string_view seg = t.substr(start, end - start);
         if (seg == "..") {
-            if (segments.empty()) {
+            if (name.empty()) {
                 return {};  // climbs out of the package
             }
-            segments.pop_back();
+            const size_t slash = name.rfind('/');
+            name.resize(slash == std::string::npos ? 0 : slash);
         } else if (!seg.empty() && seg != ".") {
-            segments.push_back(seg);
+            if (!name.empty()) {
+                name += '/';
+            }
+            name += seg;
         }
-        if (end == std::string::npos) break;
         start = end + 1;
-    }
-    std::string name;
-    for (const std::string& seg : segments) {
-        if (!name.empty()) name += '/';
-        name += seg;
     }
     return name;
 }
 
 bool has_type(const Relationship& rel, const char* name)
 {
-    const size_t n = std::strlen(name);
-    return rel.type.size() > n && rel.type.compare(rel.type.size() - n, n, name) == 0 &&
-           rel.type[rel.type.size() - n - 1] == '/';
+    return rel.type == name;
 }
 
 }  // namespace notes_extract

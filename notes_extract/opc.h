@@ -27,7 +27,7 @@ public:
 // One relationship of a part, with its target resolved to a part name.
 struct Relationship {
     std::string id;
-    std::string type;    // full relationship type URI
+    std::string type;    // last segment of the type URI ("slide", "notesSlide", ...)
     std::string target;  // resolved part name without leading slash; empty if unusable
 };
 

@@ -2,14 +2,19 @@
 # Installs what the build and the tests need on Debian/Ubuntu, and only what is
 # missing. On other systems it prints what to install and stops.
 #   scripts/setup.sh            build tools, Qt 6, libzip, pugixml
-#   scripts/setup.sh --tests    also LibreOffice (checks produced documents)
-#                               and Xvfb (screenshots), used by the tests
+#   scripts/setup.sh --tests    also LibreOffice Writer, which the tests use to
+#                               read produced documents back
+#   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev)
-if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libreoffice-writer-nogui libreoffice-impress-nogui)
-fi
+for arg in "$@"; do
+  case "$arg" in
+    --tests) packages+=(libreoffice-writer-nogui) ;;
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "usage: $0 [--tests] [--fuzz]" >&2; exit 64 ;;
+  esac
+done
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   cat >&2 <<'MSG'
