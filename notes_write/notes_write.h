@@ -38,6 +38,8 @@ public:
 };
 
 // Writes the notes as a Word voice-over script; returns output_path unchanged.
+// A font_size outside 1..1636 points throws std::invalid_argument before
+// anything is logged or written.
 QString export_to_docx(const NotesList& notes, const QString& output_path,
                        const QString& font_name = QStringLiteral("Calibri"), int font_size = 14,
                        const LogCallback& log_callback = {});

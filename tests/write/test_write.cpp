@@ -573,7 +573,8 @@ void TestWrite::docx_is_deterministic()
     const QString first = dir_->filePath(QStringLiteral("first.docx"));
     const QString second = dir_->filePath(QStringLiteral("second.docx"));
     export_to_docx(notes, first, QStringLiteral("Calibri"), 14, [](const QString&) {});
-    QTest::qWait(1100);  // a timestamp taken from the clock would now differ
+    // ZIP times count in two-second steps: a time taken from the clock would now differ.
+    QTest::qWait(2100);
     export_to_docx(notes, second, QStringLiteral("Calibri"), 14, [](const QString&) {});
     QCOMPARE(read_file(first), read_file(second));
 }
@@ -632,6 +633,11 @@ void TestWrite::failures()
             QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                             | QFile::ReadOther | QFile::ExeOther));
             read_only.emplace(folder);
+            QFile probe(folder + QStringLiteral("/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("This process writes into folders whatever their permissions");
+            }
         }
         try {
             write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
