@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 limit=(-max_total_time="${1:-600}")
 if [[ "${1:-}" == "--runs" ]]; then
-  limit=(-runs="${2:?number of runs}")
+  limit=(-runs="${2:?number of runs}" -seed=1)
 fi
 scripts/setup.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

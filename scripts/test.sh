@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds (incrementally) and runs every test.
+# Installs what is missing, builds (incrementally) and runs every test:
+#   1. the normal build and its tests;
+#   2. each libFuzzer target for a short, fixed number of inputs;
+#   3. every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --tests
+jobs=$(nproc 2>/dev/null || echo 2)
+scripts/setup.sh --tests --fuzz
+
+echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc 2>/dev/null || echo 2)"
-ctest --test-dir build --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)"
+cmake --build build --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+echo "== fuzz targets, fixed number of inputs"
+scripts/fuzz.sh --runs 2000
+
+echo "== sanitizers: address, undefined behaviour"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOTES_SANITIZE=ON \
+  -DNOTES_BUILD_BENCH=OFF >/dev/null
+cmake --build build-sanitize --parallel "$jobs"
+ASAN_OPTIONS=abort_on_error=0:detect_stack_use_after_return=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

@@ -1,0 +1,118 @@
+// libFuzzer target: a notes list made of arbitrary text, written in all three
+// formats. Every XML part of the .docx must be well-formed, UTF-8, and free of
+// the characters XML 1.0 forbids (a reader refuses such a file); the text
+// files must be valid UTF-8.
+
+#include "notes_write.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// Valid UTF-8 (no surrogates, no overlong forms); with xml_chars, also only
+// characters that XML 1.0 allows.
+bool valid_utf8(const std::string& s, bool xml_chars)
+{
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::uint32_t cp = 0;
+        size_t n = 0;
+        if (c < 0x80) {
+            cp = c;
+            n = 1;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            n = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            n = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            n = 4;
+        } else {
+            return false;
+        }
+        if (i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static const std::uint32_t min_for[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < min_for[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        if (xml_chars && ((cp < 0x20 && cp != 0x9 && cp != 0xA && cp != 0xD) || cp == 0xFFFE || cp == 0xFFFF)) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+std::string file_bytes(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().toStdString();
+}
+
+void check_docx(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int err = 0;
+    zip_t* za = zip_open(native.constData(), ZIP_RDONLY, &err);
+    if (za == nullptr) __builtin_trap();
+    const zip_int64_t n = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string bytes(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
+        if (f == nullptr || zip_fread(f, bytes.data(), st.size) != static_cast<zip_int64_t>(st.size)) __builtin_trap();
+        zip_fclose(f);
+        pugi::xml_document doc;
+        if (!doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8)) __builtin_trap();
+        if (!valid_utf8(bytes, true)) __builtin_trap();
+    }
+    zip_close(za);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The input read as UTF-16 code units, so lone surrogates and
+    // non-characters come through; U+001E ends a record, U+001F a field.
+    QString text;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        text.append(QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8))));
+    }
+    notes_write::NotesList notes;
+    int number = 1;
+    for (const QString& record : text.split(QChar(0x1E))) {
+        const QStringList fields = record.split(QChar(0x1F));
+        notes.append({number++, fields.value(0), fields.value(1)});
+    }
+
+    static const QString dir = QDir::temp().filePath(
+        QStringLiteral("fuzz_write_%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(dir);
+    const auto quiet = [](const QString&) {};
+    const QString docx = dir + QStringLiteral("/out.docx");
+    notes_write::write_notes(notes, docx, QStringLiteral("docx"), QStringLiteral("Calibri"), 14, quiet);
+    check_docx(docx);
+    for (const char* key : {"txt", "md"}) {
+        const QString path = dir + QStringLiteral("/out.") + QLatin1String(key);
+        notes_write::write_notes(notes, path, QLatin1String(key), QStringLiteral("Calibri"), 14, quiet);
+        if (!valid_utf8(file_bytes(path), false)) __builtin_trap();
+    }
+    return 0;
+}
