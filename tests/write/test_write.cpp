@@ -616,7 +616,11 @@ void TestWrite::failures()
     } else if (kind == u"missing folder") {
         path = folder + QStringLiteral("/missing/notes.") + format;
     } else {
+        // The file itself stays writable: only the folder refuses new files,
+        // so writing in place would succeed, and must not be done.
         put_file(path, before);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     }
     const QStringList entries_before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
@@ -630,7 +634,9 @@ void TestWrite::failures()
 #endif
         std::optional<ReadOnlyFolder> read_only;
         if (kind == u"unwritable folder") {
+            // Others may pass through the test's folder, so only out/ refuses them.
             QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                            | QFile::ReadGroup | QFile::ExeGroup
                                                             | QFile::ReadOther | QFile::ExeOther));
             read_only.emplace(folder);
             QFile probe(folder + QStringLiteral("/probe"));
