@@ -87,9 +87,13 @@ QString write_one(const char* format, const NotesList& notes, const QString& fol
 
 double thread_cpu_ms()
 {
+#ifdef _WIN32
+    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;  // the process's CPU time
+#else
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+#endif
 }
 
 struct Timing {

@@ -198,7 +198,7 @@ public:
 
 private:
     QString path_;
-    bool as_nobody_ = false;
+    [[maybe_unused]] bool as_nobody_ = false;
 };
 
 SlideNotes record(int number, const QString& title, const QString& notes)
