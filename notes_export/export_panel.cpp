@@ -69,6 +69,16 @@ void repolish(QWidget* widget)
     widget->style()->polish(widget);
 }
 
+// The banner's icon and text take their colours from rules that match on the
+// frame's state; Qt resolves such a rule only when the label itself is
+// polished, so the labels are re-polished along with the frame.
+void repolish_banner(QFrame* frame, QLabel* icon, QLabel* text)
+{
+    repolish(frame);
+    repolish(icon);
+    repolish(text);
+}
+
 void write_stderr(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -172,6 +182,8 @@ void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
     frame_layout->setSpacing(10);
 
     auto* radio = new QRadioButton;
+    // The label beside it is a separate widget, so the button carries the name.
+    radio->setAccessibleName(QLatin1String(format.label));
     // Checked before it joins the group and before toggled is connected, so
     // building the card calls no handler.
     radio->setChecked(row == 0);
@@ -221,18 +233,21 @@ std::pair<QString, QString> ExportPanel::get_selected_filter_and_ext() const
 void ExportPanel::show_result(const QString& message, bool is_error)
 {
     result_icon->setText(is_error ? QStringLiteral("\u2717") : QStringLiteral("\u2713"));
+    // Spoken instead of the bare tick or cross.
+    result_icon->setAccessibleName(is_error ? QStringLiteral("Failed") : QStringLiteral("Succeeded"));
     result_text->setText(message);
     result_frame->setVisible(true);
     result_frame->setProperty("state", is_error ? QStringLiteral("error") : QStringLiteral("success"));
-    repolish(result_frame);
+    repolish_banner(result_frame, result_icon, result_text);
 }
 
 void ExportPanel::reset_result()
 {
     result_icon->clear();
+    result_icon->setAccessibleName(QString());
     result_text->clear();
     result_frame->setProperty("state", QStringLiteral("idle"));
-    repolish(result_frame);
+    repolish_banner(result_frame, result_icon, result_text);
     result_frame->setVisible(false);
 }
 

@@ -2,20 +2,47 @@
 
 #include "deck_hero_section.h"
 #include "export_panel.h"
+#include "footer_widget.h"
 #include "notes_export.h"
+#include "stylesheet.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextEdit>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace notes_export {
 
+namespace {
+
+// The window only reads a dropped file, so it always answers with a copy,
+// whatever the drag proposed.
+void accept_as_copy(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+}  // namespace
+
 PodiaryNotesExportWindow::PodiaryNotesExportWindow()
 {
     _busy = false;
     setup_ui();
+    setAcceptDrops(true);
+    _release_child_drops();
 }
 
 void PodiaryNotesExportWindow::setup_ui()
@@ -42,7 +69,12 @@ void PodiaryNotesExportWindow::setup_ui()
     // All spare height goes between the card and the footer.
     layout->addStretch();
 
+    layout->addWidget(new FooterWidget);
+
     statusBar()->showMessage(QStringLiteral("Ready"));
+
+    // Last, so the sheet reaches every widget built above.
+    setStyleSheet(get_stylesheet());
 }
 
 QString PodiaryNotesExportWindow::get_deck_path() const
@@ -75,6 +107,90 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
 {
     export_panel->set_deck_loaded(!path.isEmpty());
     export_panel->reset_result();
+}
+
+void PodiaryNotesExportWindow::_release_child_drops()
+{
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget)
+            || qobject_cast<QListWidget*>(widget) || qobject_cast<QComboBox*>(widget)) {
+            widget->setAcceptDrops(false);
+        }
+    }
+}
+
+std::optional<QString> PodiaryNotesExportWindow::_deck_from_mime(const QMimeData* mime) const
+{
+    if (mime == nullptr || !mime->hasUrls()) {
+        return std::nullopt;
+    }
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        const QString path = url.toLocalFile();
+        if (!QFileInfo(path).isFile()) {
+            continue;
+        }
+        const QString lower = path.toLower();
+        for (const char* extension : DROP_EXTENSIONS) {
+            if (lower.endsWith(QLatin1String(extension))) {
+                return path;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    // While busy the data is not even looked at.
+    if (_busy || !_deck_from_mime(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    accept_as_copy(event);
+    hero->set_drop_active(true);
+    statusBar()->showMessage(QStringLiteral("Drop to load this deck"));
+}
+
+void PodiaryNotesExportWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    // The deck may have gone since the drag entered, so look again each time.
+    if (_busy || !_deck_from_mime(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    accept_as_copy(event);
+}
+
+void PodiaryNotesExportWindow::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    hero->set_drop_active(false);
+    statusBar()->showMessage(QStringLiteral("Ready"));
+    event->accept();
+}
+
+void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
+{
+    hero->set_drop_active(false);
+    const std::optional<QString> deck = _deck_from_mime(event->mimeData());
+    if (_busy || !deck) {
+        event->ignore();
+        statusBar()->showMessage(QStringLiteral("Ready"));
+        return;
+    }
+    accept_as_copy(event);
+    load_deck(*deck);
+}
+
+void PodiaryNotesExportWindow::load_deck(const QString& path)
+{
+    hero->set_file(path);
+    emit hero->fileSelected(path);
+    statusBar()->showMessage(QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace notes_export

@@ -1,9 +1,15 @@
 #pragma once
 // The main window: deck header, export card and footer in one column, the
-// status bar, and the busy/ready protocol the card drives.
+// status bar, the busy/ready protocol the card drives, and decks dropped
+// anywhere on the window.
 
 #include <QMainWindow>
 #include <QString>
+
+#include <array>
+#include <optional>
+
+class QMimeData;
 
 namespace notes_export {
 
@@ -13,6 +19,9 @@ class ExportPanel;
 class PodiaryNotesExportWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // File-name endings a dropped file must have (compared in lower case).
+    static constexpr std::array<const char*, 1> DROP_EXTENSIONS{".pptx"};
+
     PodiaryNotesExportWindow();
 
     // The header's stored deck path; empty while no deck has been chosen.
@@ -27,6 +36,15 @@ public:
     // events through once.
     void set_ready(const QString& message = QStringLiteral("Ready"));
 
+    // Loads a dropped deck as Browse does (set_file, then fileSelected) and
+    // shows "Loaded {file_name}".
+    void load_deck(const QString& path);
+
+    // Switches drops off on every line edit, text edit, list widget and combo
+    // box inside the window, so a drag over one reaches the window's handlers.
+    // The constructor calls it once; widgets added later are not covered.
+    void _release_child_drops();
+
     DeckHeroSection* hero = nullptr;
     ExportPanel* export_panel = nullptr;
 
@@ -35,8 +53,23 @@ public slots:
     // clears the result banner; the status bar is left alone.
     void on_file_selected(const QString& path);
 
+protected:
+    // A drag is accepted as a copy only when the window is not busy and its
+    // data names an existing .pptx file; enter then lights up the header.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    // Always: highlight off and "Ready".
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    // Highlight off; loads the deck, or shows "Ready" when the drop is refused.
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void setup_ui();
+
+    // The first URL that is a local, existing regular file ending in a
+    // DROP_EXTENSIONS entry (any case), as toLocalFile gives it; no value when
+    // none is. Looks at the file system on every call.
+    std::optional<QString> _deck_from_mime(const QMimeData* mime) const;
 
     bool _busy = false;
 };

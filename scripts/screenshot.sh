@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the window: starts the real notes_export
 # under a virtual X server (Xvfb), drives it with xdotool the way a user
-# would (Browse, the file dialogs, Export), and captures the window with
-# ImageMagick's import into docs/.
+# would (Browse, the file dialogs, Export, dragging a deck from another
+# window), and captures the window with ImageMagick's import into docs/.
 #   scripts/screenshot.sh            build in build/ (BUILD_DIR overrides)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,12 +25,14 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel 2 --target notes_export
+cmake --build "$build" --parallel 2 --target notes_export drag_source
 
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+source_pid=
 cleanup() {
+  [[ -n "$source_pid" ]] && kill "$source_pid" 2>/dev/null || true
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -49,7 +51,7 @@ for n in $(seq 90 120); do
   if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=:$n; break; fi
 done
 [[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
@@ -64,8 +66,10 @@ shot() {  # shot NAME: the window as it is now, into docs/NAME.png
   echo "docs/$1.png"
 }
 
-click() {  # click X Y: a left click at window coordinates
+click() {  # click X Y: a left click at window coordinates; the pointer then
+  # leaves the window, so no button is caught in its hover look
   xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool mousemove 1100 700
 }
 
 answer_dialog() {  # answer_dialog TITLE PATH: types PATH into a file dialog and accepts
@@ -87,26 +91,50 @@ wait_for_log() {  # wait_for_log TEXT: until the program's standard output holds
   exit 1
 }
 
-# The Browse button sits at the right end of the header, the export button
-# across the card; both positions follow from the fixed window layout.
-browse_at=(515 34)
-export_at=(300 322)
+# Positions in the window, fixed by its layout while no banner shows: the
+# Browse button at the right end of the header, the export button across the
+# card. A wrong position shows as a dialog that never opens.
+browse_at=(514 38)
+export_at=(300 350)
+
+drag_over_window() {  # drag_over_window FILE: presses on the drag source and hovers over the header
+  "$repo/$build/tests/export/drag_source" "$1" >/dev/null 2>&1 &
+  source_pid=$!
+  local source
+  source=$(timeout 20 xdotool search --sync --name '^Drag source$' | head -1)
+  xdotool windowmove --sync "$source" 700 100
+  xdotool mousemove --window "$source" 40 30 mousedown 1
+  for x in 690 640 580 520 460 400 340 300; do xdotool mousemove "$x" 200; sleep 0.1; done
+  xdotool mousemove 300 30
+}
+
+release_drag() {  # release_drag: drops what drag_over_window holds, then closes the source
+  xdotool mouseup 1
+  sleep 0.5
+  kill "$source_pid"
+  wait "$source_pid" 2>/dev/null || true
+  source_pid=
+}
 
 shot window-idle
 
+# The real deck, through Browse, exported as a Word document.
 click "${browse_at[@]}"
 answer_dialog "Select PowerPoint File" "$deck"
 shot window-deck
-
 click "${export_at[@]}"
 answer_dialog "Export Notes" "$work/Quarterly review_notes.docx"
 for _ in $(seq 100); do [[ -s "$work/Quarterly review_notes.docx" ]] && break; sleep 0.1; done
 wait_for_log "[notes_write]"
 shot window-success
 
-# A file that is no deck: the header says so, and the export fails.
-click "${browse_at[@]}"
-answer_dialog "Select PowerPoint File" "$broken"
+# A file that only pretends to be a deck, dragged in from another window: the
+# highlight, then the header's "Could not read this file" and a failed export.
+drag_over_window "$broken"
+shot window-drop
+release_drag
+wait_for_log "get_slide_count failed"
+xdotool mousemove 1100 700
 click "${export_at[@]}"
 answer_dialog "Export Notes" "$work/Handout draft_notes.docx"
 wait_for_log "[notes_export] Export failed"

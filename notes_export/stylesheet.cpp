@@ -1,0 +1,239 @@
+#include "stylesheet.h"
+
+#include "zelvor_colors.h"
+
+#include <QLatin1String>
+
+#include <array>
+#include <utility>
+
+namespace notes_export {
+
+namespace {
+
+// Colours written as {NAME} come from the palette; every other colour is part
+// of the sheet itself, also where it happens to equal a palette value (the
+// export card and the banner keep their own colours).
+constexpr const char* SHEET_TEMPLATE = R"(QMainWindow {
+    background-color: {LIGHT_GRAY_3};
+}
+
+QWidget {
+    font-family: "Segoe UI", "SF Pro Display", -apple-system, sans-serif;
+}
+
+QLabel {
+    color: {TEXT_SECONDARY};
+    background: transparent;
+}
+
+/* Buttons */
+QPushButton#primaryAction {
+    background-color: {ZELVOR_GREEN};
+    color: white;
+    border: none;
+    padding: 13px 0;
+    border-radius: 8px;
+    font-size: 15px;
+    font-weight: 500;
+}
+
+QPushButton#primaryAction:hover {
+    background-color: {ZELVOR_GREEN_HOVER};
+}
+
+QPushButton#primaryAction:pressed {
+    background-color: {ZELVOR_GREEN_PRESSED};
+}
+
+QPushButton#primaryAction:disabled {
+    background-color: #b0b0b0;
+}
+
+QPushButton#secondaryButton {
+    background-color: {WHITE};
+    color: {TEXT_SECONDARY};
+    border: 1px solid {BORDER_INPUT};
+    padding: 10px 20px;
+    border-radius: 6px;
+    font-size: 13px;
+    font-weight: 500;
+}
+
+QPushButton#secondaryButton:hover {
+    background-color: {LIGHT_GRAY_4};
+    border-color: {TEXT_DISABLED};
+}
+
+QPushButton#secondaryButton:pressed {
+    background-color: {BORDER};
+}
+
+/* Deck-identity header */
+QFrame#heroFlush {
+    background: transparent;
+    border: 1px dashed transparent;
+    border-radius: 8px;
+}
+
+QFrame#heroFlush[dropActive="true"] {
+    background-color: {LIGHT_GRAY_4};
+    border: 1px dashed {ZELVOR_BLUE};
+}
+
+QLabel#flushName {
+    color: {TEXT_PRIMARY};
+    font-size: 18px;
+    font-weight: 600;
+}
+
+QLabel#flushSub {
+    color: {TEXT_MUTED};
+    font-size: 12px;
+}
+
+QFrame#heroDivider {
+    background-color: {BORDER};
+    border: none;
+    min-height: 1px;
+    max-height: 1px;
+}
+
+/* Export card */
+QFrame#featureCard {
+    background-color: #f8f8f8;
+    border: 1px solid #e8e8e8;
+    border-radius: 12px;
+}
+
+QLabel#cardTitle {
+    font-size: 16px;
+    font-weight: 600;
+    color: #000000;
+}
+
+QFrame#formatOption {
+    background-color: #ffffff;
+    border: 1px solid #e8e8e8;
+    border-radius: 8px;
+}
+
+QFrame#formatOption[selected="true"] {
+    background-color: #e8f4fd;
+    border-color: #4a9eff;
+}
+
+QLabel#formatLabel {
+    font-size: 14px;
+    font-weight: 500;
+    color: #333333;
+}
+
+QLabel#fieldLabel {
+    color: #555555;
+    font-size: 14px;
+    font-weight: 500;
+}
+
+/* Result banner */
+QFrame#resultFrame {
+    background-color: transparent;
+    border: none;
+    border-radius: 8px;
+}
+
+QFrame#resultFrame[state="success"] {
+    background-color: #f0fdf4;
+    border: 1px solid #86efac;
+}
+
+QFrame#resultFrame[state="error"] {
+    background-color: #fef2f2;
+    border: 1px solid #fecaca;
+}
+
+QLabel#resultIcon {
+    font-size: 14px;
+    color: #666666;
+}
+
+QFrame#resultFrame[state="success"] QLabel#resultIcon {
+    color: #22c55e;
+}
+
+QFrame#resultFrame[state="error"] QLabel#resultIcon {
+    color: #ef4444;
+}
+
+QLabel#resultText {
+    font-size: 14px;
+    color: #666666;
+}
+
+QFrame#resultFrame[state="success"] QLabel#resultText {
+    color: #166534;
+}
+
+QFrame#resultFrame[state="error"] QLabel#resultText {
+    color: #991b1b;
+}
+
+/* Footer */
+QLabel#footerSuite {
+    color: {TEXT_DISABLED};
+    font-size: 12px;
+}
+
+QLabel#footerUpsell {
+    color: {ZELVOR_BLUE};
+    font-size: 12px;
+}
+
+/* Status bar */
+QStatusBar {
+    background-color: {WHITE};
+    color: {TEXT_MUTED};
+    font-size: 12px;
+    padding: 6px 16px;
+    border-top: 1px solid {BORDER_LIGHT};
+}
+
+QStatusBar::item {
+    border: none;
+}
+)";
+
+using C = ZelvorColors;
+
+// Every palette name the template may mention, with its value.
+constexpr std::array<std::pair<const char*, const char*>, 16> PALETTE{{
+    {"ZELVOR_BLUE", C::ZELVOR_BLUE},
+    {"ZELVOR_BLUE_HOVER", C::ZELVOR_BLUE_HOVER},
+    {"ZELVOR_BLUE_PRESSED", C::ZELVOR_BLUE_PRESSED},
+    {"ZELVOR_GREEN", C::ZELVOR_GREEN},
+    {"ZELVOR_GREEN_HOVER", C::ZELVOR_GREEN_HOVER},
+    {"ZELVOR_GREEN_PRESSED", C::ZELVOR_GREEN_PRESSED},
+    {"WHITE", C::WHITE},
+    {"LIGHT_GRAY_3", C::LIGHT_GRAY_3},
+    {"LIGHT_GRAY_4", C::LIGHT_GRAY_4},
+    {"BORDER_LIGHT", C::BORDER_LIGHT},
+    {"BORDER", C::BORDER},
+    {"BORDER_INPUT", C::BORDER_INPUT},
+    {"TEXT_PRIMARY", C::TEXT_PRIMARY},
+    {"TEXT_SECONDARY", C::TEXT_SECONDARY},
+    {"TEXT_MUTED", C::TEXT_MUTED},
+    {"TEXT_DISABLED", C::TEXT_DISABLED},
+}};
+
+}  // namespace
+
+QString get_stylesheet()
+{
+    QString sheet = QString::fromUtf8(SHEET_TEMPLATE);
+    for (const auto& [name, value] : PALETTE) {
+        sheet.replace(u'{' + QLatin1String(name) + u'}', QLatin1String(value));
+    }
+    return sheet;
+}
+
+}  // namespace notes_export

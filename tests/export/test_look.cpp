@@ -1,0 +1,408 @@
+// The look: the style sheet's rules in order, the colours the window really
+// paints in the states that matter (read back from QWidget::grab), the
+// footer, and the names assistive tools read.
+
+#include "deck_hero_section.h"
+#include "export_panel.h"
+#include "fake_dialogs.h"
+#include "footer_widget.h"
+#include "main_window.h"
+#include "stylesheet.h"
+#include "test_decks.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using notes_export::PodiaryNotesExportWindow;
+
+namespace {
+
+struct Rule {
+    QString selector;
+    QStringList declarations;
+};
+
+// The sheet as a list of rules: comments dropped, selectors and declarations
+// with their white space normalised.
+QList<Rule> parse_rules(QString sheet, int* comments)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    *comments = static_cast<int>(sheet.count(comment));
+    sheet.remove(comment);
+    QList<Rule> rules;
+    for (const QString& block : sheet.split(u'}', Qt::SkipEmptyParts)) {
+        if (block.trimmed().isEmpty()) continue;
+        const qsizetype open = block.indexOf(u'{');
+        Rule rule{block.left(open).simplified(), {}};
+        for (const QString& declaration : block.mid(open + 1).split(u';')) {
+            if (!declaration.trimmed().isEmpty()) rule.declarations.append(declaration.simplified());
+        }
+        rules.append(rule);
+    }
+    return rules;
+}
+
+QColor pixel_at(const QImage& image, QPoint point)
+{
+    return image.pixelColor(point);
+}
+
+// Device-independent grab of the whole window, so transparent widgets show
+// what lies behind them.
+QImage grab_window(QWidget* window)
+{
+    QImage image = window->grab().toImage();
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixel of the area (in window coordinates) that differs most from the
+// given background: the core of the glyphs drawn there.
+QColor strongest_ink(const QImage& image, QRect area, QColor background)
+{
+    QColor best = background;
+    int best_distance = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int d = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                          + std::abs(c.blue() - background.blue());
+            if (d > best_distance) {
+                best_distance = d;
+                best = c;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sheet_rules();
+    void sheet_parses_and_is_applied();
+
+    void disabled_export_button();
+    void drop_highlight_colours();
+    void banner_colours_follow_state();
+    void selected_format_colours();
+
+    void footer();
+    void accessible_names();
+
+private:
+    QRect in_window(QWidget* widget) const
+    {
+        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PodiaryNotesExportWindow> window;
+    std::shared_ptr<FakeDialogs> dialogs;
+};
+
+void TestLook::initTestCase()
+{
+    // A rule Qt cannot read is reported as a warning and silently dropped.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("parse|style ?sheet"),
+                                            QRegularExpression::CaseInsensitiveOption));
+}
+
+void TestLook::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<PodiaryNotesExportWindow>();
+    dialogs = std::make_shared<FakeDialogs>();
+    window->hero->set_dialogs(dialogs);
+    window->export_panel->set_dialogs(dialogs);
+    window->show();
+}
+
+void TestLook::cleanup()
+{
+    window.reset();
+    dir.reset();
+}
+
+void TestLook::sheet_rules()
+{
+    const QList<Rule> expected = {
+        {"QMainWindow", {"background-color: #f1f1f1"}},
+        {"QWidget", {"font-family: \"Segoe UI\", \"SF Pro Display\", -apple-system, sans-serif"}},
+        {"QLabel", {"color: #333333", "background: transparent"}},
+        {"QPushButton#primaryAction",
+         {"background-color: #2ecc71", "color: white", "border: none", "padding: 13px 0", "border-radius: 8px",
+          "font-size: 15px", "font-weight: 500"}},
+        {"QPushButton#primaryAction:hover", {"background-color: #3ddc81"}},
+        {"QPushButton#primaryAction:pressed", {"background-color: #27ae60"}},
+        {"QPushButton#primaryAction:disabled", {"background-color: #b0b0b0"}},
+        {"QPushButton#secondaryButton",
+         {"background-color: #ffffff", "color: #333333", "border: 1px solid #cccccc", "padding: 10px 20px",
+          "border-radius: 6px", "font-size: 13px", "font-weight: 500"}},
+        {"QPushButton#secondaryButton:hover", {"background-color: #f0f0f0", "border-color: #888888"}},
+        {"QPushButton#secondaryButton:pressed", {"background-color: #e0e0e0"}},
+        {"QFrame#heroFlush", {"background: transparent", "border: 1px dashed transparent", "border-radius: 8px"}},
+        {"QFrame#heroFlush[dropActive=\"true\"]", {"background-color: #f0f0f0", "border: 1px dashed #4a9eff"}},
+        {"QLabel#flushName", {"color: #000000", "font-size: 18px", "font-weight: 600"}},
+        {"QLabel#flushSub", {"color: #666666", "font-size: 12px"}},
+        {"QFrame#heroDivider", {"background-color: #e0e0e0", "border: none", "min-height: 1px", "max-height: 1px"}},
+        {"QFrame#featureCard", {"background-color: #f8f8f8", "border: 1px solid #e8e8e8", "border-radius: 12px"}},
+        {"QLabel#cardTitle", {"font-size: 16px", "font-weight: 600", "color: #000000"}},
+        {"QFrame#formatOption", {"background-color: #ffffff", "border: 1px solid #e8e8e8", "border-radius: 8px"}},
+        {"QFrame#formatOption[selected=\"true\"]", {"background-color: #e8f4fd", "border-color: #4a9eff"}},
+        {"QLabel#formatLabel", {"font-size: 14px", "font-weight: 500", "color: #333333"}},
+        {"QLabel#fieldLabel", {"color: #555555", "font-size: 14px", "font-weight: 500"}},
+        {"QFrame#resultFrame", {"background-color: transparent", "border: none", "border-radius: 8px"}},
+        {"QFrame#resultFrame[state=\"success\"]", {"background-color: #f0fdf4", "border: 1px solid #86efac"}},
+        {"QFrame#resultFrame[state=\"error\"]", {"background-color: #fef2f2", "border: 1px solid #fecaca"}},
+        {"QLabel#resultIcon", {"font-size: 14px", "color: #666666"}},
+        {"QFrame#resultFrame[state=\"success\"] QLabel#resultIcon", {"color: #22c55e"}},
+        {"QFrame#resultFrame[state=\"error\"] QLabel#resultIcon", {"color: #ef4444"}},
+        {"QLabel#resultText", {"font-size: 14px", "color: #666666"}},
+        {"QFrame#resultFrame[state=\"success\"] QLabel#resultText", {"color: #166534"}},
+        {"QFrame#resultFrame[state=\"error\"] QLabel#resultText", {"color: #991b1b"}},
+        {"QLabel#footerSuite", {"color: #888888", "font-size: 12px"}},
+        {"QLabel#footerUpsell", {"color: #4a9eff", "font-size: 12px"}},
+        {"QStatusBar",
+         {"background-color: #ffffff", "color: #666666", "font-size: 12px", "padding: 6px 16px",
+          "border-top: 1px solid #e8e8e8"}},
+        {"QStatusBar::item", {"border: none"}},
+    };
+    int comments = 0;
+    const QString sheet = notes_export::get_stylesheet();
+    const QList<Rule> rules = parse_rules(sheet, &comments);
+    QCOMPARE(rules.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(rules[i].selector, expected[i].selector);
+        QCOMPARE(rules[i].declarations, expected[i].declarations);
+    }
+    QCOMPARE(comments, 6);
+    // Each group comment stands right before its group's first rule.
+    const QStringList group_starts = {"QPushButton#primaryAction {", "QFrame#heroFlush {", "QFrame#featureCard {",
+                                      "QFrame#resultFrame {", "QLabel#footerSuite {", "QStatusBar {"};
+    static const QRegularExpression comment_then_rule(QStringLiteral("/\\*[^*]*\\*/\\s*([^{]+\\{)"));
+    QStringList after_comments;
+    for (const QRegularExpressionMatch& m : comment_then_rule.globalMatch(sheet)) {
+        after_comments.append(m.captured(1).simplified());
+    }
+    QCOMPARE(after_comments, group_starts);
+    QCOMPARE(notes_export::get_stylesheet(), sheet);  // built the same on every call
+}
+
+void TestLook::sheet_parses_and_is_applied()
+{
+    QCOMPARE(window->styleSheet(), notes_export::get_stylesheet());
+    QCOMPARE(qApp->styleSheet(), QString());
+    const QImage image = grab_window(window.get());
+    // The window's own background, right of the header, outside every child.
+    QCOMPARE(pixel_at(image, QPoint(window->width() - 3, 5)), QColor(0xf1, 0xf1, 0xf1));
+    // The status bar's white ground and its top rule.
+    const QRect bar = in_window(window->statusBar());
+    QCOMPARE(pixel_at(image, QPoint(bar.right() - 30, bar.center().y())), QColor(0xff, 0xff, 0xff));
+    QCOMPARE(pixel_at(image, QPoint(bar.center().x(), bar.top())), QColor(0xe8, 0xe8, 0xe8));
+}
+
+void TestLook::disabled_export_button()
+{
+    QPushButton* button = window->export_panel->export_btn;
+    QVERIFY(!button->isEnabled());
+    const QRect r = in_window(button);
+    QImage image = grab_window(window.get());
+    QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0xb0, 0xb0, 0xb0));
+    QCOMPARE(strongest_ink(image, r.adjusted(12, 4, -12, -4), QColor(0xb0, 0xb0, 0xb0)), QColor(Qt::white));
+
+    window->hero->set_file(QStringLiteral("x"));
+    window->export_panel->set_deck_loaded(true);
+    image = grab_window(window.get());
+    QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0x2e, 0xcc, 0x71));
+}
+
+void TestLook::drop_highlight_colours()
+{
+    auto* hero = window->hero;
+    const QRect r = in_window(hero);
+    // A point of the header's own ground: in the row's gap left of the button.
+    const QPoint ground(in_window(hero->browse_btn).left() - 6, in_window(hero->browse_btn).center().y());
+    // The one-pixel dash falls between pixel rows, so it shows blended with
+    // the ground: count the clearly blue pixels along the top edge.
+    const auto blue_dashes = [&](const QImage& image) {
+        int count = 0;
+        for (int x = r.left() + 10; x < r.right() - 10; ++x) {
+            const QColor c = image.pixelColor(x, r.top());
+            if (c.blue() - c.red() > 60 && c.green() > c.red()) ++count;
+        }
+        return count;
+    };
+
+    QImage image = grab_window(window.get());
+    QCOMPARE(pixel_at(image, ground), QColor(0xf1, 0xf1, 0xf1));
+    QCOMPARE(blue_dashes(image), 0);
+    const QRect name_before = hero->deck_name->geometry();
+
+    hero->set_drop_active(true);
+    image = grab_window(window.get());
+    QCOMPARE(pixel_at(image, ground), QColor(0xf0, 0xf0, 0xf0));
+    // Dashed, not solid: blue on a good part of the edge, but not all of it.
+    const int dashes = blue_dashes(image);
+    QVERIFY2(dashes > r.width() / 5 && dashes < r.width() - 40, qPrintable(QString::number(dashes)));
+    QCOMPARE(hero->deck_name->geometry(), name_before);  // the border was there all along
+
+    hero->set_drop_active(false);
+    image = grab_window(window.get());
+    QCOMPARE(pixel_at(image, ground), QColor(0xf1, 0xf1, 0xf1));
+    QCOMPARE(blue_dashes(image), 0);
+}
+
+void TestLook::banner_colours_follow_state()
+{
+    auto* panel = window->export_panel;
+    struct Look {
+        const char* state;
+        QColor ground, border, icon, text;
+    };
+    const Look success{"success", QColor(0xf0, 0xfd, 0xf4), QColor(0x86, 0xef, 0xac), QColor(0x22, 0xc5, 0x5e),
+                       QColor(0x16, 0x65, 0x34)};
+    const Look error{"error", QColor(0xfe, 0xf2, 0xf2), QColor(0xfe, 0xca, 0xca), QColor(0xef, 0x44, 0x44),
+                     QColor(0x99, 0x1b, 0x1b)};
+    // Success, failure, and success again: each change must repaint every part.
+    for (const Look& look : {success, error, success}) {
+        const bool is_error = QLatin1String(look.state) == QLatin1String("error");
+        panel->show_result(QStringLiteral("Exported 3 of 5 slides to talk_notes.docx"), is_error);
+        const QImage image = grab_window(window.get());
+        const QRect frame = in_window(panel->result_frame);
+        QCOMPARE(pixel_at(image, QPoint(frame.right() - 6, frame.center().y())), look.ground);
+        QCOMPARE(pixel_at(image, QPoint(frame.center().x(), frame.top())), look.border);
+        QCOMPARE(strongest_ink(image, in_window(panel->result_text), look.ground), look.text);
+        // The tick and the cross are thin strokes: their densest pixel is the
+        // icon colour, antialiased by at most a few steps.
+        const QColor icon = strongest_ink(image, in_window(panel->result_icon), look.ground);
+        QVERIFY2(std::abs(icon.red() - look.icon.red()) + std::abs(icon.green() - look.icon.green())
+                         + std::abs(icon.blue() - look.icon.blue())
+                     <= 60,
+                 qPrintable(icon.name() + QStringLiteral(" for ") + look.icon.name()));
+    }
+    panel->reset_result();
+    QVERIFY(panel->result_frame->isHidden());
+}
+
+void TestLook::selected_format_colours()
+{
+    auto* panel = window->export_panel;
+    const auto ground = [&](const QImage& image, int row) {
+        const QRect r = in_window(panel->format_options.at(row).second);
+        return pixel_at(image, QPoint(r.right() - 8, r.center().y()));
+    };
+    const auto border = [&](const QImage& image, int row) {
+        const QRect r = in_window(panel->format_options.at(row).second);
+        return pixel_at(image, QPoint(r.center().x(), r.top()));
+    };
+    QImage image = grab_window(window.get());
+    QCOMPARE(ground(image, 0), QColor(0xe8, 0xf4, 0xfd));
+    QCOMPARE(border(image, 0), QColor(0x4a, 0x9e, 0xff));
+    QCOMPARE(ground(image, 2), QColor(0xff, 0xff, 0xff));
+    QCOMPARE(border(image, 2), QColor(0xe8, 0xe8, 0xe8));
+
+    QTest::mouseClick(panel->format_options.at(2).first, Qt::LeftButton);
+    image = grab_window(window.get());
+    QCOMPARE(ground(image, 0), QColor(0xff, 0xff, 0xff));
+    QCOMPARE(border(image, 0), QColor(0xe8, 0xe8, 0xe8));
+    QCOMPARE(ground(image, 2), QColor(0xe8, 0xf4, 0xfd));
+    QCOMPARE(border(image, 2), QColor(0x4a, 0x9e, 0xff));
+}
+
+void TestLook::footer()
+{
+    auto* footer = window->findChild<notes_export::FooterWidget*>();
+    QVERIFY(footer != nullptr);
+    // Last in the column, below the card.
+    QVERIFY(footer->y() > window->export_panel->geometry().bottom());
+    auto* suite = footer->findChild<QLabel*>(QStringLiteral("footerSuite"));
+    auto* link = footer->findChild<QLabel*>(QStringLiteral("footerUpsell"));
+    QVERIFY(suite && link);
+    QCOMPARE(suite->text(), QStringLiteral("<b>Nuvora Suite</b> \u00b7 Lirabel (free) \u00b7 Ombrant \u00b7 Podiary"));
+    QCOMPARE(suite->textFormat(), Qt::AutoText);
+    QCOMPARE(suite->alignment(), Qt::AlignHCenter);
+
+    static const QRegularExpression anchor(QStringLiteral(
+        "^<a href=\"https://([^/\"]+)/podiary\" style=\"color:#4a9eff; text-decoration:none;\">"
+        "Podiary - PowerPoint tools for content production</a>$"));
+    const QRegularExpressionMatch m = anchor.match(link->text());
+    QVERIFY2(m.hasMatch(), qPrintable(link->text()));
+    QCOMPARE(m.captured(1), QLatin1String(notes_export::FooterWidget::PRODUCT_SITE_HOST));
+    QCOMPARE(link->alignment(), Qt::AlignHCenter);
+    QVERIFY(link->openExternalLinks());
+    QCOMPARE(link->textInteractionFlags(), Qt::TextBrowserInteraction);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    const QImage image = grab_window(window.get());
+    QCOMPARE(strongest_ink(image, in_window(link), QColor(0xf1, 0xf1, 0xf1)), QColor(0x4a, 0x9e, 0xff));
+    QCOMPARE(strongest_ink(image, in_window(suite), QColor(0xf1, 0xf1, 0xf1)), QColor(0x88, 0x88, 0x88));
+    // Centred: as much room on the left of the text as on the right.
+    const QRect text = in_window(suite);
+    int first = -1;
+    int last = -1;
+    for (int x = text.left(); x <= text.right(); ++x) {
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            if (image.pixelColor(x, y) != QColor(0xf1, 0xf1, 0xf1)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    QVERIFY(first > 0);
+    QVERIFY(std::abs((first - text.left()) - (text.right() - last)) <= 2);
+}
+
+void TestLook::accessible_names()
+{
+    auto* panel = window->export_panel;
+    const QStringList labels = {QStringLiteral("Word Document"), QStringLiteral("Plain Text"),
+                                QStringLiteral("Markdown")};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(panel->format_options.at(i).first);
+        QVERIFY(radio != nullptr);
+        QCOMPARE(radio->text(QAccessible::Name), labels.at(i));
+        QCOMPARE(radio->role(), QAccessible::RadioButton);
+    }
+    // Controls with visible text are called by that text.
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel->export_btn)->text(QAccessible::Name),
+             QStringLiteral("Export Notes..."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->hero->browse_btn)->text(QAccessible::Name),
+             QStringLiteral("Browse..."));
+
+    QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(panel->result_icon);
+    panel->show_result(QStringLiteral("Exported 1 of 1 slides to a.md"));
+    QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Succeeded"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel->result_text)->text(QAccessible::Name),
+             QStringLiteral("Exported 1 of 1 slides to a.md"));
+    panel->show_result(QStringLiteral("Export failed: disk full"), true);
+    QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Failed"));
+    panel->reset_result();
+    QCOMPARE(icon->text(QAccessible::Name), QString());
+
+    auto* link = window->findChild<QLabel*>(QStringLiteral("footerUpsell"));
+    QAccessibleInterface* link_access = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(link_access->text(QAccessible::Name), QStringLiteral("Podiary - PowerPoint tools for content production"));
+    QVERIFY(link_access->text(QAccessible::Description).contains(QLatin1String(notes_export::FooterWidget::PRODUCT_SITE_HOST)));
+}
+
+QTEST_MAIN(TestLook)
+#include "test_look.moc"
