@@ -12,6 +12,11 @@
 
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 struct Run {
@@ -101,6 +106,8 @@ private slots:
     void exports();
     void failures_data();
     void failures();
+    void write_fails_midway_data();
+    void write_fails_midway();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -223,6 +230,60 @@ void TestWriteDriver::failures()
                  && diagnostic.count(u'\n') == 1,
              qPrintable(diagnostic));
     QCOMPARE(tree(dir_->path()), before);
+}
+
+void TestWriteDriver::write_fails_midway_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("docx") << QStringLiteral("script.docx");
+    QTest::newRow("txt") << QStringLiteral("script.txt");
+    QTest::newRow("md") << QStringLiteral("script.md");
+}
+
+// The disk fills up (here: a file size limit) while the new file is written:
+// the old file must survive whole and no temporary file may stay behind.
+void TestWriteDriver::write_fails_midway()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("File size limits are set with setrlimit, which this platform lacks");
+#else
+    QFETCH(QString, output);
+    // Notes long enough that every format outgrows the limit (varied text, so
+    // the docx does not compress below it).
+    QString notes;
+    for (int i = 0; i < 4000; ++i) {
+        notes += QStringLiteral("Line %1 of the narration, %2 words to read.\n").arg(i).arg(i * 7919 % 1000);
+    }
+    test_decks::write_deck(dir_->filePath(DECK), {test_decks::slide(QStringLiteral("Long"), notes)});
+    const QByteArray before(1000, 'o');
+    {
+        QFile f(dir_->filePath(output));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    const QStringList tree_before = tree(dir_->path());
+
+    QProcess process;
+    process.setWorkingDirectory(dir_->path());
+    process.setChildProcessModifier([] {
+        // Writes beyond 16 KiB fail with EFBIG instead of killing the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(NOTES_WRITE_EXE), {DECK, output});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("Cannot write ")), qPrintable(err));
+    QVERIFY(!process.readAllStandardOutput().contains("Created:"));
+
+    QFile f(dir_->filePath(output));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(tree(dir_->path()), tree_before);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWriteDriver)
