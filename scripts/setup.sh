@@ -3,14 +3,16 @@
 # missing. On other systems it prints what to install and stops.
 #   scripts/setup.sh            build tools, Qt 6, libzip, pugixml
 #   scripts/setup.sh --tests    also LibreOffice Writer, which the tests use to
-#                               read produced documents back
+#                               read produced documents back, and the desktop
+#                               entry, AppStream and Debian package tools the
+#                               install check runs
 #   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev)
 for arg in "$@"; do
   case "$arg" in
-    --tests) packages+=(libreoffice-writer-nogui) ;;
+    --tests) packages+=(libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "usage: $0 [--tests] [--fuzz]" >&2; exit 64 ;;
   esac

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders the application icon's PNG sizes from its SVG, for menus and tools
+# that do not draw SVG. Run after changing the SVG and commit the PNGs; the
+# build only installs them. Needs rsvg-convert (Debian: librsvg2-bin).
+set -euo pipefail
+cd "$(dirname "$0")/../packaging/icons"
+command -v rsvg-convert >/dev/null 2>&1 || { echo "needs rsvg-convert (apt-get install librsvg2-bin)" >&2; exit 1; }
+for size in 48 64 128 256; do
+  rsvg-convert --width "$size" --height "$size" --output "${size}x${size}.png" \
+    com.nuvorasuite.podiary.notes_export.svg
+  echo "packaging/icons/${size}x${size}.png"
+done
