@@ -26,7 +26,9 @@ if(TARGET notes_export)
     # A window application: started from the Start menu it opens no console.
     set_target_properties(notes_export PROPERTIES WIN32_EXECUTABLE TRUE)
   elseif(APPLE)
+    # "Podiary Notes Export.app", as Finder and the Dock show it.
     set_target_properties(notes_export PROPERTIES
+      OUTPUT_NAME "${NOTES_APP_NAME}"
       MACOSX_BUNDLE TRUE
       MACOSX_BUNDLE_BUNDLE_NAME "${NOTES_APP_NAME}"
       MACOSX_BUNDLE_GUI_IDENTIFIER "${NOTES_APP_ID}"
