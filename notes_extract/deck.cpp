@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <cstring>
-#include <unordered_map>
 
 namespace notes_extract {
 
@@ -144,14 +143,94 @@ std::optional<Shape> SlidePart::placeholder(std::initializer_list<const char*> t
 std::optional<std::string> SlidePart::notes_slide_part()
 {
     for (const Relationship& rel : package_->relationships(part_name_)) {
-        if (has_type(rel, "notesSlide")) {
-            if (auto stored = package_->locate(rel.target)) {
-                return stored;
-            }
+        if (has_type(rel, "notesSlide") && package_->exists(rel.target)) {
+            return std::string(rel.target);
         }
     }
     return std::nullopt;
 }
+
+namespace {
+
+// The relationship ids of the presentation's slide list, in order: of the
+// first slide id list, each slide id's prefixed "id" attribute (r:id; the
+// plain "id" is the slide's numeric identifier), or "" when it has none.
+struct SlideIds {
+    std::string root_name;  // local name of the document element
+    std::string text;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;  // offset and size in text
+
+    std::string_view operator[](size_t i) const
+    {
+        return std::string_view(text).substr(spans[i].first, spans[i].second);
+    }
+    void add(std::string_view id)
+    {
+        spans.emplace_back(static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(id.size()));
+        text.append(id);
+    }
+};
+
+// A prefixed "id" attribute: one whose name ends in ":id" (the local name after
+// the last colon is then "id").
+bool is_relationship_id(std::string_view attribute_name)
+{
+    return attribute_name.ends_with(":id");
+}
+
+// The quick way; false when the part must be parsed in full instead.
+bool scan_slide_ids(XmlScanner& scanner, std::string_view xml, SlideIds& ids)
+{
+    bool in_list = false;
+    bool list_seen = false;
+    return scanner.scan(xml, 2, [&](const XmlScanTag& tag) {
+        if (tag.depth == 0) {
+            ids.root_name.assign(local_xml_name(tag.name));
+        } else if (tag.depth == 1) {
+            in_list = !list_seen && has_local_name(tag.name, "sldIdLst");
+            list_seen = list_seen || in_list;
+        } else if (in_list && has_local_name(tag.name, "sldId")) {
+            const size_t offset = ids.text.size();
+            for (size_t a = 0; a < tag.attribute_count; ++a) {
+                if (is_relationship_id(tag.attributes[a].name)) {
+                    if (tag.attributes[a].plain) {
+                        ids.text.append(tag.attributes[a].raw);
+                    } else if (!append_xml_value(tag.attributes[a].raw, ids.text)) {
+                        return false;
+                    }
+                    break;
+                }
+            }
+            ids.spans.emplace_back(static_cast<std::uint32_t>(offset),
+                                   static_cast<std::uint32_t>(ids.text.size() - offset));
+        }
+        return true;
+    });
+}
+
+void parse_slide_ids(const XmlPart& presentation, SlideIds& ids)
+{
+    const pugi::xml_node root(presentation.root());
+    ids.root_name.assign(local_name(root.name()));
+    if (!is(root, "presentation")) {
+        return;
+    }
+    for (pugi::xml_node id = child(child(root, "sldIdLst"), "sldId"); id; id = id.next_sibling()) {
+        if (!is(id, "sldId")) {
+            continue;
+        }
+        std::string_view rid;
+        for (pugi::xml_attribute a = id.first_attribute(); a; a = a.next_attribute()) {
+            if (is_relationship_id(a.name())) {
+                rid = a.value();
+                break;
+            }
+        }
+        ids.add(rid);
+    }
+}
+
+}  // namespace
 
 Deck::Deck(const QString& path) : package_(path)
 {
@@ -161,7 +240,7 @@ Deck::Deck(const QString& path) : package_(path)
     std::string main_part;
     try {
         for (const Relationship& rel : package_.relationships("")) {
-            if (has_type(rel, "officeDocument") && package_.locate(rel.target)) {
+            if (has_type(rel, "officeDocument") && package_.exists(rel.target)) {
                 main_part = rel.target;
                 break;
             }
@@ -173,43 +252,38 @@ Deck::Deck(const QString& path) : package_(path)
         throw PackageError(not_readable + " (the package has no main document part).");
     }
 
-    XmlPart presentation;
-    std::vector<Relationship> rels;
+    SlideIds ids;
     try {
-        presentation = package_.load(main_part);
-        rels = package_.relationships(main_part);
+        XmlPart presentation = package_.read(main_part);
+        if (!scan_slide_ids(package_.scanner(), presentation.bytes(), ids)) {
+            ids = SlideIds();
+            package_.parse(presentation, main_part);
+            parse_slide_ids(presentation, ids);
+        }
+        presentation_rels_ = package_.relationships(main_part);
     } catch (const PartReadError& e) {
         throw PackageError(quoted + ": " + e.what() + ".");
     }
-    const pugi::xml_node root(presentation.root());
-    if (!is(root, "presentation")) {
+    if (ids.root_name != "presentation") {
         throw PackageError(not_readable + " (its main part " + main_part + " is no presentation).");
     }
 
-    std::unordered_map<std::string, std::string> targets;
-    for (const Relationship& rel : rels) {
-        if (has_type(rel, "slide")) {
-            targets.emplace(rel.id, rel.target);
+    // Slide relationships by id; of two with one id the first counts.
+    const Relationships& rels = presentation_rels_;
+    const auto id_of = [&rels](std::uint32_t i) { return rels.id(i); };
+    NameTable targets;
+    targets.reset(rels.size());
+    for (size_t i = 0; i < rels.size(); ++i) {
+        if (has_type(rels.type(i), "slide")) {
+            targets.insert(static_cast<std::uint32_t>(i), id_of);
         }
     }
-    for (pugi::xml_node id = child(child(root, "sldIdLst"), "sldId"); id;
-         id = id.next_sibling()) {
-        if (!is(id, "sldId")) {
-            continue;
-        }
-        // The relationship id is the prefixed "id" attribute (r:id); the plain
-        // "id" is the slide's numeric identifier.
-        std::string rid;
-        for (pugi::xml_attribute a = id.first_attribute(); a; a = a.next_attribute()) {
-            if (std::strchr(a.name(), ':') != nullptr && std::strcmp(local_name(a.name()), "id") == 0) {
-                rid = a.value();
-                break;
-            }
-        }
-        const auto rel = targets.find(rid);
+    slide_parts_.reserve(ids.spans.size());
+    for (size_t i = 0; i < ids.spans.size(); ++i) {
+        const std::uint32_t rel = targets.find(ids[i], id_of);
         // A slide whose relationship or part is missing is not part of the deck.
-        if (rel != targets.end() && package_.locate(rel->second)) {
-            slide_parts_.push_back(rel->second);
+        if (rel != NameTable::NONE && package_.exists(rels.target(rel))) {
+            slide_parts_.push_back(rels.target(rel));
         }
     }
 }

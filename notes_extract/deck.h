@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace notes_extract {
@@ -35,10 +36,10 @@ private:
 // A slide or a notes slide: a part with a shape tree, loaded on first use.
 class SlidePart {
 public:
-    SlidePart(OpcPackage& package, std::string part_name)
-        : package_(&package), part_name_(std::move(part_name)) {}
+    // The name must stay valid while the slide part lives.
+    SlidePart(OpcPackage& package, std::string_view part_name) : package_(&package), part_name_(part_name) {}
 
-    const std::string& part_name() const { return part_name_; }
+    std::string_view part_name() const { return part_name_; }
 
     // The top-level shapes of the shape tree in document order; group contents
     // are not included. Throws when the part cannot be read or parsed.
@@ -53,7 +54,7 @@ public:
 
 private:
     OpcPackage* package_;
-    std::string part_name_;
+    std::string_view part_name_;
     bool loaded_ = false;
     XmlPart xml_;
     std::vector<Shape> shapes_;
@@ -67,13 +68,15 @@ public:
     explicit Deck(const QString& path);
 
     // Part names of the slides, in presentation order (a part may repeat).
-    const std::vector<std::string>& slide_parts() const { return slide_parts_; }
+    // Valid while the deck lives.
+    const std::vector<std::string_view>& slide_parts() const { return slide_parts_; }
 
     OpcPackage& package() { return package_; }
 
 private:
     OpcPackage package_;
-    std::vector<std::string> slide_parts_;
+    Relationships presentation_rels_;  // holds the names in slide_parts_
+    std::vector<std::string_view> slide_parts_;
 };
 
 }  // namespace notes_extract

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <filesystem>
-#include <unordered_map>
 
 namespace notes_extract {
 
@@ -123,30 +122,44 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
     }
     try {
         Deck deck(path);
-        const std::vector<std::string>& parts = deck.slide_parts();
+        const std::vector<std::string_view>& parts = deck.slide_parts();
         const auto slide_count = static_cast<qsizetype>(parts.size());
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 
-        // A slide part listed more than once is read once.
+        // A slide part listed more than once is read once: reads holds the
+        // result of each distinct part, by_part finds it by name.
         struct Read {
             QString title;
             QString notes;
+            qsizetype notes_length = 0;  // code points of notes
         };
-        std::unordered_map<std::string, Read> seen;
+        std::vector<Read> reads;
+        std::vector<std::string_view> read_parts;
+        NameTable by_part;
+        const auto part_of = [&read_parts](std::uint32_t i) { return read_parts[i]; };
+        if (slide_count > 1) {
+            reads.reserve(parts.size());
+            read_parts.reserve(parts.size());
+            by_part.reset(parts.size());
+        }
         NotesList list;
         list.reserve(slide_count);
         qsizetype notes_count = 0;
         for (qsizetype i = 0; i < slide_count; ++i) {
-            const std::string& part = parts[static_cast<size_t>(i)];
+            const std::string_view part = parts[static_cast<size_t>(i)];
             Read read;
-            if (const auto it = seen.find(part); it != seen.end()) {
-                read = it->second;
+            const std::uint32_t seen = slide_count > 1 ? by_part.find(part, part_of) : NameTable::NONE;
+            if (seen != NameTable::NONE) {
+                read = reads[seen];
             } else {
                 SlidePart slide(deck.package(), part);
                 read.title = _get_slide_title(slide);
                 read.notes = _get_slide_notes(slide, deck.package());
+                read.notes_length = code_point_count(read.notes);
                 if (slide_count > 1) {
-                    seen.emplace(part, read);
+                    read_parts.push_back(part);
+                    by_part.insert(static_cast<std::uint32_t>(reads.size()), part_of);
+                    reads.push_back(read);
                 }
             }
             SlideNotes record{static_cast<int>(i + 1), notes_write::sanitize_text(read.title),
@@ -156,7 +169,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
             }
             list.append(std::move(record));
             if (!read.notes.isEmpty()) {
-                route(log_callback, QStringLiteral("  Slide %1: %2 chars").arg(i + 1).arg(code_point_count(read.notes)));
+                route(log_callback, QStringLiteral("  Slide %1: %2 chars").arg(i + 1).arg(read.notes_length));
             } else {
                 route(log_callback, QStringLiteral("  Slide %1: (no notes)").arg(i + 1));
             }

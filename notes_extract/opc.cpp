@@ -6,17 +6,17 @@
 
 namespace notes_extract {
 
-namespace {
-
 // Whitespace-only text is kept where it is an element's only child, so that a
 // run holding a single blank keeps it; indentation between elements is dropped.
 constexpr unsigned int PARSE_OPTIONS = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-const char* local_name(const char* qualified)
-{
-    const char* colon = std::strrchr(qualified, ':');
-    return colon ? colon + 1 : qualified;
-}
+struct PartSlot {
+    ByteBuffer bytes;
+    pugi::xml_document doc;
+    bool parsed = false;
+};
+
+namespace {
 
 int hex_value(char c)
 {
@@ -26,7 +26,7 @@ int hex_value(char c)
     return -1;
 }
 
-std::string percent_decoded(const std::string& s)
+std::string percent_decoded(std::string_view s)
 {
     std::string out;
     out.reserve(s.size());
@@ -45,134 +45,309 @@ std::string percent_decoded(const std::string& s)
     return out;
 }
 
-std::string rels_part_of(const std::string& source_part)
+void rels_part_of(std::string_view source_part, std::string& out)
 {
     const size_t slash = source_part.rfind('/');
-    if (slash == std::string::npos) {
-        return "_rels/" + source_part + ".rels";
+    out.clear();
+    if (slash != std::string_view::npos) {
+        out.append(source_part.substr(0, slash + 1));
     }
-    return source_part.substr(0, slash + 1) + "_rels/" + source_part.substr(slash + 1) + ".rels";
+    out.append("_rels/");
+    out.append(slash == std::string_view::npos ? source_part : source_part.substr(slash + 1));
+    out.append(".rels");
+}
+
+// Characters of a relationship target that need a closer look when resolving.
+constexpr unsigned char TARGET_NEVER_PLAIN = 1;  // '#' (a fragment follows), '\\'
+constexpr unsigned char TARGET_SLASH = 2;
+constexpr unsigned char TARGET_DOT = 4;
+
+struct TargetClasses {
+    unsigned char table[256] = {};
+    constexpr TargetClasses()
+    {
+        table[static_cast<unsigned char>('#')] = TARGET_NEVER_PLAIN;
+        table[static_cast<unsigned char>('\\')] = TARGET_NEVER_PLAIN;
+        table[static_cast<unsigned char>('/')] = TARGET_SLASH;
+        table[static_cast<unsigned char>('.')] = TARGET_DOT;
+    }
+};
+
+constexpr TargetClasses TARGET_CLASSES;
+
+// True for a relative target of plain segments: no fragment, no backslash,
+// no empty segment and none that starts with a dot (so no "." or ".."). It
+// resolves to the source folder and itself.
+bool is_plain_relative(std::string_view target)
+{
+    bool segment_start = true;
+    for (const char c : target) {
+        const unsigned char k = TARGET_CLASSES.table[static_cast<unsigned char>(c)];
+        if (k == 0) {
+            segment_start = false;
+        } else if (k == TARGET_NEVER_PLAIN || segment_start) {
+            return false;
+        } else {
+            segment_start = k == TARGET_SLASH;
+        }
+    }
+    return !segment_start;
+}
+
+// The folder of a part: its name up to the last slash, "" at the top.
+std::string_view folder_of(std::string_view part_name)
+{
+    const size_t slash = part_name.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : part_name.substr(0, slash);
+}
+
+// Appends the part name a relationship target resolves to (no leading slash)
+// against the folder of its source part ("" for the package root); appends
+// nothing when the target climbs out of the package or is empty.
+template <typename String>
+void resolve_in(std::string_view source_folder, std::string_view target, String& out)
+{
+    if (is_plain_relative(target)) {
+        // The common case, "slides/slide1.xml": the folder, a slash and the target.
+        if (!source_folder.empty()) {
+            out.append(source_folder);
+            out.push_back('/');
+        }
+        out.append(target);
+        return;
+    }
+    const size_t hash = target.find('#');
+    const std::string_view t = target.substr(0, hash);
+    if (t.empty()) {
+        return;
+    }
+    // Built in place after what out holds: the source part's folder (unless
+    // the target is absolute), then each segment of the target, ".." taking
+    // the last folder back off. Some writers use Windows separators.
+    const size_t base = out.size();
+    if (t.front() != '/' && t.front() != '\\') {
+        out.append(source_folder);
+    }
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    for (;;) {
+        const char* seg = p;
+        while (p != end && *p != '/' && *p != '\\') {
+            ++p;
+        }
+        const auto len = static_cast<size_t>(p - seg);
+        if (len == 2 && seg[0] == '.' && seg[1] == '.') {
+            if (out.size() == base) {
+                return;  // climbs out of the package: nothing was appended
+            }
+            const size_t slash = out.rfind('/');
+            out.resize(slash == String::npos || slash < base ? base : slash);
+        } else if (len != 0 && !(len == 1 && seg[0] == '.')) {
+            if (out.size() != base) {
+                out += '/';
+            }
+            out.append(seg, len);
+        }
+        if (p == end) {
+            break;
+        }
+        ++p;
+    }
 }
 
 }  // namespace
 
-XmlPart::XmlPart() = default;
-XmlPart::~XmlPart() = default;
-XmlPart::XmlPart(XmlPart&&) noexcept = default;
-XmlPart& XmlPart::operator=(XmlPart&&) noexcept = default;
+// ---- XmlPart ----
+
+XmlPart::~XmlPart()
+{
+    release();
+}
+
+XmlPart::XmlPart(XmlPart&& other) noexcept : package_(other.package_), slot_(other.slot_)
+{
+    other.slot_ = nullptr;
+}
+
+XmlPart& XmlPart::operator=(XmlPart&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        package_ = other.package_;
+        slot_ = other.slot_;
+        other.slot_ = nullptr;
+    }
+    return *this;
+}
+
+void XmlPart::release()
+{
+    if (slot_ != nullptr) {
+        package_->give_back(slot_);
+        slot_ = nullptr;
+    }
+}
+
+std::string_view XmlPart::bytes() const
+{
+    return slot_ ? std::string_view(slot_->bytes.data(), slot_->bytes.size()) : std::string_view();
+}
 
 pugi::xml_node_struct* XmlPart::root() const
 {
-    return doc_ ? doc_->document_element().internal_object() : nullptr;
+    return slot_ && slot_->parsed ? slot_->doc.document_element().internal_object() : nullptr;
 }
+
+// ---- OpcPackage ----
 
 OpcPackage::OpcPackage(const QString& path) : zip_(path) {}
 
-std::optional<std::string> OpcPackage::locate(const std::string& part_name) const
+OpcPackage::~OpcPackage() = default;
+
+PartSlot* OpcPackage::take_slot()
 {
-    if (part_name.empty()) {
-        return std::nullopt;
+    if (free_slots_.empty()) {
+        return new PartSlot;
     }
-    if (zip_.find(part_name)) {
-        return part_name;
+    PartSlot* slot = free_slots_.back().release();
+    free_slots_.pop_back();
+    return slot;
+}
+
+void OpcPackage::give_back(PartSlot* slot)
+{
+    slot->parsed = false;
+    free_slots_.emplace_back(slot);
+}
+
+bool OpcPackage::exists(std::string_view part_name) const
+{
+    return !part_name.empty() && zip_.find(part_name).has_value();
+}
+
+std::optional<std::string> OpcPackage::locate(std::string_view part_name) const
+{
+    if (exists(part_name)) {
+        return std::string(part_name);
     }
     return std::nullopt;
 }
 
-XmlPart OpcPackage::load(const std::string& part_name)
+XmlPart OpcPackage::read(std::string_view part_name)
 {
     XmlPart part;
     const auto index = zip_.find(part_name);
     if (!index) {
         return part;
     }
-    zip_.read(*index, part_name, part.bytes_);
-    part.doc_ = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result = part.doc_->load_buffer_inplace(
-        part.bytes_.data(), part.bytes_.size(), PARSE_OPTIONS, pugi::encoding_auto);
+    part.package_ = this;
+    part.slot_ = take_slot();
+    zip_.read(*index, part_name, part.slot_->bytes);
+    return part;
+}
+
+void OpcPackage::parse(XmlPart& part, std::string_view part_name)
+{
+    PartSlot& slot = *part.slot_;
+    const pugi::xml_parse_result result = slot.doc.load_buffer_inplace(
+        slot.bytes.data(), slot.bytes.size(), PARSE_OPTIONS, pugi::encoding_auto);
     if (!result) {
-        throw XmlError(part_name + " is not well-formed XML (" + result.description() +
+        throw XmlError(std::string(part_name) + " is not well-formed XML (" + result.description() +
                        " at offset " + std::to_string(result.offset) + ")");
+    }
+    slot.parsed = true;
+}
+
+XmlPart OpcPackage::load(std::string_view part_name)
+{
+    XmlPart part = read(part_name);
+    if (part) {
+        parse(part, part_name);
     }
     return part;
 }
 
-std::vector<Relationship> OpcPackage::relationships(const std::string& source_part)
+Relationships OpcPackage::relationships(std::string_view source_part)
 {
-    std::vector<Relationship> rels;
-    const XmlPart part = load(rels_part_of(source_part));
-    const pugi::xml_node root(part.root());
-    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element ||
-            std::strcmp(local_name(node.name()), "Relationship") != 0) {
-            continue;
-        }
-        Relationship rel;
-        rel.id = node.attribute("Id").value();
-        // Transitional and Strict types differ only before the last segment.
-        const char* type = node.attribute("Type").value();
-        const char* slash = std::strrchr(type, '/');
-        rel.type = slash ? slash + 1 : "";
-        if (std::strcmp(node.attribute("TargetMode").value(), "External") != 0) {
-            const std::string target = node.attribute("Target").value();
-            rel.target = resolve_target(source_part, target);
-            // A target may be written percent-encoded while the entry name is not.
-            if (!rel.target.empty() && !locate(rel.target) && target.find('%') != std::string::npos) {
-                const std::string decoded = resolve_target(source_part, percent_decoded(target));
-                if (locate(decoded)) {
-                    rel.target = decoded;
-                }
+    Relationships rels;
+    rels_part_of(source_part, rels_name_);
+    const std::string_view name = rels_name_;
+    rels.part_ = read(name);
+    if (!rels.part_) {
+        return rels;
+    }
+    const std::string_view folder = folder_of(source_part);
+    if (!scan_relationships(rels.part_.bytes(), folder, rels)) {
+        rels.clear();
+        parse(rels.part_, name);
+        const pugi::xml_node root(rels.part_.root());
+        for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+            if (node.type() != pugi::node_element || !has_local_name(node.name(), "Relationship")) {
+                continue;
             }
+            add_relationship(rels, folder, node.attribute("Id").value(), node.attribute("Type").value(),
+                             node.attribute("TargetMode").value(), node.attribute("Target").value());
         }
-        rels.push_back(std::move(rel));
     }
     return rels;
 }
 
-std::string OpcPackage::resolve_target(const std::string& source_part, const std::string& target)
+bool OpcPackage::scan_relationships(std::string_view xml, std::string_view source_folder, Relationships& rels)
 {
-    const size_t hash = target.find('#');
-    const std::string_view t(target.data(), hash == std::string::npos ? target.size() : hash);
-    if (t.empty()) {
-        return {};
-    }
-    // Built in place: the source part's folder (unless the target is absolute),
-    // then each segment of the target, ".." taking the last folder back off.
-    std::string name;
-    name.reserve(source_part.size() + t.size());
-    if (t.front() != '/' && t.front() != '\\') {
-        const size_t slash = source_part.rfind('/');
-        if (slash != std::string::npos) {
-            name.assign(source_part, 0, slash);
+    // Ids, types and targets take up a small part of the XML around them.
+    rels.refs_.reserve(xml.size() / 32);
+    return scanner_.scan(xml, 1, [&](const XmlScanTag& tag) {
+        if (tag.depth == 0 || !has_local_name(tag.name, "Relationship")) {
+            return true;
         }
-    }
-    size_t start = 0;
-    while (start <= t.size()) {
-        size_t end = t.find_first_of("/\\", start);  // some writers use Windows separators
-        if (end == std::string_view::npos) {
-            end = t.size();
-        }
-        const std::string_view seg = t.substr(start, end - start);
-        if (seg == "..") {
-            if (name.empty()) {
-                return {};  // climbs out of the package
+        // The first attribute of each name counts, as with the full parser.
+        std::string_view values[4];
+        bool seen[4] = {false, false, false, false};
+        for (size_t a = 0; a < tag.attribute_count; ++a) {
+            const std::string_view name = tag.attributes[a].name;
+            int k = -1;
+            switch (name.size()) {
+            case 2: k = name == "Id" ? 0 : -1; break;
+            case 4: k = name == "Type" ? 1 : -1; break;
+            case 10: k = name == "TargetMode" ? 2 : -1; break;
+            case 6: k = name == "Target" ? 3 : -1; break;
+            default: break;
             }
-            const size_t slash = name.rfind('/');
-            name.resize(slash == std::string::npos ? 0 : slash);
-        } else if (!seg.empty() && seg != ".") {
-            if (!name.empty()) {
-                name += '/';
+            if (k >= 0 && !seen[k]) {
+                seen[k] = true;
+                if (!xml_value(tag.attributes[a], values_[k], values[k])) {
+                    return false;
+                }
             }
-            name += seg;
         }
-        start = end + 1;
-    }
-    return name;
+        add_relationship(rels, source_folder, values[0], values[1], values[2], values[3]);
+        return true;
+    });
 }
 
-bool has_type(const Relationship& rel, const char* name)
+void OpcPackage::add_relationship(Relationships& rels, std::string_view source_folder, std::string_view id,
+                                  std::string_view type_uri, std::string_view target_mode,
+                                  std::string_view target)
 {
-    return rel.type == name;
+    rels.add(id);
+    rels.add(type_uri);
+    auto& text = rels.text_;
+    const size_t start = text.size();
+    if (target_mode != "External") {
+        resolve_in(source_folder, target, text);
+        // A target may be written percent-encoded while the entry name is not.
+        if (text.size() != start && target.find('%') != std::string_view::npos &&
+            !exists(std::string_view(text).substr(start))) {
+            resolved_.clear();
+            resolve_in(source_folder, percent_decoded(target), resolved_);
+            if (exists(resolved_)) {
+                text.resize(start);
+                text.append(resolved_);
+            }
+        }
+    }
+    rels.refs_.push_back(
+        {static_cast<std::uint32_t>(start) | Relationships::IN_TEXT, static_cast<std::uint32_t>(text.size() - start)});
 }
 
 }  // namespace notes_extract

@@ -1,6 +1,8 @@
 #include "zip_package.h"
 
-#include <zlib.h>
+#include "memory.h"
+
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cstring>
@@ -38,16 +40,42 @@ std::uint64_t u64(const unsigned char* p)
     return static_cast<std::uint64_t>(u32(p)) | (static_cast<std::uint64_t>(u32(p + 4)) << 32);
 }
 
-std::uint64_t hash_name(std::string_view name)
+// Appends the name with its letter case folded. Pure ASCII names take the
+// short way; its bytes are what the full Unicode folding gives for them.
+void append_folded(std::string_view name, std::string& out)
 {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (const char c : name) {
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        for (const char c : name) {
+            out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        }
+        return;
     }
-    return h;
+    const QByteArray folded =
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toUtf8();
+    out.append(folded.constData(), static_cast<size_t>(folded.size()));
 }
 
 }  // namespace
+
+char* ByteBuffer::resize(size_t n)
+{
+    if (n >= capacity_ || !data_) {
+        const size_t capacity = std::max<size_t>(n + 1, 16 * 1024);
+        data_ = std::make_unique_for_overwrite<char[]>(capacity);
+        capacity_ = capacity;
+        prefault(data_.get(), capacity);
+    }
+    size_ = n;
+    data_[n] = '\0';
+    return data_.get();
+}
+
+void ZipPackage::FreeDecompressor::operator()(libdeflate_decompressor* d) const
+{
+    libdeflate_free_decompressor(d);
+}
 
 ZipPackage::ZipPackage(const QString& path) : file_(path)
 {
@@ -74,21 +102,10 @@ ZipPackage::ZipPackage(const QString& path) : file_(path)
                            "unprotected .pptx file and try again.");
     }
     read_directory(not_readable);
-    index_names();
-
-    inflater_ = std::make_unique<z_stream_s>();
-    std::memset(inflater_.get(), 0, sizeof(z_stream_s));
-    if (inflateInit2(inflater_.get(), -MAX_WBITS) != Z_OK) {
-        inflater_.reset();
-    }
+    inflater_.reset(libdeflate_alloc_decompressor());
 }
 
-ZipPackage::~ZipPackage()
-{
-    if (inflater_) {
-        inflateEnd(inflater_.get());
-    }
-}
+ZipPackage::~ZipPackage() = default;
 
 void ZipPackage::read_directory(const std::string& not_readable)
 {
@@ -120,103 +137,96 @@ void ZipPackage::read_directory(const std::string& not_readable)
         cd_size = u64(data_ + z64 + 40);
         cd_offset = u64(data_ + z64 + 48);
     }
-    if (cd_offset > size_ || cd_size > size_ - cd_offset) {
+    // Records are numbered by their place in the directory, which must fit
+    // the name index; a deck's directory is a few megabytes at most.
+    if (cd_offset > size_ || cd_size > size_ - cd_offset || cd_size >= 0xFFFFFFFFu) {
         throw PackageError(damaged);
     }
+    directory_ = data_ + cd_offset;
     // Each record takes at least 46 bytes, so a count beyond that is a lie.
-    entries_.reserve(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
-    std::uint64_t pos = cd_offset;
-    const std::uint64_t cd_end = cd_offset + cd_size;
+    names_.reset(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
+    const auto key = [this](std::uint32_t record) { return name_of(record); };
+    std::uint64_t pos = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        if (cd_end - pos < 46 || u32(data_ + pos) != SIG_CENTRAL) {
+        if (cd_size - pos < 46 || u32(directory_ + pos) != SIG_CENTRAL) {
             throw PackageError(damaged);
         }
-        const unsigned char* r = data_ + pos;
-        Entry e;
-        e.flags = u16(r + 8);
-        e.method = u16(r + 10);
-        e.crc = u32(r + 16);
-        e.compressed_size = u32(r + 20);
-        e.size = u32(r + 24);
-        const std::uint16_t name_len = u16(r + 28);
-        const std::uint16_t extra_len = u16(r + 30);
-        const std::uint16_t comment_len = u16(r + 32);
-        e.local_offset = u32(r + 42);
-        const std::uint64_t record = 46ull + name_len + extra_len + comment_len;
-        if (cd_end - pos < record) {
+        const unsigned char* r = directory_ + pos;
+        const std::uint64_t record = 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
+        if (cd_size - pos < record) {
             throw PackageError(damaged);
         }
-        e.name = std::string_view(reinterpret_cast<const char*>(r + 46), name_len);
-        // ZIP64 sizes and offset, present for the fields that hold all ones.
-        const unsigned char* extra = r + 46 + name_len;
-        for (std::uint32_t x = 0; x + 4 <= extra_len;) {
-            const std::uint16_t id = u16(extra + x);
-            const std::uint16_t len = u16(extra + x + 2);
-            if (x + 4 + len > extra_len) {
-                break;
-            }
-            if (id == 0x0001) {
-                const unsigned char* f = extra + x + 4;
-                std::uint32_t used = 0;
-                auto take = [&](std::uint64_t& field) {
-                    if (field == 0xFFFFFFFF && used + 8 <= len) {
-                        field = u64(f + used);
-                        used += 8;
-                    }
-                };
-                take(e.size);
-                take(e.compressed_size);
-                take(e.local_offset);
-            }
-            x += 4u + len;
-        }
-        entries_.push_back(e);
+        names_.insert(static_cast<std::uint32_t>(pos), key);  // of two equal names the first stays
         pos += record;
     }
+    entry_count_ = count;
 }
 
-void ZipPackage::index_names()
+std::string_view ZipPackage::name_of(std::uint32_t record) const
 {
-    size_t capacity = 16;
-    while (capacity < entries_.size() * 2) {
-        capacity *= 2;
-    }
-    slots_.assign(capacity, 0);
-    const size_t mask = capacity - 1;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        size_t slot = static_cast<size_t>(hash_name(entries_[i].name)) & mask;
-        while (slots_[slot] != 0) {
-            if (entries_[slots_[slot] - 1].name == entries_[i].name) {
-                break;  // a duplicate name: the first entry keeps it
-            }
-            slot = (slot + 1) & mask;
-        }
-        if (slots_[slot] == 0) {
-            slots_[slot] = static_cast<std::uint32_t>(i + 1);
-        }
-    }
+    const unsigned char* r = directory_ + record;
+    return std::string_view(reinterpret_cast<const char*>(r + 46), u16(r + 28));
 }
 
-std::optional<std::int64_t> ZipPackage::find(const std::string& name) const
+ZipPackage::Entry ZipPackage::entry(std::uint32_t record) const
+{
+    const unsigned char* r = directory_ + record;
+    Entry e;
+    e.flags = u16(r + 8);
+    e.method = u16(r + 10);
+    e.crc = u32(r + 16);
+    e.compressed_size = u32(r + 20);
+    e.size = u32(r + 24);
+    const std::uint16_t name_len = u16(r + 28);
+    const std::uint16_t extra_len = u16(r + 30);
+    e.local_offset = u32(r + 42);
+    // ZIP64 sizes and offset, present for the fields that hold all ones.
+    const unsigned char* extra = r + 46 + name_len;
+    for (std::uint32_t x = 0; x + 4 <= extra_len;) {
+        const std::uint16_t id = u16(extra + x);
+        const std::uint16_t len = u16(extra + x + 2);
+        if (x + 4 + len > extra_len) {
+            break;
+        }
+        if (id == 0x0001) {
+            const unsigned char* f = extra + x + 4;
+            std::uint32_t used = 0;
+            auto take = [&](std::uint64_t& field) {
+                if (field == 0xFFFFFFFF && used + 8 <= len) {
+                    field = u64(f + used);
+                    used += 8;
+                }
+            };
+            take(e.size);
+            take(e.compressed_size);
+            take(e.local_offset);
+        }
+        x += 4u + len;
+    }
+    return e;
+}
+
+std::optional<std::int64_t> ZipPackage::find(std::string_view name) const
 {
     if (name.empty() || name.back() == '/') {
         return std::nullopt;
     }
-    const size_t mask = slots_.size() - 1;
-    for (size_t slot = static_cast<size_t>(hash_name(name)) & mask; slots_[slot] != 0;
-         slot = (slot + 1) & mask) {
-        if (entries_[slots_[slot] - 1].name == name) {
-            return static_cast<std::int64_t>(slots_[slot] - 1);
-        }
+    const std::uint32_t exact = names_.find(name, [this](std::uint32_t record) { return name_of(record); });
+    if (exact != NameTable::NONE) {
+        return static_cast<std::int64_t>(exact);
     }
     // Part names are case-insensitive; the folded index is built only when a
     // writer's names differ in case from its relationships.
     build_folded_index();
-    const auto it = folded_.constFind(QString::fromUtf8(name).toCaseFolded());
-    if (it == folded_.constEnd()) {
+    std::string key;
+    append_folded(name, key);
+    const std::uint32_t folded = folded_.find(key, [this](std::uint32_t k) {
+        return std::string_view(folded_bytes_).substr(folded_names_[k].first, folded_names_[k].second);
+    });
+    if (folded == NameTable::NONE) {
         return std::nullopt;
     }
-    return *it;
+    return static_cast<std::int64_t>(folded_entries_[folded]);
 }
 
 void ZipPackage::build_folded_index() const
@@ -225,96 +235,81 @@ void ZipPackage::build_folded_index() const
         return;
     }
     folded_built_ = true;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const std::string_view name = entries_[i].name;
-        if (name.empty() || name.back() == '/') {
-            continue;
+    std::uint64_t pos = 0;
+    for (std::uint64_t i = 0; i < entry_count_; ++i) {
+        const unsigned char* r = directory_ + pos;
+        const std::string_view name = name_of(static_cast<std::uint32_t>(pos));
+        if (!name.empty() && name.back() != '/') {
+            const size_t offset = folded_bytes_.size();
+            append_folded(name, folded_bytes_);
+            folded_names_.emplace_back(static_cast<std::uint32_t>(offset),
+                                       static_cast<std::uint32_t>(folded_bytes_.size() - offset));
+            folded_entries_.push_back(static_cast<std::uint32_t>(pos));
         }
-        const QString key =
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded();
-        if (!folded_.contains(key)) {
-            folded_.insert(key, static_cast<std::int64_t>(i));
-        }
+        pos += 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
+    }
+    folded_.reset(folded_names_.size());
+    const auto key = [this](std::uint32_t k) {
+        return std::string_view(folded_bytes_).substr(folded_names_[k].first, folded_names_[k].second);
+    };
+    for (size_t k = 0; k < folded_names_.size(); ++k) {
+        folded_.insert(static_cast<std::uint32_t>(k), key);  // of two equal names the first stays
     }
 }
 
-void ZipPackage::read(std::int64_t index, const std::string& name, std::string& out)
+void ZipPackage::read(std::int64_t record, std::string_view name, ByteBuffer& out)
 {
-    const Entry& e = entries_.at(static_cast<size_t>(index));
+    const Entry e = entry(static_cast<std::uint32_t>(record));
     if (e.flags & FLAG_ENCRYPTED) {
-        throw PartReadError(name + " is encrypted");
+        throw PartReadError(std::string(name) + " is encrypted");
     }
     if (e.size > MAX_PART_SIZE) {
-        throw PartTooLargeError(name + " inflates to " + std::to_string(e.size) +
+        throw PartTooLargeError(std::string(name) + " inflates to " + std::to_string(e.size) +
                                 " bytes, more than the limit of " +
                                 std::to_string(MAX_PART_SIZE) + " bytes for one part");
     }
     // The local header repeats the name and may carry its own extra field;
     // the data follows both.
     if (e.local_offset > size_ || size_ - e.local_offset < 30 || u32(data_ + e.local_offset) != SIG_LOCAL) {
-        throw PartReadError(name + " is damaged (no local header)");
+        throw PartReadError(std::string(name) + " is damaged (no local header)");
     }
     const std::uint64_t data_offset =
         e.local_offset + 30 + u16(data_ + e.local_offset + 26) + u16(data_ + e.local_offset + 28);
     if (data_offset > size_ || e.compressed_size > size_ - data_offset) {
-        throw PartReadError(name + " is damaged (truncated entry)");
+        throw PartReadError(std::string(name) + " is damaged (truncated entry)");
     }
     const unsigned char* raw = data_ + data_offset;
     const auto size = static_cast<size_t>(e.size);
 
     if (e.method == 0) {
         if (e.compressed_size != e.size) {
-            throw PartReadError(name + " does not have its declared size");
+            throw PartReadError(std::string(name) + " does not have its declared size");
         }
-        out.assign(reinterpret_cast<const char*>(raw), size);
+        std::memcpy(out.resize(size), raw, size);
     } else if (e.method == 8 && inflater_) {
-        out.resize(size);
-        z_stream* z = inflater_.get();
-        inflateReset(z);
-        z->next_in = const_cast<Bytef*>(raw);
-        std::uint64_t in_left = e.compressed_size;
-        z->next_out = reinterpret_cast<Bytef*>(out.data());
-        z->avail_out = static_cast<uInt>(size);
-        int rc = Z_OK;
-        while (rc == Z_OK) {
-            const auto chunk = static_cast<uInt>(std::min<std::uint64_t>(in_left, 1u << 30));
-            z->avail_in = chunk;
-            in_left -= chunk;
-            rc = inflate(z, Z_FINISH);
-            in_left += z->avail_in;
-            if (rc == Z_BUF_ERROR && z->avail_out == 0) {
-                // Output full but the stream goes on: one spare byte tells a
-                // size that lies (how a ZIP bomb slips past the size check).
-                char spare = 0;
-                z->next_out = reinterpret_cast<Bytef*>(&spare);
-                z->avail_out = 1;
-                rc = inflate(z, Z_FINISH);
-                if (z->avail_out == 0) {
-                    throw PartTooLargeError(name + " inflates to more than its declared " +
-                                            std::to_string(size) + " bytes");
-                }
-            } else if (rc == Z_BUF_ERROR && in_left > 0) {
-                rc = Z_OK;  // more input to give
-            }
+        // The declared size is the whole output buffer: a stream that goes
+        // on beyond it (how a ZIP bomb slips past the size check) stops at
+        // that size instead of taking more memory.
+        char* dest = out.resize(size);
+        size_t produced = 0;
+        const libdeflate_result rc = libdeflate_deflate_decompress(
+            inflater_.get(), raw, static_cast<size_t>(e.compressed_size), dest, size, &produced);
+        if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {
+            throw PartTooLargeError(std::string(name) + " inflates to more than its declared " +
+                                    std::to_string(size) + " bytes");
         }
-        if (rc != Z_STREAM_END) {
-            throw PartReadError(name + " is damaged (" + (z->msg ? z->msg : "bad deflate data") + ")");
+        if (rc != LIBDEFLATE_SUCCESS) {
+            throw PartReadError(std::string(name) + " is damaged (bad deflate data)");
         }
-        if (z->total_out != size) {
-            throw PartReadError(name + " does not have its declared size");
+        if (produced != size) {
+            throw PartReadError(std::string(name) + " does not have its declared size");
         }
     } else {
-        throw PartReadError(name + " uses an unsupported compression method (" +
+        throw PartReadError(std::string(name) + " uses an unsupported compression method (" +
                             std::to_string(e.method) + ")");
     }
-    uLong crc = crc32(0L, Z_NULL, 0);
-    for (size_t done = 0; done < out.size();) {
-        const auto chunk = static_cast<uInt>(std::min<size_t>(out.size() - done, 1u << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(out.data() + done), chunk);
-        done += chunk;
-    }
-    if (crc != e.crc) {
-        throw PartReadError(name + " is damaged (CRC mismatch)");
+    if (libdeflate_crc32(0, out.data(), out.size()) != e.crc) {
+        throw PartReadError(std::string(name) + " is damaged (CRC mismatch)");
     }
 }
 

@@ -9,7 +9,7 @@
 #   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev)
+packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev libdeflate-dev)
 for arg in "$@"; do
   case "$arg" in
     --tests) packages+=(libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev) ;;
