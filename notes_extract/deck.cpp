@@ -181,6 +181,9 @@ bool is_relationship_id(std::string_view attribute_name)
 // The quick way; false when the part must be parsed in full instead.
 bool scan_slide_ids(XmlScanner& scanner, std::string_view xml, SlideIds& ids)
 {
+    // A slide id takes some 30 bytes of XML.
+    ids.spans.reserve(xml.size() / 32);
+    ids.text.reserve(xml.size() / 4);
     bool in_list = false;
     bool list_seen = false;
     return scanner.scan(xml, 2, [&](const XmlScanTag& tag) {

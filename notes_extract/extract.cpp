@@ -169,9 +169,10 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
             }
             list.append(std::move(record));
             if (!read.notes.isEmpty()) {
-                route(log_callback, QStringLiteral("  Slide %1: %2 chars").arg(i + 1).arg(read.notes_length));
+                route(log_callback, QStringLiteral("  Slide ") + QString::number(i + 1) + QStringLiteral(": ") +
+                                        QString::number(read.notes_length) + QStringLiteral(" chars"));
             } else {
-                route(log_callback, QStringLiteral("  Slide %1: (no notes)").arg(i + 1));
+                route(log_callback, QStringLiteral("  Slide ") + QString::number(i + 1) + QStringLiteral(": (no notes)"));
             }
         }
         route(log_callback,

@@ -8,8 +8,11 @@ void log(const QString& msg)
 {
     // A missing console (a windowed start) must never fail an operation, so
     // write errors are ignored.
-    const QByteArray line = QString(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n').toUtf8();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    const QByteArray text = msg.toUtf8();
+    std::fputs(LOG_PREFIX, stdout);
+    std::fputc(' ', stdout);
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 

@@ -8,9 +8,11 @@
 
 namespace notes_extract {
 
-void prefault(void* data, size_t size)
+namespace {
+
+#if defined(__linux__)
+void populate(const void* data, size_t size, int advice)
 {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     constexpr size_t PAGE = 4096;
     if (size < 256 * 1024) {
         return;
@@ -19,8 +21,27 @@ void prefault(void* data, size_t size)
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(PAGE - 1);
     if (end > begin) {
         // Only a hint: where the system cannot, the pages come one fault at a time.
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+        madvise(reinterpret_cast<void*>(begin), end - begin, advice);
     }
+}
+#endif
+
+}  // namespace
+
+void prefault(void* data, size_t size)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    populate(data, size, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+void prefault_read(const void* data, size_t size)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_READ)
+    populate(data, size, MADV_POPULATE_READ);
 #else
     (void)data;
     (void)size;

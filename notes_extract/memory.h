@@ -13,6 +13,9 @@ namespace notes_extract {
 // systems that allow it; elsewhere, and for small blocks, it does nothing).
 void prefault(void* data, size_t size);
 
+// The same for a block of a file mapped for reading that is about to be read.
+void prefault_read(const void* data, size_t size);
+
 // An allocator that prefaults what it hands out: for the containers that
 // grow large in a big deck.
 template <typename T>

@@ -294,8 +294,10 @@ Relationships OpcPackage::relationships(std::string_view source_part)
 
 bool OpcPackage::scan_relationships(std::string_view xml, std::string_view source_folder, Relationships& rels)
 {
-    // Ids, types and targets take up a small part of the XML around them.
-    rels.refs_.reserve(xml.size() / 32);
+    // A relationship takes some 100 bytes of XML or more; its three texts
+    // take 24 bytes of references and its resolved target some 25 bytes.
+    rels.refs_.reserve(xml.size() / 48);
+    rels.text_.reserve(xml.size() / 4);
     return scanner_.scan(xml, 1, [&](const XmlScanTag& tag) {
         if (tag.depth == 0 || !has_local_name(tag.name, "Relationship")) {
             return true;

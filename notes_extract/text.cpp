@@ -34,15 +34,15 @@ QString trimmed(const QString& text)
 
 qsizetype code_point_count(const QString& text)
 {
-    qsizetype count = 0;
+    // Every UTF-16 unit is a code point except the low half of a surrogate
+    // pair. A plain loop over the units, which the compiler can vectorise.
+    const ushort* u = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-        }
-        ++count;
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        pairs += ((u[i] & 0xFC00) == 0xDC00) & ((u[i - 1] & 0xFC00) == 0xD800);
     }
-    return count;
+    return n - pairs;
 }
 
 }  // namespace notes_extract

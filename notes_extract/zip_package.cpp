@@ -143,6 +143,7 @@ void ZipPackage::read_directory(const std::string& not_readable)
         throw PackageError(damaged);
     }
     directory_ = data_ + cd_offset;
+    prefault_read(directory_, static_cast<size_t>(cd_size));
     // Each record takes at least 46 bytes, so a count beyond that is a lie.
     names_.reset(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
     const auto key = [this](std::uint32_t record) { return name_of(record); };
