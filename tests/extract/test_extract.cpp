@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #ifdef _WIN32
@@ -27,6 +28,9 @@ using namespace notes_extract;
 using namespace test_decks;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+
+using Edit = std::function<void(QList<Entry>&)>;
+Q_DECLARE_METATYPE(Edit)
 
 namespace {
 
@@ -106,6 +110,8 @@ private slots:
     void presentation_order_not_part_order();
     void relationships_data();
     void relationships();
+    void package_markup_data();
+    void package_markup();
     void strict_and_unprefixed_markup();
     void repeated_slide_part();
     void malformed_slide_keeps_notes();
@@ -161,6 +167,10 @@ void TestExtract::code_points()
     lone.append(QChar(0xD800));
     lone.append(u'a');
     QCOMPARE(code_point_count(lone), 2);
+    // A high half before a pair, a low half alone: each counts once.
+    const QString odd = QString(QChar(0xD800)) + QString(QChar(0xD800)) + QString(QChar(0xDC00)) +
+                        QString(QChar(0xDC00)) + u'b';
+    QCOMPARE(code_point_count(odd), 4);
 }
 
 void TestExtract::title_data()
@@ -390,6 +400,159 @@ void TestExtract::relationships()
         QCOMPARE(list[0].slide_title, QStringLiteral("T"));
         QCOMPARE(list[0].notes, notes);
     }
+}
+
+namespace {
+
+const QString PRES = QStringLiteral("ppt/presentation.xml");
+const QString PRES_RELS = QStringLiteral("ppt/_rels/presentation.xml.rels");
+
+// An edit that replaces each from with its to in one part.
+Edit edit(const QString& part, const QList<std::pair<QByteArray, QByteArray>>& changes)
+{
+    return [part, changes](QList<Entry>& e) {
+        QByteArray bytes = entry(e, part);
+        for (const auto& [from, to] : changes) {
+            QVERIFY2(bytes.contains(from), from.constData());
+            bytes.replace(from, to);
+        }
+        replace(e, part, bytes);
+    };
+}
+
+Edit both(const Edit& a, const Edit& b)
+{
+    return [a, b](QList<Entry>& e) {
+        a(e);
+        b(e);
+    };
+}
+
+}  // namespace
+
+void TestExtract::package_markup_data()
+{
+    // The markup of the relationship parts and of the slide list, as writers
+    // may put it: each deck still lists its slides (title:notes) as a full
+    // XML parser reads it, or fails with the part's parse error ("!...").
+    QTest::addColumn<Edit>("change");
+    QTest::addColumn<QString>("expected");
+
+    const QString all = QStringLiteral("A:nA|B:nB|C:nC");
+    const QByteArray rel_ns = "http://schemas.openxmlformats.org/package/2006/relationships";
+    const QByteArray slide_type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";
+
+    QTest::newRow("references in ids and targets")
+        << both(edit(PRES_RELS, {{"Id=\"rId2\"", "Id=\"rI&#100;&#x32;\""},
+                                 {"Target=\"slides/slide1.xml\"", "Target=\"slides/slide&#49;.xml\""},
+                                 {"Target=\"slides/slide2.xml\"", "Target=\"slides&#x2F;slide2&#46;xml\""}}),
+                edit(QStringLiteral("ppt/slides/_rels/slide1.xml.rels"),
+                     {{"Target=\"../notesSlides/", "Target=\"..&#47;notesSlides/x&amp;y/../"}}))
+        << all;
+    QTest::newRow("quotes and blanks, no declaration")
+        << edit(PRES_RELS, {{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", ""}, {"Id=\"rId3\"", "Id = \n'rId3'"}})
+        << all;
+    QTest::newRow("comments, instructions and CDATA")
+        << both(edit(PRES_RELS, {{"<Relationship Id=\"rId2\"",
+                                  "<!-- <Relationship Id=\"rId2\" Type=\"" + slide_type +
+                                      "\" Target=\"slides/slide3.xml\"/> --><?keep going?>"
+                                      "<![CDATA[<Relationship Id=\"rId2\"/>]]><Relationship Id=\"rId2\""}}),
+                edit(PRES, {{"<p:sldIdLst>", "<p:sldIdLst><!-- <p:sldId id=\"9\" r:id=\"rId4\"/> -->"}}))
+        << all;
+    QTest::newRow("any prefixes")
+        << both(edit(PRES, {{"xmlns:r=", "xmlns:rel="}, {"r:id=", "rel:id="}}),
+                edit(PRES_RELS, {{"<Relationships xmlns=", "<pr:Relationships xmlns:pr="},
+                                 {"<Relationship ", "<pr:Relationship "},
+                                 {"</Relationships>", "</pr:Relationships>"}}))
+        << all;
+    QTest::newRow("the first of two attributes of one name")
+        << edit(PRES_RELS, {{"Target=\"slides/slide1.xml\"", "Target=\"slides/slide2.xml\" Target=\"slides/slide1.xml\""}})
+        << QStringLiteral("B:nB|B:nB|C:nC");
+    QTest::newRow("only the first slide list, only its children")
+        << edit(PRES, {{"</p:sldIdLst>", "</p:sldIdLst><p:sldIdLst><p:sldId id=\"300\" r:id=\"rId2\"/></p:sldIdLst>"},
+                       {"<p:sldId id=\"257\" r:id=\"rId3\"/>",
+                        "<p:sldId id=\"257\" r:id=\"rId3\"><p:extLst><p:sldId id=\"301\" r:id=\"rId4\"/></p:extLst></p:sldId>"}})
+        << all;
+    QTest::newRow("slide id without r:id meets relationship without id")
+        << both(edit(PRES, {{"<p:sldId id=\"256\" r:id=\"rId2\"/>", "<p:sldId id=\"256\"/>"}}),
+                edit(PRES_RELS, {{"</Relationships>", "<Relationship Type=\"" + slide_type +
+                                                          "\" Target=\"slides/slide3.xml\"/></Relationships>"}}))
+        << QStringLiteral("C:nC|B:nB|C:nC");
+    QTest::newRow("a tab reads as a blank, a reference to a tab as a tab")
+        << both(edit(PRES_RELS, {{"Id=\"rId3\"", "Id=\"rId3\t\""}, {"Id=\"rId4\"", "Id=\"rId4&#9;\""}}),
+                edit(PRES, {{"r:id=\"rId3\"", "r:id=\"rId3 \""}, {"r:id=\"rId4\"", "r:id=\"rId4&#x9;\""}}))
+        << all;
+    QTest::newRow("a reference no parser knows")
+        << edit(PRES_RELS, {{"</Relationships>", "<Relationship Id=\"rId9\" Type=\"x/hyperlink\" "
+                                                 "Target=\"https://example.invalid/?a=1&b=2&nbsp;\" "
+                                                 "TargetMode=\"External\"/></Relationships>"}})
+        << all;
+    QTest::newRow("UTF-16 relationships") << Edit([](QList<Entry>& e) {
+        const QString text = QString::fromUtf8(entry(e, PRES_RELS)).replace(u"UTF-8"_qs, u"UTF-16"_qs);
+        QByteArray utf16("\xFF\xFE", 2);
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        replace(e, PRES_RELS, utf16);
+    }) << all;
+    QTest::newRow("Latin-1 slide list")
+        << both(edit(PRES, {{"encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""}, {"r:id=\"rId2\"", "r:id=\"rId\xE9\""}}),
+                edit(PRES_RELS, {{"Id=\"rId2\"", "Id=\"rId\xC3\xA9\""}}))
+        << all;
+    QTest::newRow("byte-order mark and document type")
+        << edit(PRES_RELS, {{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE Relationships>"}})
+        << all;
+    QTest::newRow("a second top-level element")
+        << edit(PRES_RELS, {{"</Relationships>", "</Relationships><Relationships xmlns=\"" + rel_ns +
+                                                     "\"><Relationship Id=\"rId2\" Type=\"" + slide_type +
+                                                     "\" Target=\"slides/slide3.xml\"/></Relationships>"}})
+        << all;
+    QTest::newRow("slide relationships not well-formed: no notes")
+        << edit(QStringLiteral("ppt/slides/_rels/slide1.xml.rels"), {{"</Relationships>", ""}})
+        << QStringLiteral("A:|B:nB|C:nC");
+    QTest::newRow("presentation relationships not well-formed")
+        << edit(PRES_RELS, {{"</Relationships>", ""}})
+        << QStringLiteral("!ppt/_rels/presentation.xml.rels is not well-formed XML");
+    QTest::newRow("package relationships not well-formed")
+        << edit(QStringLiteral("_rels/.rels"), {{"presentation.xml\"/>", "presentation.xml\">"}})
+        << QStringLiteral("!_rels/.rels is not well-formed XML");
+    QTest::newRow("slide list not well-formed")
+        << edit(PRES, {{"</p:sldIdLst>", "</p:sldIdList>"}})
+        << QStringLiteral("!ppt/presentation.xml is not well-formed XML");
+}
+
+void TestExtract::package_markup()
+{
+    QFETCH(Edit, change);
+    QFETCH(QString, expected);
+    QList<Entry> e = deck_entries({slide(QStringLiteral("A"), QStringLiteral("nA")),
+                                   slide(QStringLiteral("B"), QStringLiteral("nB")),
+                                   slide(QStringLiteral("C"), QStringLiteral("nC"))});
+    change(e);
+    const QString path = deck_path(QStringLiteral("markup.pptx"));
+    write_zip(path, e);
+    if (expected.startsWith(u'!')) {
+        for (int call = 0; call < 2; ++call) {
+            try {
+                if (call == 0) {
+                    extract_notes(path, [](const QString&) {});
+                } else {
+                    get_slide_count(path);
+                }
+                QFAIL("the read should have failed");
+            } catch (const DeckReadError& error) {
+                const QString what = QString::fromUtf8(error.what());
+                QVERIFY2(what.contains(expected.mid(1)), qPrintable(what));
+            }
+        }
+        return;
+    }
+    const NotesList list = extract_notes(path, [](const QString&) {});
+    QStringList got;
+    for (const SlideNotes& n : list) {
+        got.append(n.slide_title + u':' + n.notes);
+    }
+    QCOMPARE(got.join(u'|'), expected);
+    QCOMPARE(get_slide_count(path), list.size());
 }
 
 void TestExtract::strict_and_unprefixed_markup()
