@@ -96,11 +96,30 @@ public:
     template <typename KeyOf>
     std::uint32_t insert(std::uint32_t number, const KeyOf& key)
     {
+        return insert_hashed(number, hash_bytes(key(number)), key);
+    }
+
+    // Asks the processor to fetch the slot where a name of this hash goes,
+    // some steps before insert_hashed() needs it.
+    void prefetch(std::uint64_t h) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        if (!slots_.empty()) {
+            __builtin_prefetch(&slots_[static_cast<size_t>(h) & mask_], 1);
+        }
+#else
+        (void)h;
+#endif
+    }
+
+    // insert() for a name whose hash_bytes() is h.
+    template <typename KeyOf>
+    std::uint32_t insert_hashed(std::uint32_t number, std::uint64_t h, const KeyOf& key)
+    {
         if (count_ + 1 > slots_.size() - slots_.size() / 3) {
             grow(key);
         }
         const std::string_view name = key(number);
-        const std::uint64_t h = hash_bytes(name);
         const std::uint64_t tag = h >> 32;
         size_t slot = static_cast<size_t>(h) & mask_;
         for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {

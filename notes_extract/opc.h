@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,8 +122,10 @@ private:
     void add(std::string_view s)
     {
         const std::string_view bytes = part_.bytes();
-        if (!bytes.empty() && s.data() >= bytes.data() && s.data() + s.size() <= bytes.data() + bytes.size()) {
-            refs_.push_back({static_cast<std::uint32_t>(s.data() - bytes.data()), static_cast<std::uint32_t>(s.size())});
+        const auto at = reinterpret_cast<std::uintptr_t>(s.data());
+        const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+        if (!bytes.empty() && at >= begin && at + s.size() <= begin + bytes.size()) {
+            refs_.push_back({static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(s.size())});
         } else {
             refs_.push_back({static_cast<std::uint32_t>(text_.size()) | IN_TEXT, static_cast<std::uint32_t>(s.size())});
             text_.append(s);

@@ -85,6 +85,20 @@ const char* find_value_end(const char* p, const char* end, char quote, bool& pla
     return end;
 }
 
+// The end of the name characters from p on: four at a time, since names are
+// most of what is read outside attribute values. The zero byte after the
+// document stops it.
+inline const char* skip_name(const char* p)
+{
+    for (;;) {
+        if (!is(p[0], NAME_CHAR)) return p;
+        if (!is(p[1], NAME_CHAR)) return p + 1;
+        if (!is(p[2], NAME_CHAR)) return p + 2;
+        if (!is(p[3], NAME_CHAR)) return p + 3;
+        p += 4;
+    }
+}
+
 // Finds needle (2 or 3 bytes) in [p, end); null when absent.
 const char* find(const char* p, const char* end, std::string_view needle)
 {
@@ -300,7 +314,7 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callbac
                 return false;  // a second top-level element
             }
             const char* name_begin = p;
-            while (is(*p, NAME_CHAR)) ++p;
+            p = skip_name(p);
             const std::string_view name(name_begin, static_cast<size_t>(p - name_begin));
             attributes_.clear();
             bool empty_element = false;
@@ -317,7 +331,7 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callbac
                     while (is(*p, SPACE)) ++p;
                     if (is(*p, NAME_START)) {
                         const char* attr_begin = p;
-                        while (is(*p, NAME_CHAR)) ++p;
+                        p = skip_name(p);
                         const std::string_view attr_name(attr_begin, static_cast<size_t>(p - attr_begin));
                         while (is(*p, SPACE)) ++p;
                         if (*p != '=') {
@@ -373,7 +387,7 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callbac
                 return false;
             }
             const char* name_begin = ++p;
-            while (is(*p, NAME_CHAR)) ++p;
+            p = skip_name(p);
             if (std::string_view(name_begin, static_cast<size_t>(p - name_begin)) != open_.back()) {
                 return false;
             }
@@ -389,7 +403,7 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callbac
             if (!is(*++p, NAME_START)) {
                 return false;
             }
-            while (is(*p, NAME_CHAR)) ++p;
+            p = skip_name(p);
             const char* close = find(p, end, "?>");
             if (close == nullptr) {
                 return false;

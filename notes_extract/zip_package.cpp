@@ -147,6 +147,12 @@ void ZipPackage::read_directory(const std::string& not_readable)
     // Each record takes at least 46 bytes, so a count beyond that is a lie.
     names_.reset(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
     const auto key = [this](std::uint32_t record) { return name_of(record); };
+    // The index is filled a few records behind the walk: each name's slot is
+    // fetched while the next names are read, instead of waited for. Names go
+    // in in directory order, so of two equal names the first stays.
+    constexpr size_t LAG = 8;
+    std::uint32_t pending_record[LAG];
+    std::uint64_t pending_hash[LAG];
     std::uint64_t pos = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (cd_size - pos < 46 || u32(directory_ + pos) != SIG_CENTRAL) {
@@ -157,8 +163,23 @@ void ZipPackage::read_directory(const std::string& not_readable)
         if (cd_size - pos < record) {
             throw PackageError(damaged);
         }
-        names_.insert(static_cast<std::uint32_t>(pos), key);  // of two equal names the first stays
+#if defined(__GNUC__) || defined(__clang__)
+        if (cd_size - pos > 1024) {
+            __builtin_prefetch(r + 1024);  // the next pages of the directory, ahead of the walk
+        }
+#endif
+        const size_t k = static_cast<size_t>(i % LAG);
+        if (i >= LAG) {
+            names_.insert_hashed(pending_record[k], pending_hash[k], key);
+        }
+        pending_record[k] = static_cast<std::uint32_t>(pos);
+        pending_hash[k] = hash_bytes(name_of(static_cast<std::uint32_t>(pos)));
+        names_.prefetch(pending_hash[k]);
         pos += record;
+    }
+    for (std::uint64_t i = count > LAG ? count - LAG : 0; i < count; ++i) {
+        const size_t k = static_cast<size_t>(i % LAG);
+        names_.insert_hashed(pending_record[k], pending_hash[k], key);
     }
     entry_count_ = count;
 }
