@@ -257,11 +257,15 @@ Deck::Deck(const QString& path) : package_(path)
 
     SlideIds ids;
     try {
-        XmlPart presentation = package_.read(main_part);
-        if (!scan_slide_ids(package_.scanner(), presentation.bytes(), ids)) {
-            ids = SlideIds();
-            package_.parse(presentation, main_part);
-            parse_slide_ids(presentation, ids);
+        {
+            // Read first, so its errors come first; its memory then serves
+            // the relationships.
+            XmlPart presentation = package_.read(main_part);
+            if (!scan_slide_ids(package_.scanner(), presentation.bytes(), ids)) {
+                ids = SlideIds();
+                package_.parse(presentation, main_part);
+                parse_slide_ids(presentation, ids);
+            }
         }
         presentation_rels_ = package_.relationships(main_part);
     } catch (const PartReadError& e) {

@@ -225,14 +225,6 @@ bool OpcPackage::exists(std::string_view part_name) const
     return !part_name.empty() && zip_.find(part_name).has_value();
 }
 
-std::optional<std::string> OpcPackage::locate(std::string_view part_name) const
-{
-    if (exists(part_name)) {
-        return std::string(part_name);
-    }
-    return std::nullopt;
-}
-
 XmlPart OpcPackage::read(std::string_view part_name)
 {
     XmlPart part;

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,9 +148,6 @@ public:
     // True when a part of that name exists (any letter case).
     bool exists(std::string_view part_name) const;
 
-    // The part name as stored, if a part of that name exists (any letter case).
-    std::optional<std::string> locate(std::string_view part_name) const;
-
     // Reads and parses the part; an absent part gives an empty XmlPart.
     // Throws PartReadError / XmlError / PartTooLargeError.
     XmlPart load(std::string_view part_name);
@@ -169,7 +165,6 @@ public:
 
     // A scanner for quick looks at package-structure parts.
     XmlScanner& scanner() { return scanner_; }
-
 
 private:
     friend class XmlPart;
