@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 
 namespace notes_extract {
@@ -339,6 +340,15 @@ void OpcPackage::add_relationship(Relationships& rels, std::string_view source_f
                 text.append(resolved_);
             }
         }
+    }
+    // Each target starts with its source part's folder, so a relationships
+    // part of many tiny entries under a folder name of thousands of characters
+    // would resolve to far more than it holds (a bomb of its own kind). Real
+    // targets take less room than the XML that holds them.
+    const size_t limit = std::max<size_t>(16u << 20, 4 * rels.part_.bytes().size());
+    if (text.size() > limit) {
+        throw PartTooLargeError(rels_name_ + " resolves to more than " + std::to_string(limit) +
+                                " bytes of part names");
     }
     rels.refs_.push_back(
         {static_cast<std::uint32_t>(start) | Relationships::IN_TEXT, static_cast<std::uint32_t>(text.size() - start)});

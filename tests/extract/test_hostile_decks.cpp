@@ -134,6 +134,27 @@ void TestHostileDecks::decks_data()
         return raw(e);
     }) << 100000 << QStringLiteral("Again|and again") << 200;
 
+    QTest::newRow("relationships resolving to far more than they hold") << Builder([] {
+        // A slide in a folder of 60,000 characters whose relationships part
+        // lists 300 tiny relationships: each resolves to a 60 KB part name.
+        QList<Entry> e = deck_entries({slide(QStringLiteral("T"), QStringLiteral("N"))});
+        const QString folder = QStringLiteral("ppt/") + QString(60000, u'd');
+        for (Entry& item : e) {
+            if (item.first == QStringLiteral("ppt/slides/slide1.xml")) {
+                item.first = folder + QStringLiteral("/slide1.xml");
+            } else if (item.first == QStringLiteral("ppt/slides/_rels/slide1.xml.rels")) {
+                item.first = folder + QStringLiteral("/_rels/slide1.xml.rels");
+                item.second.replace("</Relationships>",
+                                    QByteArray("<Relationship Id=\"r\" Type=\"x/y\" Target=\"z\"/>").repeated(300) +
+                                        "</Relationships>");
+            } else if (item.first == QStringLiteral("ppt/_rels/presentation.xml.rels")) {
+                item.second.replace("Target=\"slides/slide1.xml\"",
+                                    "Target=\"" + folder.mid(4).toUtf8() + "/slide1.xml\"");
+            }
+        }
+        return raw(e);
+    }) << -1 << QStringLiteral("_rels/slide1.xml.rels resolves to more than") << 64;
+
     QTest::newRow("relationships in a cycle") << Builder([] {
         // The slide's notes page is the slide itself, and the second slide is
         // the presentation part.
