@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 
 namespace notes_extract {
@@ -57,16 +58,10 @@ void append_text_of(const pugi::xml_node& t, std::string& out)
     }
 }
 
-}  // namespace
-
-bool Shape::has_text_frame() const
+// The frame's paragraphs joined by line feeds, read from the tree.
+std::string text_of(const pugi::xml_node& shape)
 {
-    return static_cast<bool>(child(pugi::xml_node(node_), "txBody"));
-}
-
-QString Shape::text() const
-{
-    const pugi::xml_node body = child(pugi::xml_node(node_), "txBody");
+    const pugi::xml_node body = child(shape, "txBody");
     std::string out;
     bool first = true;
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
@@ -86,12 +81,11 @@ QString Shape::text() const
             }
         }
     }
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+    return out;
 }
 
-std::string Shape::placeholder_type() const
+std::string placeholder_type_of(const pugi::xml_node& shape)
 {
-    const pugi::xml_node shape(node_);
     for (pugi::xml_node n = shape.first_child(); n; n = n.next_sibling()) {
         // nvSpPr, nvPicPr, nvGraphicFramePr, ...: the non-visual properties.
         if (n.type() == pugi::node_element && std::strncmp(local_name(n.name()), "nv", 2) == 0) {
@@ -105,39 +99,311 @@ std::string Shape::placeholder_type() const
     return {};
 }
 
+// local == literal, with the literal's length known when compiling.
+template <size_t N>
+bool named(std::string_view local, const char (&literal)[N])
+{
+    return local.size() == N - 1 && std::memcmp(local.data(), literal, N - 1) == 0;
+}
+
+// True when the qualified name's local part (after its last colon) is literal.
+template <size_t N>
+bool local_named(std::string_view qualified, const char (&literal)[N])
+{
+    constexpr size_t n = N - 1;
+    return qualified.size() >= n && std::memcmp(qualified.data() + qualified.size() - n, literal, n) == 0 &&
+           (qualified.size() == n || qualified[qualified.size() - n - 1] == ':');
+}
+
+bool is_skipped_shape(std::string_view local)
+{
+    // The group properties and extensions of the tree itself are no shapes.
+    return named(local, "nvGrpSpPr") || named(local, "grpSpPr") || named(local, "extLst");
+}
+
+}  // namespace
+
+// The same reading as read_shapes_parsed, done on the way through the part
+// with the quick scanner: the shape tree's top-level shapes, each one's
+// placeholder type, whether it has a text body, and that body's text. Each
+// rule of the tree walk has its counterpart here, element by element.
+class ShapeScan final : public XmlScanHandler {
+public:
+    explicit ShapeScan(std::vector<Shape>& shapes) : shapes_(shapes) {}
+
+    bool start(const XmlScanTag& tag) override
+    {
+        Frame frame;
+        if (!stack_.empty()) {
+            Frame& parent = stack_.back();
+            if (parent.role == Role::Other) {
+                // Most elements lie in subtrees that play no part.
+                stack_.push_back(frame);
+                return true;
+            }
+            frame = child_of(parent, tag);
+            if (frame.role == Role::Placeholder && !read_type(tag, shapes_[static_cast<size_t>(frame.shape)])) {
+                return false;
+            }
+        } else {
+            frame.role = Role::Root;
+        }
+        stack_.push_back(frame);
+        return true;
+    }
+
+    bool end(int) override
+    {
+        const Frame frame = stack_.back();
+        stack_.pop_back();
+        if (frame.role == Role::Alternate) {
+            // The first choice's first element stands for the whole; the
+            // fallback's only when there is no such choice. Both records are
+            // the last ones; the later goes first, so the other's index holds.
+            const int keep = frame.choice_found     ? frame.choice_shape
+                             : frame.fallback_found ? frame.fallback_shape
+                                                    : -1;
+            const int later = std::max(frame.choice_shape, frame.fallback_shape);
+            const int earlier = std::min(frame.choice_shape, frame.fallback_shape);
+            for (const int drop : {later, earlier}) {
+                if (drop >= 0 && drop != keep) {
+                    shapes_.erase(shapes_.begin() + drop);
+                }
+            }
+        }
+        return true;
+    }
+
+    bool text(const XmlScanText& text) override
+    {
+        Frame& parent = stack_.back();
+        if (parent.role != Role::Text) {
+            return true;
+        }
+        std::string& out = shapes_[static_cast<size_t>(parent.shape)].text_;
+        if (text.cdata) {
+            append_xml_cdata(text.raw, out);
+        } else if (!(text.before_end && !parent.has_child) && is_xml_blank(text.raw)) {
+            return true;  // white space between tags, which the parser drops
+        } else if (!append_xml_text(text.raw, out)) {
+            return false;
+        }
+        parent.has_child = true;
+        return true;
+    }
+
+private:
+    enum class Role : unsigned char {
+        Other, Root, Slide, Tree, Alternate, Choice, Fallback, Shape, NonVisual, NvPr, Placeholder, Body,
+        Paragraph, Run, Text
+    };
+
+    struct Frame {
+        Role role = Role::Other;
+        int shape = -1;  // the shape record this element belongs to
+        // Which of the children looked for have been met (only the first of
+        // each name counts).
+        bool first_found = false;
+        bool second_found = false;
+        bool has_child = false;  // Text: a node of the text element exists already
+        // Alternate: the records made for the choice and the fallback.
+        bool choice_found = false;
+        bool fallback_found = false;
+        int choice_shape = -1;
+        int fallback_shape = -1;
+    };
+
+    Frame new_shape(std::string_view local)
+    {
+        Frame frame;
+        if (is_skipped_shape(local)) {
+            return frame;
+        }
+        frame.role = Role::Shape;
+        frame.shape = static_cast<int>(shapes_.size());
+        shapes_.emplace_back();
+        return frame;
+    }
+
+    Frame child_of(Frame& parent, const XmlScanTag& tag)
+    {
+        const std::string_view name = tag.name;
+        Frame frame;
+        frame.shape = parent.shape;
+        switch (parent.role) {
+        case Role::Root:
+            if (!parent.first_found && local_named(name, "cSld")) {
+                parent.first_found = true;
+                frame.role = Role::Slide;
+            }
+            break;
+        case Role::Slide:
+            if (!parent.first_found && local_named(name, "spTree")) {
+                parent.first_found = true;
+                frame.role = Role::Tree;
+            }
+            break;
+        case Role::Tree:
+            if (local_named(name, "AlternateContent")) {
+                frame.role = Role::Alternate;
+            } else {
+                frame = new_shape(local_xml_name(name));
+            }
+            break;
+        case Role::Alternate:
+            if (!parent.first_found && local_named(name, "Choice")) {
+                parent.first_found = true;
+                frame.role = Role::Choice;
+            } else if (!parent.second_found && local_named(name, "Fallback")) {
+                parent.second_found = true;
+                frame.role = Role::Fallback;
+            }
+            break;
+        case Role::Choice:
+        case Role::Fallback:
+            if (!parent.first_found) {
+                parent.first_found = true;
+                frame = new_shape(local_xml_name(name));
+                Frame& alternate = stack_[stack_.size() - 2];
+                if (parent.role == Role::Choice) {
+                    alternate.choice_found = true;
+                    alternate.choice_shape = frame.shape;
+                } else {
+                    alternate.fallback_found = true;
+                    alternate.fallback_shape = frame.shape;
+                }
+            }
+            break;
+        case Role::Shape:
+            if (!parent.first_found && local_xml_name(name).starts_with("nv")) {
+                parent.first_found = true;
+                frame.role = Role::NonVisual;
+            } else if (!parent.second_found && local_named(name, "txBody")) {
+                parent.second_found = true;
+                shapes_[static_cast<size_t>(parent.shape)].has_text_frame_ = true;
+                frame.role = Role::Body;
+            }
+            break;
+        case Role::NonVisual:
+            if (!parent.first_found && local_named(name, "nvPr")) {
+                parent.first_found = true;
+                frame.role = Role::NvPr;
+            }
+            break;
+        case Role::NvPr:
+            if (!parent.first_found && local_named(name, "ph")) {
+                parent.first_found = true;
+                frame.role = Role::Placeholder;
+            }
+            break;
+        case Role::Body:
+            if (local_named(name, "p")) {
+                std::string& out = shapes_[static_cast<size_t>(parent.shape)].text_;
+                if (parent.first_found) {
+                    out += '\n';
+                }
+                parent.first_found = true;
+                frame.role = Role::Paragraph;
+            }
+            break;
+        case Role::Paragraph:
+            if (local_named(name, "r") || local_named(name, "fld")) {
+                frame.role = Role::Run;
+            } else if (local_named(name, "br")) {
+                // A soft line break reads as a new line, never as a vertical tab.
+                shapes_[static_cast<size_t>(parent.shape)].text_ += '\n';
+            }
+            break;
+        case Role::Run:
+            if (!parent.first_found && local_named(name, "t")) {
+                parent.first_found = true;
+                frame.role = Role::Text;
+            }
+            break;
+        case Role::Text:
+            parent.has_child = true;
+            break;
+        case Role::Other:
+        case Role::Placeholder:
+            break;
+        }
+        return frame;
+    }
+
+    // The placeholder's "type" attribute (the first of that name), as the parser gives it.
+    bool read_type(const XmlScanTag& tag, Shape& shape)
+    {
+        for (size_t a = 0; a < tag.attribute_count; ++a) {
+            if (named(tag.attributes[a].name, "type")) {
+                std::string_view value;
+                if (!xml_value(tag.attributes[a], scratch_, value)) {
+                    return false;
+                }
+                shape.type_.assign(value);
+                return true;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Shape>& shapes_;
+    std::vector<Frame> stack_;
+    std::string scratch_;
+};
+
+bool scan_shapes(XmlScanner& scanner, std::string_view xml, std::vector<Shape>& shapes)
+{
+    shapes.clear();
+    ShapeScan scan(shapes);
+    if (!scanner.scan(xml, scan)) {
+        shapes.clear();
+        return false;
+    }
+    return true;
+}
+
+void parsed_shapes(pugi::xml_node_struct* root, std::vector<Shape>& shapes)
+{
+    shapes.clear();
+    const pugi::xml_node tree = child(child(pugi::xml_node(root), "cSld"), "spTree");
+    for (pugi::xml_node n = tree.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element) {
+            continue;
+        }
+        const pugi::xml_node node = unwrap_alternate(n);
+        if (!node || is_skipped_shape(local_name(node.name()))) {
+            continue;
+        }
+        Shape& shape = shapes.emplace_back();
+        shape.type_ = placeholder_type_of(node);
+        shape.has_text_frame_ = static_cast<bool>(child(node, "txBody"));
+        shape.text_ = text_of(node);
+    }
+}
+
 const std::vector<Shape>& SlidePart::shapes()
 {
     if (!loaded_) {
-        xml_ = package_->load(part_name_);
-        loaded_ = true;
-        const pugi::xml_node tree = child(child(pugi::xml_node(xml_.root()), "cSld"), "spTree");
-        for (pugi::xml_node n = tree.first_child(); n; n = n.next_sibling()) {
-            if (n.type() != pugi::node_element) {
-                continue;
-            }
-            const pugi::xml_node shape = unwrap_alternate(n);
-            const char* name = shape ? local_name(shape.name()) : "";
-            if (std::strcmp(name, "nvGrpSpPr") == 0 || std::strcmp(name, "grpSpPr") == 0 ||
-                std::strcmp(name, "extLst") == 0 || !shape) {
-                continue;
-            }
-            shapes_.emplace_back(shape.internal_object());
+        XmlPart part = package_->read(part_name_);
+        if (part && !scan_shapes(package_->scanner(), part.bytes(), shapes_)) {
+            package_->parse(part, part_name_);
+            parsed_shapes(part.root(), shapes_);
         }
+        loaded_ = true;
     }
     return shapes_;
 }
 
-std::optional<Shape> SlidePart::placeholder(std::initializer_list<const char*> types)
+const Shape* SlidePart::placeholder(std::initializer_list<const char*> types)
 {
     for (const Shape& shape : shapes()) {
-        const std::string type = shape.placeholder_type();
         for (const char* wanted : types) {
-            if (type == wanted) {
-                return shape;
+            if (shape.placeholder_type() == wanted) {
+                return &shape;
             }
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<std::string> SlidePart::notes_slide_part()

@@ -13,27 +13,37 @@
 
 namespace notes_extract {
 
-// A top-level shape of a slide's shape tree. Valid while its slide lives.
+// A top-level shape of a slide's shape tree, as read from its part.
 class Shape {
 public:
-    explicit Shape(pugi::xml_node_struct* node) : node_(node) {}
-
     // True when the shape has a text body (only such a shape has a text frame).
-    bool has_text_frame() const;
+    bool has_text_frame() const { return has_text_frame_; }
 
     // The frame's paragraphs joined by line feeds; a line break inside a
     // paragraph is a line feed too. Empty when the shape has no text frame.
-    QString text() const;
+    QString text() const { return QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size())); }
 
     // The placeholder type ("title", "body", ...); empty for a shape that is
     // no placeholder or names no type.
-    std::string placeholder_type() const;
+    const std::string& placeholder_type() const { return type_; }
 
 private:
-    pugi::xml_node_struct* node_;
+    friend class ShapeScan;
+    friend void parsed_shapes(pugi::xml_node_struct* root, std::vector<Shape>& shapes);
+    std::string type_;
+    bool has_text_frame_ = false;
+    std::string text_;  // UTF-8
 };
 
-// A slide or a notes slide: a part with a shape tree, loaded on first use.
+// The top-level shapes of a slide part's shape tree, read on the way through
+// its XML by the quick scanner. False, with no shapes, when the part holds
+// markup the scanner leaves to the full parser.
+bool scan_shapes(XmlScanner& scanner, std::string_view xml, std::vector<Shape>& shapes);
+
+// The same shapes read from the part's parsed tree (root: its document element).
+void parsed_shapes(pugi::xml_node_struct* root, std::vector<Shape>& shapes);
+
+// A slide or a notes slide: a part with a shape tree, read on first use.
 class SlidePart {
 public:
     // The name must stay valid while the slide part lives.
@@ -45,8 +55,9 @@ public:
     // are not included. Throws when the part cannot be read or parsed.
     const std::vector<Shape>& shapes();
 
-    // The first shape whose placeholder type is one of the given ones.
-    std::optional<Shape> placeholder(std::initializer_list<const char*> types);
+    // The first shape whose placeholder type is one of the given ones; null
+    // when there is none. Valid while the slide part lives.
+    const Shape* placeholder(std::initializer_list<const char*> types);
 
     // The notes slide of this slide, found through its relationships; no value
     // when it has none or the target part is missing. Throws on unreadable rels.
@@ -56,7 +67,6 @@ private:
     OpcPackage* package_;
     std::string_view part_name_;
     bool loaded_ = false;
-    XmlPart xml_;
     std::vector<Shape> shapes_;
 };
 

@@ -102,7 +102,7 @@ QString _get_slide_notes(SlidePart& slide, OpcPackage& package)
             return {};
         }
         SlidePart notes(package, *notes_part);
-        const std::optional<Shape> body = notes.placeholder({"body"});
+        const Shape* body = notes.placeholder({"body"});
         if (!body || !body->has_text_frame()) {
             return {};
         }

@@ -99,6 +99,29 @@ inline const char* skip_name(const char* p)
     }
 }
 
+// The first '&' or carriage return in [p, end), or end: text is read 16
+// bytes at a time where the processor allows.
+const char* find_amp_or_cr(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i amps = _mm_set1_epi8('&');
+    const __m128i crs = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, amps), _mm_cmpeq_epi8(v, crs))));
+        if (hits != 0) {
+            return p + std::countr_zero(hits);
+        }
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '&' && *p != '\r') {
+        ++p;
+    }
+    return p;
+}
+
 // Finds needle (2 or 3 bytes) in [p, end); null when absent.
 const char* find(const char* p, const char* end, std::string_view needle)
 {
@@ -270,7 +293,60 @@ bool append_xml_value(std::string_view raw, std::string& out)
     return true;
 }
 
-bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callback, void* context)
+bool is_xml_blank(std::string_view raw)
+{
+    for (const char c : raw) {
+        if (!is(c, SPACE)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool append_xml_text(std::string_view raw, std::string& out)
+{
+    size_t i = 0;
+    while (i < raw.size()) {
+        // Runs without '&' or carriage return go over whole.
+        const size_t j = static_cast<size_t>(find_amp_or_cr(raw.data() + i, raw.data() + raw.size()) - raw.data());
+        out.append(raw.data() + i, j - i);
+        if (j == raw.size()) {
+            break;
+        }
+        if (raw[j] == '\r') {
+            out.push_back('\n');
+            i = j + 1 < raw.size() && raw[j + 1] == '\n' ? j + 2 : j + 1;
+            continue;
+        }
+        const size_t semicolon = raw.find(';', j);
+        if (semicolon == std::string_view::npos) {
+            return false;
+        }
+        // The reference alone, resolved as in an attribute value.
+        if (!append_xml_value(raw.substr(j, semicolon + 1 - j), out)) {
+            return false;
+        }
+        i = semicolon + 1;
+    }
+    return true;
+}
+
+void append_xml_cdata(std::string_view raw, std::string& out)
+{
+    size_t i = 0;
+    while (i < raw.size()) {
+        const size_t cr = raw.find('\r', i);
+        if (cr == std::string_view::npos) {
+            out.append(raw.data() + i, raw.size() - i);
+            return;
+        }
+        out.append(raw.data() + i, cr - i);
+        out.push_back('\n');
+        i = cr + 1 < raw.size() && raw[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    }
+}
+
+bool XmlScanner::scan_impl(std::string_view xml, int max_depth, XmlScanHandler& handler, bool everything)
 {
     // A zero byte ends the document early for the full parser; byte-order
     // marks other than UTF-8's and non-UTF-8 declarations ask for conversion.
@@ -305,7 +381,17 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callbac
             if (lt == nullptr) {
                 return false;  // the document ends inside an element
             }
-            p = static_cast<const char*>(lt);
+            const char* text_end = static_cast<const char*>(lt);
+            if (everything) {
+                XmlScanText text;
+                text.raw = std::string_view(p, static_cast<size_t>(text_end - p));
+                text.depth = static_cast<int>(open_.size());
+                text.before_end = text_end[1] == '/';
+                if (!handler.text(text)) {
+                    return false;
+                }
+            }
+            p = text_end;
         }
         // p is at '<'.
         const char c = *++p;
@@ -374,29 +460,37 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callbac
             const int depth = static_cast<int>(open_.size());
             if (depth <= max_depth) {
                 const XmlScanTag tag{name, depth, attributes_.data(), attributes_.size()};
-                if (!callback(context, tag)) {
+                if (!handler.start(tag)) {
                     return false;
                 }
             }
             root_seen = true;
             if (!empty_element) {
                 open_.push_back(name);
+            } else if (everything && !handler.end(depth)) {
+                return false;
             }
         } else if (c == '/') {
             if (open_.empty()) {
                 return false;
             }
-            const char* name_begin = ++p;
-            p = skip_name(p);
-            if (std::string_view(name_begin, static_cast<size_t>(p - name_begin)) != open_.back()) {
+            // The end tag must repeat the open element's name, and no more.
+            const std::string_view open = open_.back();
+            ++p;
+            if (static_cast<size_t>(end - p) < open.size() || std::memcmp(p, open.data(), open.size()) != 0 ||
+                is(p[open.size()], NAME_CHAR)) {
                 return false;
             }
+            p += open.size();
             while (is(*p, SPACE)) ++p;
             if (*p != '>') {
                 return false;
             }
             ++p;
             open_.pop_back();
+            if (everything && !handler.end(static_cast<int>(open_.size()))) {
+                return false;
+            }
         } else if (c == '?') {
             // A processing instruction (the XML declaration among them): a
             // target name, then anything up to "?>".
@@ -421,6 +515,15 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, Callback callbac
                 const char* close = find(p + 8, end, "]]>");
                 if (close == nullptr) {
                     return false;
+                }
+                if (everything) {
+                    XmlScanText text;
+                    text.raw = std::string_view(p + 8, static_cast<size_t>(close - (p + 8)));
+                    text.depth = static_cast<int>(open_.size());
+                    text.cdata = true;
+                    if (!handler.text(text)) {
+                        return false;
+                    }
                 }
                 p = close + 3;
             } else {

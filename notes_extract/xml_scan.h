@@ -14,6 +14,7 @@
 // and the caller parses the part in full, which then decides (including the
 // error a damaged part gets). Giving up costs time, never a different answer.
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -60,30 +61,66 @@ inline bool has_local_name(std::string_view qualified, std::string_view local)
            (qualified.size() == local.size() || qualified[qualified.size() - local.size() - 1] == ':');
 }
 
+// Text between tags inside the document element, as written.
+struct XmlScanText {
+    std::string_view raw;
+    int depth = 0;            // the depth an element in its place would have
+    bool cdata = false;       // a CDATA section (raw is its content)
+    bool before_end = false;  // directly followed by an end tag
+};
+
+// True for character data of white space only (as the parser counts it).
+bool is_xml_blank(std::string_view raw);
+
+// What a full scan reports, in document order. A false return ends the scan
+// (and the scan then returns false).
+class XmlScanHandler {
+public:
+    virtual ~XmlScanHandler() = default;
+    virtual bool start(const XmlScanTag& tag) = 0;
+    // The end of the element at depth (an empty element ends right after its start).
+    virtual bool end(int depth) = 0;
+    virtual bool text(const XmlScanText& text) = 0;
+};
+
+// Appends character data as the full parser gives it: references resolved,
+// each carriage return (alone or before a line feed) made a line feed. False
+// as for append_xml_value, for an unknown or odd reference.
+bool append_xml_text(std::string_view raw, std::string& out);
+
+// Appends the content of a CDATA section as the full parser gives it: each
+// carriage return (alone or before a line feed) made a line feed.
+void append_xml_cdata(std::string_view raw, std::string& out);
+
 class XmlScanner {
 public:
     // Scans the whole document and calls visit(const XmlScanTag&) for every
     // start tag at depth max_depth or less, in document order. The byte after
-    // the document must be a zero byte, as it is after an XmlPart's bytes. Returns false
-    // when the document is outside the subset described above or visit
-    // returned false; the caller then falls back to the full parser. The
-    // document is not modified.
+    // the document must be a zero byte, as it is after an XmlPart's bytes.
+    // Returns false when the document is outside the subset described above
+    // or visit returned false; the caller then falls back to the full parser.
+    // The document is not modified.
     template <typename Visit>
     bool scan(std::string_view xml, int max_depth, Visit&& visit)
     {
-        return scan_impl(xml, max_depth, &call<std::remove_reference_t<Visit>>, &visit);
+        struct Starts final : XmlScanHandler {
+            explicit Starts(Visit& v) : visit(v) {}
+            bool start(const XmlScanTag& tag) override { return visit(tag); }
+            bool end(int) override { return true; }
+            bool text(const XmlScanText&) override { return true; }
+            Visit& visit;
+        } handler(visit);
+        return scan_impl(xml, max_depth, handler, false);
+    }
+
+    // The same, reporting every start tag, end and text to handler.
+    bool scan(std::string_view xml, XmlScanHandler& handler)
+    {
+        return scan_impl(xml, INT_MAX, handler, true);
     }
 
 private:
-    using Callback = bool (*)(void*, const XmlScanTag&);
-
-    template <typename Visit>
-    static bool call(void* visit, const XmlScanTag& tag)
-    {
-        return (*static_cast<Visit*>(visit))(tag);
-    }
-
-    bool scan_impl(std::string_view xml, int max_depth, Callback callback, void* context);
+    bool scan_impl(std::string_view xml, int max_depth, XmlScanHandler& handler, bool everything);
 
     std::vector<XmlScanAttribute> attributes_;
     std::vector<std::string_view> open_;  // names of the open elements

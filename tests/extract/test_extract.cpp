@@ -256,6 +256,53 @@ void TestExtract::title_data()
                           "<mc:Choice Requires=\"a14\">%1</mc:Choice><mc:Fallback>%2</mc:Fallback></mc:AlternateContent>")
                .arg(title_shape(QStringLiteral("Chosen")), title_shape(QStringLiteral("Fallback")))
         << QStringLiteral("Chosen");
+
+    // How a full XML parser reads the markup, for the details a quicker
+    // reading could get wrong.
+    const QString ph_title = QStringLiteral("<p:ph type=\"title\"/>");
+    const QString mc = QStringLiteral("xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"");
+    QTest::newRow("white space alone in a text element, beside comments")
+        << sp_with_body(ph_title, QStringLiteral("<a:p><a:r><a:t>a</a:t></a:r><a:r><a:t><!--c--> </a:t></a:r>"
+                                                 "<a:r><a:t> <!--c--></a:t></a:r><a:r><a:t>b</a:t></a:r></a:p>"))
+        << QStringLiteral("a b");
+    QTest::newRow("text around a comment and an element")
+        << sp_with_body(ph_title, QStringLiteral("<a:p><a:r><a:t>x<!--c-->y<q>no</q>z</a:t></a:r></a:p>"))
+        << QStringLiteral("xyz");
+    QTest::newRow("carriage returns read as line feeds, a reference to one as written")
+        << sp_with_body(ph_title, QStringLiteral("<a:p><a:r><a:t>a\r\nb\rc&#13;d<![CDATA[e\r\nf]]></a:t></a:r></a:p>"))
+        << QStringLiteral("a\nb\nc\rde\nf");
+    QTest::newRow("first text element of a run, first text body of a shape")
+        << QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"9\" name=\"s\"/><p:cNvSpPr/><p:nvPr>%1</p:nvPr></p:nvSpPr><p:spPr/>"
+                          "<p:txBody><a:bodyPr/><a:p><a:r><a:t>one</a:t><a:t>two</a:t></a:r></a:p></p:txBody>"
+                          "<p:txBody><a:p><a:r><a:t>three</a:t></a:r></a:p></p:txBody></p:sp>")
+               .arg(ph_title)
+        << QStringLiteral("one");
+    QTest::newRow("placeholder type written with a reference")
+        << text_box(QStringLiteral("Box")) + sp_with_body(QStringLiteral("<p:ph type=\"&#116;itle\"/>"), paragraphs(QStringLiteral("Ref")))
+        << QStringLiteral("Ref");
+    QTest::newRow("the first non-visual element decides the placeholder")
+        << QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"9\" name=\"s\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr>"
+                          "<p:nvPicPr><p:nvPr>%1</p:nvPr></p:nvPicPr><p:spPr/><p:txBody>%2</p:txBody></p:sp>")
+                   .arg(ph_title, paragraphs(LONG_100)) + text_box(QStringLiteral("Box"))
+        << QStringLiteral("Box");
+    QTest::newRow("fallback when the choice holds no element")
+        << QStringLiteral("<mc:AlternateContent %1><mc:Choice Requires=\"x\"><!-- --></mc:Choice><mc:Fallback>%2</mc:Fallback>"
+                          "</mc:AlternateContent>")
+               .arg(mc, title_shape(QStringLiteral("Fallen")))
+        << QStringLiteral("Fallen");
+    QTest::newRow("choice written after the fallback")
+        << QStringLiteral("<mc:AlternateContent %1><mc:Fallback>%2</mc:Fallback><mc:Choice Requires=\"x\">%3</mc:Choice>"
+                          "</mc:AlternateContent>")
+               .arg(mc, title_shape(QStringLiteral("Fallback")), title_shape(QStringLiteral("Chosen")))
+        << QStringLiteral("Chosen");
+    QTest::newRow("a choice whose first element is no shape")
+        << QStringLiteral("<mc:AlternateContent %1><mc:Choice Requires=\"x\"><p:extLst/>%2</mc:Choice><mc:Fallback>%2"
+                          "</mc:Fallback></mc:AlternateContent>")
+                   .arg(mc, title_shape(QStringLiteral("Hidden"))) + text_box(QStringLiteral("After"))
+        << QStringLiteral("After");
+    QTest::newRow("a reference no parser knows stays as written")
+        << sp_with_body(ph_title, QStringLiteral("<a:p><a:r><a:t>x &amp; &nbsp; y</a:t></a:r></a:p>"))
+        << QStringLiteral("x & &nbsp; y");
 }
 
 void TestExtract::title()
