@@ -131,25 +131,21 @@ class ShapeScan final : public XmlScanHandler {
 public:
     explicit ShapeScan(std::vector<Shape>& shapes) : shapes_(shapes) {}
 
-    bool start(const XmlScanTag& tag) override
+    XmlScanNext start(const XmlScanTag& tag) override
     {
         Frame frame;
         if (!stack_.empty()) {
-            Frame& parent = stack_.back();
-            if (parent.role == Role::Other) {
-                // Most elements lie in subtrees that play no part.
-                stack_.push_back(frame);
-                return true;
-            }
-            frame = child_of(parent, tag);
+            frame = child_of(stack_.back(), tag);
             if (frame.role == Role::Placeholder && !read_type(tag, shapes_[static_cast<size_t>(frame.shape)])) {
-                return false;
+                return XmlScanNext::stop;
             }
         } else {
             frame.role = Role::Root;
         }
         stack_.push_back(frame);
-        return true;
+        // Most elements lie in subtrees that play no part: only checked.
+        return frame.role == Role::Other || frame.role == Role::Placeholder ? XmlScanNext::skip_inside
+                                                                            : XmlScanNext::go_on;
     }
 
     bool end(int) override

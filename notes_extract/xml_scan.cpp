@@ -1,6 +1,7 @@
 #include "xml_scan.h"
 
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -366,6 +367,7 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, XmlScanHandler& 
     }
     open_.clear();
     bool root_seen = false;
+    int quiet_from = INT_MAX;  // nothing at this depth or deeper is reported
 
     while (p < end) {
         if (*p != '<') {
@@ -382,7 +384,7 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, XmlScanHandler& 
                 return false;  // the document ends inside an element
             }
             const char* text_end = static_cast<const char*>(lt);
-            if (everything) {
+            if (everything && static_cast<int>(open_.size()) < quiet_from) {
                 XmlScanText text;
                 text.raw = std::string_view(p, static_cast<size_t>(text_end - p));
                 text.depth = static_cast<int>(open_.size());
@@ -458,17 +460,22 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, XmlScanHandler& 
                 return false;
             }
             const int depth = static_cast<int>(open_.size());
-            if (depth <= max_depth) {
+            if (depth <= max_depth && depth < quiet_from) {
                 const XmlScanTag tag{name, depth, attributes_.data(), attributes_.size()};
-                if (!handler.start(tag)) {
+                const XmlScanNext next = handler.start(tag);
+                if (next == XmlScanNext::stop) {
+                    return false;
+                }
+                if (next == XmlScanNext::skip_inside && !empty_element) {
+                    quiet_from = depth + 1;
+                }
+                if (empty_element && everything && !handler.end(depth)) {
                     return false;
                 }
             }
             root_seen = true;
             if (!empty_element) {
                 open_.push_back(name);
-            } else if (everything && !handler.end(depth)) {
-                return false;
             }
         } else if (c == '/') {
             if (open_.empty()) {
@@ -488,8 +495,12 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, XmlScanHandler& 
             }
             ++p;
             open_.pop_back();
-            if (everything && !handler.end(static_cast<int>(open_.size()))) {
+            const int depth = static_cast<int>(open_.size());
+            if (everything && depth < quiet_from && !handler.end(depth)) {
                 return false;
+            }
+            if (depth + 1 == quiet_from) {
+                quiet_from = INT_MAX;  // the element whose inside went unreported is over
             }
         } else if (c == '?') {
             // A processing instruction (the XML declaration among them): a
@@ -516,7 +527,7 @@ bool XmlScanner::scan_impl(std::string_view xml, int max_depth, XmlScanHandler& 
                 if (close == nullptr) {
                     return false;
                 }
-                if (everything) {
+                if (everything && static_cast<int>(open_.size()) < quiet_from) {
                     XmlScanText text;
                     text.raw = std::string_view(p + 8, static_cast<size_t>(close - (p + 8)));
                     text.depth = static_cast<int>(open_.size());

@@ -72,12 +72,19 @@ struct XmlScanText {
 // True for character data of white space only (as the parser counts it).
 bool is_xml_blank(std::string_view raw);
 
+// What a scan does after reporting a start tag.
+enum class XmlScanNext {
+    stop,         // end the scan (it returns false)
+    go_on,        // report what the element holds
+    skip_inside,  // check what the element holds, but report only its end
+};
+
 // What a full scan reports, in document order. A false return ends the scan
 // (and the scan then returns false).
 class XmlScanHandler {
 public:
     virtual ~XmlScanHandler() = default;
-    virtual bool start(const XmlScanTag& tag) = 0;
+    virtual XmlScanNext start(const XmlScanTag& tag) = 0;
     // The end of the element at depth (an empty element ends right after its start).
     virtual bool end(int depth) = 0;
     virtual bool text(const XmlScanText& text) = 0;
@@ -105,7 +112,10 @@ public:
     {
         struct Starts final : XmlScanHandler {
             explicit Starts(Visit& v) : visit(v) {}
-            bool start(const XmlScanTag& tag) override { return visit(tag); }
+            XmlScanNext start(const XmlScanTag& tag) override
+            {
+                return visit(tag) ? XmlScanNext::go_on : XmlScanNext::stop;
+            }
             bool end(int) override { return true; }
             bool text(const XmlScanText&) override { return true; }
             Visit& visit;
