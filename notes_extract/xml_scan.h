@@ -1,9 +1,9 @@
 #pragma once
-// A quick, allocation-free scanner for the XML of the package's structure:
-// relationship parts and the presentation part's slide list. Those parts are
-// large in a big deck (10,000 relationships) and only a few attributes of a
-// few elements matter, so building a whole document tree for them costs more
-// than everything else that reads the slide list.
+// A quick, allocation-free scanner for the XML the deck reader reads:
+// relationship parts, the presentation part's slide list, slides and notes
+// pages. Only a few attributes and texts of a few elements matter in them, so
+// building a whole document tree costs more than the reading itself (for
+// 10,000 relationships, more than everything else get_slide_count does).
 //
 // The scanner accepts only a plain subset of XML: UTF-8, ASCII names,
 // elements, attributes in either quote, text, comments, processing
