@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian/Ubuntu, and only what is
 # missing. On other systems it prints what to install and stops.
-#   scripts/setup.sh            build tools, Qt 6, libzip, pugixml
+#   scripts/setup.sh            build tools, Qt 6, libzip, pugixml, libdeflate
 #   scripts/setup.sh --tests    also LibreOffice Writer, which the tests use to
 #                               read produced documents back, and the desktop
 #                               entry, AppStream and Debian package tools the
@@ -22,9 +22,9 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   cat >&2 <<'MSG'
 This set-up script knows Debian and Ubuntu only. Install by hand:
   a C++20 compiler, CMake 3.22 or newer, pkg-config,
-  Qt 6 (Core, Gui, Widgets, Test), libzip, pugixml and zlib development files
+  Qt 6 (Core, Gui, Widgets, Test), libzip, pugixml, libdeflate and zlib development files
   (Homebrew: brew install cmake pkg-config qt libzip pugixml;
-   vcpkg: vcpkg install qtbase libzip pugixml zlib)
+   vcpkg: vcpkg install qtbase libzip pugixml libdeflate zlib)
 then build with: cmake -S . -B build && cmake --build build
 MSG
   exit 1
