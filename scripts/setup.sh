@@ -23,7 +23,7 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
 This set-up script knows Debian and Ubuntu only. Install by hand:
   a C++20 compiler, CMake 3.22 or newer, pkg-config,
   Qt 6 (Core, Gui, Widgets, Test), libzip, pugixml, libdeflate and zlib development files
-  (Homebrew: brew install cmake pkg-config qt libzip pugixml;
+  (Homebrew: brew install cmake pkg-config qt libzip pugixml libdeflate;
    vcpkg: vcpkg install qtbase libzip pugixml libdeflate zlib)
 then build with: cmake -S . -B build && cmake --build build
 MSG
