@@ -114,7 +114,8 @@ QString _get_slide_notes(SlidePart& slide, OpcPackage& package)
     }
 }
 
-NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback)
+NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback,
+                        const WarningCallback& /*warning_callback*/)
 {
     const QString path = resolve_path(pptx_path);
     if (!QFileInfo(path).isFile()) {

@@ -34,7 +34,10 @@ public:
 // progress lines to log_callback when given, else to log. Throws
 // DeckNotFoundError ("PowerPoint file not found: {resolved path}") when the
 // resolved path is no regular file, DeckReadError when the package is unreadable.
-NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback = {});
+// A slide whose title or notes cannot be read gets empty text and, when
+// warning_callback is given, one ReadWarning for it.
+NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback = {},
+                        const WarningCallback& warning_callback = {});
 
 // Number of slides in the deck's slide list; reads no slide. The path is used
 // unchanged; a missing or unreadable file throws DeckReadError.

@@ -23,4 +23,26 @@ using NotesList = QList<SlideNotes>;
 // prefix, instead of to the unit's log.
 using LogCallback = std::function<void(const QString&)>;
 
+// A slide's title or notes that could not be read and was taken as empty.
+struct ReadWarning {
+    enum class Field { Title, Notes };
+    int slide_number = 0;  // as in the record, from 1
+    Field field = Field::Notes;
+    QString part_name;     // the part that failed, e.g. "ppt/notesSlides/notesSlide7.xml"
+    QString reason;        // what went wrong, e.g. "CRC mismatch"
+};
+
+// Optional sink for absorbed failures: one call per slide and field whose
+// reading failed, in slide order. Empty: the failures stay unreported.
+using WarningCallback = std::function<void(const ReadWarning&)>;
+
+// "slide 3: notes could not be read (ppt/notesSlides/notesSlide7.xml: CRC mismatch)"
+inline QString describe(const ReadWarning& w)
+{
+    return QStringLiteral("slide %1: %2 could not be read (%3: %4)")
+        .arg(QString::number(w.slide_number),
+             w.field == ReadWarning::Field::Title ? QStringLiteral("title") : QStringLiteral("notes"),
+             w.part_name, w.reason);
+}
+
 }  // namespace notes_extract
