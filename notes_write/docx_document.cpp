@@ -1,246 +1,220 @@
 #include "docx_document.h"
 
+#include "docx_xml.h"
 #include "save_file.h"
 #include "zip_writer.h"
 
 #include <QtMath>
 
+#include <stdexcept>
+
 namespace notes_write::docx {
 
 namespace {
 
-const QString XML_DECLARATION = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
-const QString W_NS = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-const QString REL_NS = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-const QString OFFICE_REL = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+const QByteArray XML_DECLARATION("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+const QByteArray W_NS("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QByteArray REL_NS("http://schemas.openxmlformats.org/package/2006/relationships");
+const QByteArray OFFICE_REL("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QByteArray FOOTER_REL_ID("rId3");  // after styles and settings in the document's relationships
 
-// One UTF-16 unit that is not half of a surrogate pair: may it appear in XML 1.0?
-bool is_xml_char(char16_t u)
+QByteArray number(qint64 n)
 {
-    if (u < 0x20) {
-        return u == 0x09 || u == 0x0A || u == 0x0D;
-    }
-    return !QChar::isSurrogate(u) && u != 0xFFFE && u != 0xFFFF;
+    return QByteArray::number(n);
 }
 
-// Appends text escaped for element content or for a double-quoted attribute.
-// Code points that XML 1.0 forbids are left out rather than written as
-// character references, which are just as forbidden and make readers refuse
-// the whole file.
-void append_escaped(QString& out, QStringView text, bool in_attribute)
+// Whose character settings are written: a run of left-to-right text, a run of
+// right-to-left text, or a style, which serves text of every script.
+enum class RunKind { left_to_right, right_to_left, style };
+
+// w:rPr children in the order the schema's sequence gives them. Right-to-left
+// runs and styles get the complex-script twins of bold, italic and size, since
+// Word takes those, not the plain ones, for Arabic or Hebrew text (without
+// them a style's size falls back to 10 points there).
+void append_run_properties(QByteArray& out, const RunFormat& format, RunKind kind, const QString& font_name = {})
 {
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            out += text[i];
-            out += text[++i];
-            continue;
-        }
-        if (!is_xml_char(u)) {
-            continue;
-        }
-        switch (u) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
-        case u'"': out += in_attribute ? u"&quot;" : u"\""; break;
-        // Attribute values have their white space normalised by every parser.
-        case u'\t': out += in_attribute ? u"&#9;" : u"\t"; break;
-        case u'\n': out += in_attribute ? u"&#10;" : u"\n"; break;
-        // A bare CR would be read back as a line feed.
-        case u'\r': out += u"&#13;"; break;
-        default: out += QChar(u);
+    const bool right_to_left = kind == RunKind::right_to_left;
+    const bool twins = kind != RunKind::left_to_right;
+    if (!format.bold && !format.italic && !format.size_pt && !right_to_left && font_name.isEmpty()) {
+        return;
+    }
+    out += "<w:rPr>";
+    if (!font_name.isEmpty()) {
+        QByteArray f;
+        append_escaped(f, font_name, true);
+        out += "<w:rFonts w:ascii=\"" + f + "\" w:hAnsi=\"" + f + "\" w:eastAsia=\"" + f + "\" w:cs=\"" + f + "\"/>";
+    }
+    if (format.bold) {
+        out += twins ? "<w:b/><w:bCs/>" : "<w:b/>";
+    }
+    if (format.italic) {
+        out += twins ? "<w:i/><w:iCs/>" : "<w:i/>";
+    }
+    if (format.size_pt) {
+        const QByteArray half_points = number(*format.size_pt * 2);
+        out += "<w:sz w:val=\"" + half_points + "\"/>";
+        if (twins) {
+            out += "<w:szCs w:val=\"" + half_points + "\"/>";
         }
     }
+    if (right_to_left) {
+        out += "<w:rtl/>";
+    }
+    out += "</w:rPr>";
 }
 
-QString attr(const QString& value)
+// w:pPr children in the order the schema's sequence gives them.
+void append_paragraph_properties(QByteArray& out, const ParagraphFormat& format)
 {
-    QString out;
-    append_escaped(out, value, true);
+    const bool spacing = format.space_before_pt || format.space_after_pt || format.line_spacing;
+    if (!format.keep_with_next && !format.keep_lines && !format.right_to_left && !spacing
+        && !format.outline_level) {
+        return;
+    }
+    out += "<w:pPr>";
+    if (format.keep_with_next) {
+        out += "<w:keepNext/>";
+    }
+    if (format.keep_lines) {
+        out += "<w:keepLines/>";
+    }
+    if (format.right_to_left) {
+        out += "<w:bidi/>";
+    }
+    if (spacing) {
+        out += "<w:spacing";
+        if (format.space_before_pt) {
+            out += " w:before=\"" + number(*format.space_before_pt * 20) + '"';
+        }
+        if (format.space_after_pt) {
+            out += " w:after=\"" + number(*format.space_after_pt * 20) + '"';
+        }
+        if (format.line_spacing) {
+            out += " w:line=\"" + number(qRound(*format.line_spacing * 240)) + "\" w:lineRule=\"auto\"";
+        }
+        out += "/>";
+    }
+    if (format.outline_level) {
+        out += "<w:outlineLvl w:val=\"" + number(*format.outline_level - 1) + "\"/>";
+    }
+    out += "</w:pPr>";
+}
+
+void append_paragraph(QByteArray& out, const Paragraph& p)
+{
+    out += "<w:p>";
+    append_paragraph_properties(out, p.format);
+    for (const Run& r : p.runs) {
+        out += "<w:r>";
+        append_run_properties(out, r.format, p.format.right_to_left ? RunKind::right_to_left : RunKind::left_to_right);
+        append_run_text(out, r.text);
+        out += "</w:r>";
+    }
+    out += "</w:p>";
+}
+
+QByteArray styles_xml(const NormalStyle& normal, std::optional<int> footer_pt)
+{
+    QByteArray out = XML_DECLARATION + "<w:styles xmlns:w=\"" + W_NS + "\">";
+    out += "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/>";
+    append_paragraph_properties(out, normal.paragraph);
+    append_run_properties(out, normal.run, RunKind::style, normal.font_name);
+    out += "</w:style>";
+    if (footer_pt) {
+        // Word's own footer style, by its built-in name, so word processors
+        // treat it as theirs; single-spaced and without the body's space after.
+        out += "<w:style w:type=\"paragraph\" w:styleId=\"Footer\"><w:name w:val=\"footer\"/>"
+               "<w:basedOn w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
+               "<w:jc w:val=\"center\"/></w:pPr>";
+        append_run_properties(out, RunFormat{.size_pt = *footer_pt}, RunKind::style);
+        out += "</w:style>";
+    }
+    out += "</w:styles>";
     return out;
 }
 
-// A run's text as w:t pieces; a tab becomes w:tab, a line feed, a carriage
-// return or a CR LF pair one w:br, so the line break shows in every reader.
-void append_run_text(QString& out, QStringView text)
+// "Page N of M" with both numbers as simple fields; the cached result "1" is
+// what a reader shows until it lays the document out and updates them.
+QByteArray footer_xml()
 {
-    qsizetype start = 0;
-    auto flush = [&](qsizetype end) {
-        if (end <= start) {
-            return;
-        }
-        const qsizetype mark = out.size();
-        out += u"<w:t xml:space=\"preserve\">";
-        const qsizetype body = out.size();
-        append_escaped(out, text.mid(start, end - start), false);
-        if (out.size() == body) {
-            out.truncate(mark);  // nothing but left-out code points
-        } else {
-            out += u"</w:t>";
-        }
+    const auto text = [](const char* t) { return QByteArray("<w:r><w:t xml:space=\"preserve\">") + t + "</w:t></w:r>"; };
+    const auto field = [&](const char* instruction) {
+        return QByteArray("<w:fldSimple w:instr=\" ") + instruction + " \">" + text("1") + "</w:fldSimple>";
     };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u == u'\t') {
-            flush(i);
-            out += u"<w:tab/>";
-            start = i + 1;
-        } else if (u == u'\n' || u == u'\r') {
-            flush(i);
-            out += u"<w:br/>";
-            if (u == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
-    }
-    flush(n);
-}
-
-// w:rPr children in the order the schema's sequence gives them.
-void append_run_properties(QString& out, const RunFormat& format, const QString& font_name = {})
-{
-    if (!format.bold && !format.italic && !format.size_pt && font_name.isEmpty()) {
-        return;
-    }
-    out += u"<w:rPr>";
-    if (!font_name.isEmpty()) {
-        const QString f = attr(font_name);
-        out += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:eastAsia=\"%1\" w:cs=\"%1\"/>").arg(f);
-    }
-    if (format.bold) {
-        out += u"<w:b/>";
-    }
-    if (format.italic) {
-        out += u"<w:i/>";
-    }
-    if (format.size_pt) {
-        out += QStringLiteral("<w:sz w:val=\"%1\"/>").arg(*format.size_pt * 2);
-    }
-    out += u"</w:rPr>";
-}
-
-void append_paragraph_properties(QString& out, const ParagraphFormat& format)
-{
-    if (!format.space_before_pt && !format.space_after_pt && !format.line_spacing) {
-        return;
-    }
-    out += u"<w:pPr><w:spacing";
-    if (format.space_before_pt) {
-        out += QStringLiteral(" w:before=\"%1\"").arg(*format.space_before_pt * 20);
-    }
-    if (format.space_after_pt) {
-        out += QStringLiteral(" w:after=\"%1\"").arg(*format.space_after_pt * 20);
-    }
-    if (format.line_spacing) {
-        out += QStringLiteral(" w:line=\"%1\" w:lineRule=\"auto\"").arg(qRound(*format.line_spacing * 240));
-    }
-    out += u"/></w:pPr>";
-}
-
-QByteArray document_xml(const std::deque<Paragraph>& body)
-{
-    QString out = XML_DECLARATION;
-    out += QStringLiteral("<w:document xmlns:w=\"%1\"><w:body>").arg(W_NS);
-    for (const Paragraph& p : body) {
-        out += u"<w:p>";
-        append_paragraph_properties(out, p.format);
-        for (const Run& r : p.runs) {
-            out += u"<w:r>";
-            append_run_properties(out, r.format);
-            append_run_text(out, r.text);
-            out += u"</w:r>";
-        }
-        out += u"</w:p>";
-    }
-    // US Letter with one-inch margins.
-    out += u"<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/>"
-           u"<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\""
-           u" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
-    out += u"</w:body></w:document>";
-    return out.toUtf8();
-}
-
-QByteArray styles_xml(const NormalStyle& normal)
-{
-    QString out = XML_DECLARATION;
-    out += QStringLiteral("<w:styles xmlns:w=\"%1\">").arg(W_NS);
-    out += u"<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/>";
-    append_paragraph_properties(out, normal.paragraph);
-    append_run_properties(out, normal.run, normal.font_name);
-    out += u"</w:style></w:styles>";
-    return out.toUtf8();
+    return XML_DECLARATION + "<w:ftr xmlns:w=\"" + W_NS + "\"><w:p><w:pPr><w:pStyle w:val=\"Footer\"/></w:pPr>"
+        + text("Page ") + field("PAGE") + text(" of ") + field("NUMPAGES") + "</w:p></w:ftr>";
 }
 
 QByteArray settings_xml()
 {
     // Without a compatibility mode Word opens the file in "Compatibility Mode".
-    return (XML_DECLARATION
-            + QStringLiteral("<w:settings xmlns:w=\"%1\"><w:defaultTabStop w:val=\"720\"/><w:compat>"
-                             "<w:compatSetting w:name=\"compatibilityMode\" "
-                             "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/>"
-                             "</w:compat></w:settings>")
-                  .arg(W_NS))
-        .toUtf8();
+    return XML_DECLARATION + "<w:settings xmlns:w=\"" + W_NS
+        + "\"><w:defaultTabStop w:val=\"720\"/><w:compat>"
+          "<w:compatSetting w:name=\"compatibilityMode\" "
+          "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/>"
+          "</w:compat></w:settings>";
 }
 
-QByteArray content_types_xml()
+QByteArray content_types_xml(bool footer)
 {
-    const QString ct = QStringLiteral("application/vnd.openxmlformats-");
-    QString out = XML_DECLARATION;
-    out += u"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">";
-    out += QStringLiteral("<Default Extension=\"rels\" ContentType=\"%1package.relationships+xml\"/>").arg(ct);
-    out += u"<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
-    const std::pair<const char16_t*, const char16_t*> overrides[] = {
-        {u"/word/document.xml", u"officedocument.wordprocessingml.document.main+xml"},
-        {u"/word/styles.xml", u"officedocument.wordprocessingml.styles+xml"},
-        {u"/word/settings.xml", u"officedocument.wordprocessingml.settings+xml"},
-        {u"/docProps/core.xml", u"package.core-properties+xml"},
-        {u"/docProps/app.xml", u"officedocument.extended-properties+xml"},
+    const QByteArray ct("application/vnd.openxmlformats-");
+    QByteArray out = XML_DECLARATION + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">";
+    out += "<Default Extension=\"rels\" ContentType=\"" + ct + "package.relationships+xml\"/>";
+    out += "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
+    const std::pair<const char*, const char*> overrides[] = {
+        {"/word/document.xml", "officedocument.wordprocessingml.document.main+xml"},
+        {"/word/styles.xml", "officedocument.wordprocessingml.styles+xml"},
+        {"/word/settings.xml", "officedocument.wordprocessingml.settings+xml"},
+        {"/word/footer1.xml", "officedocument.wordprocessingml.footer+xml"},
+        {"/docProps/core.xml", "package.core-properties+xml"},
+        {"/docProps/app.xml", "officedocument.extended-properties+xml"},
     };
     for (const auto& [part, type] : overrides) {
-        out += QStringLiteral("<Override PartName=\"%1\" ContentType=\"%2%3\"/>")
-                   .arg(QStringView(part), ct, QStringView(type));
+        if (footer || QByteArrayView(part) != "/word/footer1.xml") {
+            out += QByteArray("<Override PartName=\"") + part + "\" ContentType=\"" + ct + type + "\"/>";
+        }
     }
-    out += u"</Types>";
-    return out.toUtf8();
+    out += "</Types>";
+    return out;
 }
 
-QByteArray relationships_xml(const QList<std::pair<QString, QString>>& type_and_target)
+// Relationships numbered rId1, rId2, ... in the order given.
+QByteArray relationships_xml(const QList<std::pair<QByteArray, QByteArray>>& type_and_target)
 {
-    QString out = XML_DECLARATION;
-    out += QStringLiteral("<Relationships xmlns=\"%1\">").arg(REL_NS);
+    QByteArray out = XML_DECLARATION + "<Relationships xmlns=\"" + REL_NS + "\">";
     int id = 1;
     for (const auto& [type, target] : type_and_target) {
-        out += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2\" Target=\"%3\"/>").arg(id++).arg(type, target);
+        out += "<Relationship Id=\"rId" + number(id++) + "\" Type=\"" + type + "\" Target=\"" + target + "\"/>";
     }
-    out += u"</Relationships>";
-    return out.toUtf8();
+    out += "</Relationships>";
+    return out;
 }
 
 QByteArray core_xml()
 {
     // No dates: they would make two exports of the same notes differ.
-    return (XML_DECLARATION
-            + QStringLiteral("<cp:coreProperties "
-                             "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-                             "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                             "xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-                             "<cp:revision>1</cp:revision></cp:coreProperties>"))
-        .toUtf8();
+    return XML_DECLARATION
+        + "<cp:coreProperties "
+          "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+          "xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+          "<dc:title>Speaker Notes</dc:title><cp:revision>1</cp:revision></cp:coreProperties>";
 }
 
 QByteArray app_xml()
 {
-    return (XML_DECLARATION
-            + QStringLiteral("<Properties "
-                             "xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
-                             "<Application>Podiary Notes Export</Application></Properties>"))
-        .toUtf8();
+    // Word reads AppVersion as "major.minor" with four digits of minor
+    // ("16.0000") and calls other forms damage; minor and patch share them.
+    const QList<QByteArray> version = QByteArray(NOTES_VERSION).split('.');
+    const QByteArray app_version = version.value(0) + '.' + QByteArray::number(version.value(1).toInt()).rightJustified(2, '0')
+        + QByteArray::number(version.value(2).toInt()).rightJustified(2, '0');
+    QByteArray out = XML_DECLARATION
+        + "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
+          "<Application>";
+    append_escaped(out, QStringLiteral(NOTES_APP_NAME), false);
+    out += "</Application><AppVersion>" + app_version + "</AppVersion></Properties>";
+    return out;
 }
 
 }  // namespace
@@ -251,9 +225,26 @@ Run& Paragraph::add_run(const QString& text)
     return runs.last();
 }
 
+Document::Document()
+    : body_xml_(XML_DECLARATION + "<w:document xmlns:w=\"" + W_NS + "\" xmlns:r=\"" + OFFICE_REL + "\"><w:body>")
+{
+}
+
+void Document::write_pending()
+{
+    if (pending_) {
+        append_paragraph(body_xml_, *pending_);
+        pending_.reset();
+    }
+}
+
 Paragraph& Document::add_paragraph()
 {
-    return body_.emplace_back();
+    if (finished_) {
+        throw std::logic_error("docx::Document: paragraph added after the package was made");
+    }
+    write_pending();
+    return pending_.emplace();
 }
 
 Paragraph& Document::add_paragraph(const QString& text)
@@ -263,31 +254,54 @@ Paragraph& Document::add_paragraph(const QString& text)
     return p;
 }
 
-QByteArray Document::to_package() const
+QByteArray Document::to_package()
 {
+    if (finished_) {
+        throw std::logic_error("docx::Document: the package can be made once");
+    }
+    write_pending();
+    finished_ = true;
+    body_xml_ += "<w:sectPr>";
+    if (page_numbers_pt_) {
+        body_xml_ += "<w:footerReference w:type=\"default\" r:id=\"" + FOOTER_REL_ID + "\"/>";
+    }
+    // US Letter with one-inch margins.
+    body_xml_ += "<w:pgSz w:w=\"12240\" w:h=\"15840\"/>"
+                 "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\""
+                 " w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+
+    const QByteArray rel = OFFICE_REL + '/';
+    QList<std::pair<QByteArray, QByteArray>> document_rels = {
+        {rel + "styles", "styles.xml"},
+        {rel + "settings", "settings.xml"},
+    };
+    if (page_numbers_pt_) {
+        document_rels.append({rel + "footer", "footer1.xml"});
+    }
+
     ZipWriter zip;
-    zip.add(QStringLiteral("[Content_Types].xml"), content_types_xml());
+    zip.add(QStringLiteral("[Content_Types].xml"), content_types_xml(page_numbers_pt_.has_value()));
     zip.add(QStringLiteral("_rels/.rels"),
             relationships_xml({
-                {OFFICE_REL + QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")},
-                {QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties"),
-                 QStringLiteral("docProps/core.xml")},
-                {OFFICE_REL + QStringLiteral("extended-properties"), QStringLiteral("docProps/app.xml")},
+                {rel + "officeDocument", "word/document.xml"},
+                {"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
+                 "docProps/core.xml"},
+                {rel + "extended-properties", "docProps/app.xml"},
             }));
-    zip.add(QStringLiteral("word/document.xml"), document_xml(body_));
-    zip.add(QStringLiteral("word/_rels/document.xml.rels"),
-            relationships_xml({
-                {OFFICE_REL + QStringLiteral("styles"), QStringLiteral("styles.xml")},
-                {OFFICE_REL + QStringLiteral("settings"), QStringLiteral("settings.xml")},
-            }));
-    zip.add(QStringLiteral("word/styles.xml"), styles_xml(normal_));
+    zip.add(QStringLiteral("word/document.xml"), std::move(body_xml_));
+    body_xml_ = QByteArray();
+    zip.add(QStringLiteral("word/_rels/document.xml.rels"), relationships_xml(document_rels));
+    zip.add(QStringLiteral("word/styles.xml"), styles_xml(normal_, page_numbers_pt_));
     zip.add(QStringLiteral("word/settings.xml"), settings_xml());
+    if (page_numbers_pt_) {
+        zip.add(QStringLiteral("word/footer1.xml"), footer_xml());
+    }
     zip.add(QStringLiteral("docProps/core.xml"), core_xml());
     zip.add(QStringLiteral("docProps/app.xml"), app_xml());
     return zip.finish();
 }
 
-void Document::save(const QString& path) const
+void Document::save(const QString& path)
 {
     save_file(path, to_package());
 }

@@ -1,13 +1,12 @@
 #pragma once
-// A minimal WordprocessingML document: the "Normal" style, and a body of
-// paragraphs made of runs with direct character and paragraph settings. Saved
-// as a complete .docx package.
+// A minimal WordprocessingML document: the "Normal" style, a body of
+// paragraphs made of runs with direct character and paragraph settings, and
+// an optional page-number footer. Saved as a complete .docx package.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include <deque>
 #include <optional>
 
 namespace notes_write::docx {
@@ -21,9 +20,16 @@ struct RunFormat {
 
 // Paragraph settings of a paragraph or style; unset values come from the style.
 struct ParagraphFormat {
+    bool keep_with_next = false;  // no page break between this paragraph and the next
+    bool keep_lines = false;      // no page break inside this paragraph
+    // Laid out right to left; its runs are marked right-to-left and their
+    // bold, italic and size also set the complex-script values, which Word
+    // uses for Arabic, Hebrew and the like.
+    bool right_to_left = false;
     std::optional<int> space_before_pt;  // written as twentieths of a point
     std::optional<int> space_after_pt;
     std::optional<double> line_spacing;  // in lines, proportional: 1.5 is one and a half
+    std::optional<int> outline_level;    // 1 is the top level of the navigation pane and contents
 };
 
 // A stretch of text with one set of character settings. Tabs, line feeds and
@@ -44,34 +50,47 @@ struct Paragraph {
     Run& add_run(const QString& text);
 };
 
-// The document's default paragraph style, which every paragraph takes.
+// The document's default paragraph style, which every body paragraph takes.
 struct NormalStyle {
     QString font_name;  // named for Latin, East Asian and complex-script text alike
-    RunFormat run;
+    RunFormat run;      // its size is also the complex-script size
     ParagraphFormat paragraph;
 };
 
 class Document {
 public:
+    Document();
+
     NormalStyle& normal_style() { return normal_; }
 
+    // Puts "Page {PAGE} of {NUMPAGES}" centred at the foot of every page, in
+    // the Normal font at size_pt, as fields the word processor keeps current.
+    void add_page_numbers(int size_pt) { page_numbers_pt_ = size_pt; }
+
     // Appends a paragraph: with text, holding one run of it; without, holding
-    // no run. The reference stays valid for the document's lifetime.
+    // no run. The reference stays valid until the next paragraph is added:
+    // the one before it is then written out, so the body never exists twice.
     Paragraph& add_paragraph();
     Paragraph& add_paragraph(const QString& text);
 
     // The complete package: content types, relationships, main document,
-    // styles, settings, core and app properties. Equal documents give equal
-    // bytes.
-    QByteArray to_package() const;
+    // styles, settings, footer, core and app properties. Equal documents give
+    // equal bytes. Ends the body, so it can be called once; throws
+    // std::logic_error when called again or when a paragraph is added after it.
+    QByteArray to_package();
 
     // Writes the package to path, replacing a file there only once the whole
     // package is written; throws WriteError (see save_file).
-    void save(const QString& path) const;
+    void save(const QString& path);
 
 private:
+    void write_pending();
+
     NormalStyle normal_;
-    std::deque<Paragraph> body_;
+    std::optional<int> page_numbers_pt_;
+    QByteArray body_xml_;  // word/document.xml up to the last written paragraph
+    std::optional<Paragraph> pending_;
+    bool finished_ = false;
 };
 
 }  // namespace notes_write::docx

@@ -9,6 +9,7 @@ namespace notes_write {
 namespace {
 
 constexpr int SEPARATOR_LENGTH = 50;
+constexpr int FOOTER_SIZE_PT = 9;
 // w:sz holds at most 3276 half-points; the headers are two points larger than the text.
 constexpr int MAX_FONT_SIZE = 1636;
 
@@ -47,10 +48,17 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
     heading_run.format.size_pt = font_size + 2;
     heading.format.space_before_pt = 18;
     heading.format.space_after_pt = 6;
+    // A narrator must never turn the page to find what a header announces;
+    // the outline level lists the slides in the navigation pane and contents.
+    heading.format.keep_with_next = true;
+    heading.format.keep_lines = true;
+    heading.format.outline_level = 1;
+    heading.format.right_to_left = slide.slide_title.isRightToLeft();
 
     docx::Paragraph& separator = doc.add_paragraph();
     separator.add_run(QString(SEPARATOR_LENGTH, QChar(0x2500))).format.size_pt = 10;
     separator.format.space_after_pt = 12;
+    separator.format.keep_with_next = true;
 
     if (!slide.notes.isEmpty()) {
         const QString clean = sanitize_text(slide.notes);
@@ -58,7 +66,9 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
         for (QStringView line : QStringView(clean).split(u'\n')) {
             const QStringView text = trimmed(line);
             if (!text.isEmpty()) {
-                doc.add_paragraph(text.toString()).format.line_spacing = 1.5;
+                docx::Paragraph& paragraph = doc.add_paragraph(text.toString());
+                paragraph.format.line_spacing = 1.5;
+                paragraph.format.right_to_left = text.isRightToLeft();
             }
         }
     } else {
@@ -86,6 +96,7 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
     normal.run.size_pt = font_size;
     normal.paragraph.line_spacing = 1.5;
     normal.paragraph.space_after_pt = 12;
+    doc.add_page_numbers(FOOTER_SIZE_PT);
     for (const SlideNotes& slide : notes) {
         add_slide(doc, slide, font_size);
     }
