@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <map>
 #include <optional>
 
 #ifdef Q_OS_LINUX
@@ -87,21 +89,46 @@ QString local_name(const char* name)
     return n.mid(n.indexOf(u':') + 1);
 }
 
-// Property elements in document order with their attributes, w:val written
-// as "=value": "b sz=32", "spacing before=360 after=120". A child out of the
-// schema's order shows as a mismatch.
+// One property element with its attributes, w:val written as "=value":
+// "b", "sz=32", "spacing before=360 after=120"; empty for no element.
+QString property_text(const pugi::xml_node& element)
+{
+    if (!element) {
+        return QString();
+    }
+    QString item = local_name(element.name());
+    for (const pugi::xml_attribute& a : element.attributes()) {
+        const QString attribute = local_name(a.name());
+        item += (attribute == u"val" ? QString() : u' ' + attribute) + u'=' + QString::fromUtf8(a.value());
+    }
+    return item;
+}
+
+// The property elements of pr in document order: "b sz=32". A child out of
+// the schema's order shows as a mismatch.
 QString properties(const pugi::xml_node& pr)
 {
     QStringList items;
     for (const pugi::xml_node& child : pr.children()) {
-        QString item = local_name(child.name());
-        for (const pugi::xml_attribute& a : child.attributes()) {
-            const QString attribute = local_name(a.name());
-            item += (attribute == u"val" ? QString() : u' ' + attribute) + u'=' + QString::fromUtf8(a.value());
-        }
-        items << item;
+        items << property_text(child);
     }
     return items.join(u' ');
+}
+
+// One property of a style as properties() writes it, looked up through the
+// style's basedOn chain: pr is "w:pPr" or "w:rPr", name the child wanted.
+// Empty when no style of the chain sets it.
+QString style_property(const pugi::xml_node& styles, const QString& style_id, const char* pr, const char* name)
+{
+    QString id = style_id;
+    for (int depth = 0; depth < 10 && !id.isEmpty(); ++depth) {
+        const pugi::xml_node style = styles.find_child_by_attribute("w:style", "w:styleId", id.toUtf8().constData());
+        if (const pugi::xml_node found = style.child(pr).child(name)) {
+            return property_text(found);
+        }
+        id = QString::fromUtf8(style.child("w:basedOn").attribute("w:val").value());
+    }
+    return QString();
 }
 
 // One body paragraph as text: "{paragraph settings}" when it has any, then
@@ -155,14 +182,27 @@ std::optional<QStringList> body_paragraphs(const QByteArray& document_xml)
     return paragraphs;
 }
 
+// A header keeps with its rule and is an outline entry; a right-to-left title
+// makes it a right-to-left paragraph whose run also sets the complex-script
+// bold and size.
 QString header(const QString& text, int size_pt = 16)
 {
-    return QStringLiteral("{spacing before=360 after=120} (b sz=%1)'").arg(size_pt * 2) + text + u'\'';
+    return QStringLiteral("{keepNext keepLines spacing before=360 after=120 outlineLvl=0} (b sz=%1)'").arg(size_pt * 2)
+        + text + u'\'';
 }
-const QString SEPARATOR = QStringLiteral("{spacing after=240} (sz=20)'") + SINGLE_RULE + u'\'';
+QString rtl_header(const QString& text)
+{
+    return QStringLiteral("{keepNext keepLines bidi spacing before=360 after=120 outlineLvl=0} (b bCs sz=32 szCs=32 rtl)'")
+        + text + u'\'';
+}
+const QString SEPARATOR = QStringLiteral("{keepNext spacing after=240} (sz=20)'") + SINGLE_RULE + u'\'';
 QString note(const QString& text)
 {
     return QStringLiteral("{spacing line=360 lineRule=auto} ()'") + text + u'\'';
+}
+QString rtl_note(const QString& text)
+{
+    return QStringLiteral("{bidi spacing line=360 lineRule=auto} (rtl)'") + text + u'\'';
 }
 const QString NO_NOTES = QStringLiteral("(i)'[No notes]'");
 const QString SPACER = QStringLiteral("{spacing after=120}");
@@ -232,6 +272,7 @@ private slots:
     void docx_paragraphs();
     void docx_package_data();
     void docx_package();
+    void docx_outline();
     void docx_is_deterministic();
     void docx_refuses_unwritable_font_size();
 
@@ -463,6 +504,25 @@ void TestWrite::docx_paragraphs_data()
         << QStringList{header(QStringLiteral("Slide 6: A\tB\nC\nD\nE")), SEPARATOR,
                        note(QStringLiteral("xyz || \U0001F600 <&>\"'")), SPACER}
         << 1;
+    // Direction follows each text's first strong character: the title decides
+    // for its header, each line for its own paragraph.
+    const QString arabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645");
+    const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+    QTest::newRow("Arabic record")
+        << NotesList{record(1, arabic, arabic + QStringLiteral(" 2024\n") + QStringLiteral("2024: ") + arabic)} << 14
+        << QStringList{rtl_header(QStringLiteral("Slide 1: ") + arabic), SEPARATOR, rtl_note(arabic + QStringLiteral(" 2024")),
+                       rtl_note(QStringLiteral("2024: ") + arabic), SPACER}
+        << 1;
+    QTest::newRow("Hebrew record, untitled, no notes")
+        << NotesList{record(2, hebrew, QString()), record(3, QString(), hebrew)} << 14
+        << QStringList{rtl_header(QStringLiteral("Slide 2: ") + hebrew), SEPARATOR, NO_NOTES, SPACER,
+                       header(QStringLiteral("Slide 3")), SEPARATOR, rtl_note(hebrew), SPACER}
+        << 1;
+    QTest::newRow("Latin text quoting right-to-left words")
+        << NotesList{record(4, QStringLiteral("Say ") + hebrew, QStringLiteral("Say ") + arabic)} << 14
+        << QStringList{header(QStringLiteral("Slide 4: Say ") + hebrew), SEPARATOR, note(QStringLiteral("Say ") + arabic),
+                       SPACER}
+        << 1;
     QTest::newRow("count is per record")
         << NotesList{record(1, QString(), QStringLiteral("1\n2\n3\n4\n5")), record(2, QString(), QString())} << 14
         << QStringList{header(QStringLiteral("Slide 1")), SEPARATOR, note(QStringLiteral("1")), note(QStringLiteral("2")),
@@ -512,64 +572,133 @@ void TestWrite::docx_package()
     QCOMPARE(parts.keys(), QStringList({QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
                                         QStringLiteral("docProps/app.xml"), QStringLiteral("docProps/core.xml"),
                                         QStringLiteral("word/_rels/document.xml.rels"),
-                                        QStringLiteral("word/document.xml"), QStringLiteral("word/settings.xml"),
-                                        QStringLiteral("word/styles.xml")}));
+                                        QStringLiteral("word/document.xml"), QStringLiteral("word/footer1.xml"),
+                                        QStringLiteral("word/settings.xml"), QStringLiteral("word/styles.xml")}));
     // Every part is well-formed XML.
+    std::map<QString, pugi::xml_document> xml;
     for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
-        pugi::xml_document doc;
-        QVERIFY2(doc.load_buffer(it.value().constData(), static_cast<size_t>(it.value().size())),
+        QVERIFY2(xml[it.key()].load_buffer(it.value().constData(), static_cast<size_t>(it.value().size())),
                  qPrintable(it.key()));
     }
+    const auto root = [&](const char* part) { return xml[QString::fromUtf8(part)].document_element(); };
+    const auto relationship = [&](const char* part, const char* type) {
+        return root(part).find_child_by_attribute(
+            "Relationship", "Type",
+            (QByteArray("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") + type).constData());
+    };
+    const auto content_type = [&](const char* part) {
+        return QString::fromUtf8(
+            root("[Content_Types].xml").find_child_by_attribute("Override", "PartName", part).attribute("ContentType").value());
+    };
+    const QString ml = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
 
     // The package and the document point at their parts by the standard types.
-    pugi::xml_document content_types;
-    content_types.load_buffer(parts[QStringLiteral("[Content_Types].xml")].constData(),
-                              static_cast<size_t>(parts[QStringLiteral("[Content_Types].xml")].size()));
-    QCOMPARE(QString::fromUtf8(content_types.child("Types")
-                                   .find_child_by_attribute("Override", "PartName", "/word/document.xml")
-                                   .attribute("ContentType")
-                                   .value()),
-             QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
-    pugi::xml_document rels;
-    rels.load_buffer(parts[QStringLiteral("_rels/.rels")].constData(),
-                     static_cast<size_t>(parts[QStringLiteral("_rels/.rels")].size()));
-    QCOMPARE(QString::fromUtf8(rels.child("Relationships")
-                                   .find_child_by_attribute("Relationship", "Type",
-                                                            "http://schemas.openxmlformats.org/officeDocument/2006/"
-                                                            "relationships/officeDocument")
-                                   .attribute("Target")
-                                   .value()),
+    QCOMPARE(content_type("/word/document.xml"), ml + QStringLiteral("document.main+xml"));
+    QCOMPARE(QString::fromUtf8(relationship("_rels/.rels", "officeDocument").attribute("Target").value()),
              QStringLiteral("word/document.xml"));
-    pugi::xml_document doc_rels;
-    doc_rels.load_buffer(parts[QStringLiteral("word/_rels/document.xml.rels")].constData(),
-                         static_cast<size_t>(parts[QStringLiteral("word/_rels/document.xml.rels")].size()));
-    QCOMPARE(QString::fromUtf8(doc_rels.child("Relationships")
-                                   .find_child_by_attribute("Relationship", "Type",
-                                                            "http://schemas.openxmlformats.org/officeDocument/2006/"
-                                                            "relationships/styles")
-                                   .attribute("Target")
-                                   .value()),
+    QCOMPARE(QString::fromUtf8(relationship("word/_rels/document.xml.rels", "styles").attribute("Target").value()),
              QStringLiteral("styles.xml"));
 
     // The Normal style: the default paragraph style, holding the font in all
-    // four script slots and the size, spacing after and line spacing.
-    pugi::xml_document styles;
-    styles.load_buffer(parts[QStringLiteral("word/styles.xml")].constData(),
-                       static_cast<size_t>(parts[QStringLiteral("word/styles.xml")].size()));
-    const pugi::xml_node normal = styles.child("w:styles").find_child_by_attribute("w:style", "w:styleId", "Normal");
+    // four script slots, the size for every script, spacing after and line spacing.
+    const pugi::xml_node styles = root("word/styles.xml");
+    const pugi::xml_node normal = styles.find_child_by_attribute("w:style", "w:styleId", "Normal");
     QCOMPARE(QString::fromUtf8(normal.attribute("w:type").value()), QStringLiteral("paragraph"));
     QCOMPARE(QString::fromUtf8(normal.attribute("w:default").value()), QStringLiteral("1"));
     QCOMPARE(QString::fromUtf8(normal.child("w:name").attribute("w:val").value()), QStringLiteral("Normal"));
     QCOMPARE(properties(normal.child("w:pPr")), QStringLiteral("spacing after=240 line=360 lineRule=auto"));
-    QCOMPARE(properties(normal.child("w:rPr")),
-             QStringLiteral("rFonts ascii=%1 hAnsi=%1 eastAsia=%1 cs=%1 sz=%2").arg(font_name).arg(font_size * 2));
-    // No paragraph names a style, so every one takes Normal.
+    QCOMPARE(properties(normal.child("w:rPr")), QStringLiteral("rFonts ascii=%1 hAnsi=%1 eastAsia=%1 cs=%1 sz=%2 szCs=%2")
+                                                    .arg(font_name)
+                                                    .arg(font_size * 2));
+    // No body paragraph names a style, so every one takes Normal.
     QVERIFY(!QByteArrayView(parts[QStringLiteral("word/document.xml")]).contains("pStyle"));
+
+    // The footer: reached from the section by its relationship, "Page {PAGE}
+    // of {NUMPAGES}" as fields, centred, 9 points in the Normal font, single-spaced.
+    const pugi::xml_node footer_rel = relationship("word/_rels/document.xml.rels", "footer");
+    QCOMPARE(QString::fromUtf8(footer_rel.attribute("Target").value()), QStringLiteral("footer1.xml"));
+    QCOMPARE(content_type("/word/footer1.xml"), ml + QStringLiteral("footer+xml"));
+    const pugi::xml_node reference = root("word/document.xml").child("w:body").child("w:sectPr").child("w:footerReference");
+    QCOMPARE(QString::fromUtf8(reference.attribute("w:type").value()), QStringLiteral("default"));
+    QCOMPARE(QString::fromUtf8(reference.attribute("r:id").value()), QString::fromUtf8(footer_rel.attribute("Id").value()));
+    const pugi::xml_node footer = root("word/footer1.xml");
+    QCOMPARE(QString::fromUtf8(footer.name()), QStringLiteral("w:ftr"));
+    QString footer_text;
+    for (const pugi::xml_node& node : footer.child("w:p").children()) {
+        if (QByteArrayView(node.name()) == "w:r") {
+            footer_text += QString::fromUtf8(node.child("w:t").text().get());
+        } else if (QByteArrayView(node.name()) == "w:fldSimple") {
+            footer_text += u'{' + QString::fromUtf8(node.attribute("w:instr").value()).trimmed() + u'}';
+        }
+    }
+    QCOMPARE(footer_text, QStringLiteral("Page {PAGE} of {NUMPAGES}"));
+    QVERIFY(footer.select_nodes(".//w:rPr").empty());  // so its look is the style's alone
+    const QString footer_style = QString::fromUtf8(footer.child("w:p").child("w:pPr").child("w:pStyle").attribute("w:val").value());
+    QCOMPARE(style_property(styles, footer_style, "w:pPr", "w:jc"), QStringLiteral("jc=center"));
+    QCOMPARE(style_property(styles, footer_style, "w:pPr", "w:spacing"), QStringLiteral("spacing after=0 line=240 lineRule=auto"));
+    QCOMPARE(style_property(styles, footer_style, "w:rPr", "w:sz"), QStringLiteral("sz=18"));
+    QCOMPARE(style_property(styles, footer_style, "w:rPr", "w:rFonts"),
+             QStringLiteral("rFonts ascii=%1 hAnsi=%1 eastAsia=%1 cs=%1").arg(font_name));
+
+    // The properties say what the file is and what made it, and carry no
+    // date, which would make two exports of the same notes differ. Word
+    // refuses an AppVersion that is not "major.minor" with four digits of minor.
+    const pugi::xml_node core = root("docProps/core.xml");
+    QCOMPARE(QString::fromUtf8(core.child("dc:title").text().get()), QStringLiteral("Speaker Notes"));
+    QVERIFY(!core.child("dcterms:created") && !core.child("dcterms:modified"));
+    const pugi::xml_node app = root("docProps/app.xml");
+    QCOMPARE(QString::fromUtf8(app.child("Application").text().get()), QStringLiteral("Podiary Notes Export"));
+    const QString app_version = QString::fromUtf8(app.child("AppVersion").text().get());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}\\.\\d{4}$")).match(app_version).hasMatch(),
+             qPrintable(app_version));
+}
+
+void TestWrite::docx_outline()
+{
+    // What a navigation pane lists: each body paragraph's outline level, from
+    // its own properties or else through its style chain (the default style
+    // for a paragraph without one); level 9 is body text.
+    const NotesList notes = {record(1, QStringLiteral("Introduction"), QStringLiteral("Welcome.\nSecond line")),
+                             record(2, QString(), QString()),
+                             record(3, QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), QStringLiteral("x"))};
+    const QString path = dir_->filePath(QStringLiteral("script.docx"));
+    export_to_docx(notes, path, QStringLiteral("Calibri"), 14, [](const QString&) {});
+    const auto parts = read_package(path);
+    pugi::xml_document document;
+    pugi::xml_document styles;
+    QVERIFY(document.load_string(parts[QStringLiteral("word/document.xml")].constData()));
+    QVERIFY(styles.load_string(parts[QStringLiteral("word/styles.xml")].constData()));
+
+    QStringList outline;
+    for (const pugi::xml_node& p : document.child("w:document").child("w:body").children("w:p")) {
+        QString level = property_text(p.child("w:pPr").child("w:outlineLvl"));
+        if (level.isEmpty()) {
+            QString style = QString::fromUtf8(p.child("w:pPr").child("w:pStyle").attribute("w:val").value());
+            if (style.isEmpty()) {
+                style = QString::fromUtf8(styles.child("w:styles")
+                                              .find_child_by_attribute("w:style", "w:default", "1")
+                                              .attribute("w:styleId")
+                                              .value());
+            }
+            level = style_property(styles.child("w:styles"), style, "w:pPr", "w:outlineLvl");
+        }
+        if (!level.isEmpty() && level != u"outlineLvl=9") {
+            QString text;
+            for (const pugi::xpath_node& t : p.select_nodes(".//w:t")) {
+                text += QString::fromUtf8(t.node().text().get());
+            }
+            outline << level + u' ' + text;
+        }
+    }
+    QCOMPARE(outline, QStringList({QStringLiteral("outlineLvl=0 Slide 1: Introduction"),
+                                   QStringLiteral("outlineLvl=0 Slide 2"),
+                                   QStringLiteral("outlineLvl=0 Slide 3: \u0645\u0631\u062D\u0628\u0627")}));
 }
 
 void TestWrite::docx_is_deterministic()
 {
-    const NotesList notes = {record(1, QStringLiteral("Same"), QStringLiteral("Bytes\nevery time"))};
+    const NotesList notes = {record(1, QStringLiteral("Same"), QStringLiteral("Bytes\nevery time")),
+                             record(2, QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), QString())};
     const QString first = dir_->filePath(QStringLiteral("first.docx"));
     const QString second = dir_->filePath(QStringLiteral("second.docx"));
     export_to_docx(notes, first, QStringLiteral("Calibri"), 14, [](const QString&) {});
