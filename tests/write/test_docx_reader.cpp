@@ -1,16 +1,22 @@
 // A produced .docx read by a real word processor: LibreOffice converts it to
-// plain text, which must hold exactly the script's paragraphs. A file that a
-// reader refuses, or that loses or reorders text, fails here.
+// plain text, which must hold exactly the script's paragraphs, and lays it
+// out as PDF, whose pages must never end on a slide's header or rule and must
+// all carry their page number. A file that a reader refuses, or that loses or
+// reorders text, fails here.
 
 #include "notes_write.h"
+#include "zip_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <zip.h>
 
 using namespace notes_write;
 
@@ -30,6 +36,91 @@ QString find_soffice()
                                            QStringLiteral("C:/Program Files/LibreOffice/program")});
 }
 
+// Runs LibreOffice headless on files, converting them to target into folder,
+// with a profile of its own so that parallel runs do not share one. Returns
+// its output when it fails, an empty text when it succeeds.
+QByteArray convert(const QString& soffice, const QString& profile, const QString& target, const QString& folder,
+                   const QStringList& files)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(soffice, QStringList{QStringLiteral("--headless"),
+                                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                                       QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"), folder}
+                               + files);
+    if (!process.waitForFinished(240000)) {
+        return "LibreOffice did not finish within four minutes";
+    }
+    const QByteArray log = process.readAll();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? QByteArray() : log + " ";
+}
+
+// The same package with every keep-with-next and keep-lines mark taken out of
+// its main document: the layout the script would have without them.
+bool write_without_keeps(const QString& from, const QString& to)
+{
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(from).constData(), ZIP_RDONLY, &error);
+    if (za == nullptr) {
+        return false;
+    }
+    notes_write::ZipWriter out;
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_file_t* f = nullptr;
+        if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0
+            || (f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0)) == nullptr) {
+            zip_discard(za);
+            return false;
+        }
+        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+        zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        const QString name = QString::fromUtf8(st.name);
+        if (name == u"word/document.xml") {
+            data.replace("<w:keepNext/>", "").replace("<w:keepLines/>", "");
+        }
+        out.add(name, data);
+    }
+    zip_discard(za);
+    QFile file(to);
+    return file.open(QIODevice::WriteOnly) && file.write(out.finish()) > 0;
+}
+
+// The text of each page of a PDF, as lines without blank ones; empty when
+// pdftotext fails.
+QList<QStringList> pdf_pages(const QString& pdftotext, const QString& pdf)
+{
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();  // the form feed after the last page
+    }
+    QList<QStringList> result;
+    for (const QString& page : pages) {
+        QStringList lines;
+        for (const QString& line : page.split(u'\n')) {
+            if (!line.trimmed().isEmpty()) {
+                lines << line.trimmed();
+            }
+        }
+        result << lines;
+    }
+    return result;
+}
+
+// A line that opens a slide and must not end a page: its header or its rule.
+bool opens_slide(const QString& line)
+{
+    static const QRegularExpression header(QStringLiteral("^Slide \\d+(: .*)?$"));
+    return header.match(line).hasMatch() || line == QString(50, QChar(0x2500));
+}
+
 }  // namespace
 
 class TestDocxReader : public QObject {
@@ -37,6 +128,7 @@ class TestDocxReader : public QObject {
 
 private slots:
     void libreoffice_reads_the_script();
+    void pages_keep_headers_with_notes();
 };
 
 void TestDocxReader::libreoffice_reads_the_script()
@@ -55,6 +147,8 @@ void TestDocxReader::libreoffice_reads_the_script()
         {3, QStringLiteral("\u0007"), QStringLiteral("\u0001\n \n")},
         // U+FFFE cannot be stored in XML: the file must open all the same.
         {4, QStringLiteral("A & B <C>"), QStringLiteral("x") + QChar(0xFFFE) + QStringLiteral("y \"quoted\"")},
+        // Right-to-left paragraphs keep their text in logical order.
+        {5, QStringLiteral("\u0645\u0642\u062F\u0645\u0629"), QStringLiteral("\u05E9\u05DC\u05D5\u05DD 2024\nLatin line")},
     };
     const QStringList expected = {
         QStringLiteral("Slide 1: Überblick – 日本語"), rule, QStringLiteral("Erste Zeile."),
@@ -62,24 +156,18 @@ void TestDocxReader::libreoffice_reads_the_script()
         QStringLiteral("Slide 2"), rule, QStringLiteral("[No notes]"), QString(),
         QStringLiteral("Slide 3: "), rule, QString(),
         QStringLiteral("Slide 4: A & B <C>"), rule, QStringLiteral("xy \"quoted\""), QString(),
+        QStringLiteral("Slide 5: \u0645\u0642\u062F\u0645\u0629"), rule, QStringLiteral("\u05E9\u05DC\u05D5\u05DD 2024"),
+        QStringLiteral("Latin line"), QString(),
     };
     const QString docx = dir.filePath(QStringLiteral("script.docx"));
     export_to_docx(notes, docx, QStringLiteral("Calibri"), 14, [](const QString&) {});
 
-    // A profile of its own, so that parallel runs do not share one; the text
-    // filter told to write UTF-8, since by default it takes the locale's
-    // encoding and would turn every non-ASCII letter into "?" under LANG=C.
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(soffice, {QStringLiteral("--headless"),
-                            QStringLiteral("-env:UserInstallation=")
-                                + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
-                            QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-                            QStringLiteral("--outdir"),
-                            dir.filePath(QStringLiteral("converted")), docx});
-    QVERIFY2(process.waitForFinished(240000), "LibreOffice did not finish within four minutes");
-    const QByteArray log = process.readAll();
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, log.constData());
+    // The text filter told to write UTF-8, since by default it takes the
+    // locale's encoding and would turn every non-ASCII letter into "?" under LANG=C.
+    const QByteArray log = convert(soffice, dir.filePath(QStringLiteral("profile")),
+                                   QStringLiteral("txt:Text (encoded):UTF8"), dir.filePath(QStringLiteral("converted")),
+                                   {docx});
+    QVERIFY2(log.isEmpty(), log.constData());
 
     QFile converted(dir.filePath(QStringLiteral("converted/script.txt")));
     QVERIFY2(converted.open(QIODevice::ReadOnly), log.constData());
@@ -93,6 +181,52 @@ void TestDocxReader::libreoffice_reads_the_script()
         lines.removeLast();  // the line end after the last paragraph
     }
     QCOMPARE(lines, expected);
+}
+
+void TestDocxReader::pages_keep_headers_with_notes()
+{
+    const QString soffice = find_soffice();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (soffice.isEmpty() || pdftotext.isEmpty()) {
+        QSKIP("LibreOffice (soffice) or pdftotext (poppler-utils) is not installed; scripts/setup.sh --tests installs them");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // Slides of one to seven short notes lines: their page ends fall at many
+    // different points of a slide, so without the keeps some page ends on a
+    // header or a rule (checked below, so the deck keeps testing something).
+    NotesList notes;
+    for (int slide = 1; slide <= 40; ++slide) {
+        QStringList lines;
+        for (int line = 1; line <= (slide * 5) % 7 + 1; ++line) {
+            lines << QStringLiteral("Line %1 of slide %2.").arg(line).arg(slide);
+        }
+        notes.append({slide, QStringLiteral("Part %1").arg(slide), lines.join(u'\n')});
+    }
+    const QString script = dir.filePath(QStringLiteral("script.docx"));
+    const QString loose = dir.filePath(QStringLiteral("loose.docx"));
+    export_to_docx(notes, script, QStringLiteral("Calibri"), 14, [](const QString&) {});
+    QVERIFY(write_without_keeps(script, loose));
+    const QByteArray failed = convert(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("pdf"),
+                                      dir.filePath(QStringLiteral("pdf")), {script, loose});
+    QVERIFY2(failed.isEmpty(), failed.constData());
+
+    const QList<QStringList> pages = pdf_pages(pdftotext, dir.filePath(QStringLiteral("pdf/script.pdf")));
+    QVERIFY2(pages.size() > 3, "the script should take several pages");
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QStringList& lines = pages[i];
+        // The footer is the page's last line, numbered by the word processor.
+        QCOMPARE(lines.value(lines.size() - 1), QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size()));
+        const QString last = lines.value(lines.size() - 2);
+        QVERIFY2(!opens_slide(last), qPrintable(QStringLiteral("page %1 ends on \"%2\"").arg(i + 1).arg(last)));
+    }
+
+    bool stranded = false;
+    for (const QStringList& lines : pdf_pages(pdftotext, dir.filePath(QStringLiteral("pdf/loose.pdf")))) {
+        stranded = stranded || opens_slide(lines.value(lines.size() - 2));
+    }
+    QVERIFY2(stranded, "without the keeps no page ends on a header or rule: the deck no longer tests them");
 }
 
 QTEST_GUILESS_MAIN(TestDocxReader)
