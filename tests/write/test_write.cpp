@@ -2,6 +2,7 @@
 // package read back part by part, and failures that must not cost the user
 // the file already on disk.
 
+#include "docx_document.h"
 #include "format_key.h"
 #include "notes_write.h"
 
@@ -273,6 +274,8 @@ private slots:
     void docx_package_data();
     void docx_package();
     void docx_outline();
+    void docx_run_directions_data();
+    void docx_run_directions();
     void docx_is_deterministic();
     void docx_refuses_unwritable_font_size();
 
@@ -693,6 +696,48 @@ void TestWrite::docx_outline()
     QCOMPARE(outline, QStringList({QStringLiteral("outlineLvl=0 Slide 1: Introduction"),
                                    QStringLiteral("outlineLvl=0 Slide 2"),
                                    QStringLiteral("outlineLvl=0 Slide 3: \u0645\u0631\u062D\u0628\u0627")}));
+}
+
+void TestWrite::docx_run_directions_data()
+{
+    QTest::addColumn<bool>("right_to_left");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("paragraph");
+
+    QTest::newRow("left to right, plain") << false << false << false << QStringLiteral("{spacing after=120} ()'x'");
+    QTest::newRow("left to right, bold italic")
+        << false << true << true << QStringLiteral("{spacing after=120} (b i sz=20)'x'");
+    QTest::newRow("right to left, plain") << true << false << false << QStringLiteral("{bidi spacing after=120} (rtl)'x'");
+    QTest::newRow("right to left, bold italic")
+        << true << true << true << QStringLiteral("{bidi spacing after=120} (b bCs i iCs sz=20 szCs=20 rtl)'x'");
+}
+
+void TestWrite::docx_run_directions()
+{
+    QFETCH(bool, right_to_left);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, paragraph);
+
+    // The document layer directly: the script itself has no italic
+    // right-to-left run, but the complex-script italic must follow the same rule.
+    docx::Document document;
+    docx::Paragraph& p = document.add_paragraph(QStringLiteral("x"));
+    p.format.right_to_left = right_to_left;
+    p.format.space_after_pt = 6;
+    docx::Run& run = p.runs.first();
+    run.format.bold = bold;
+    run.format.italic = italic;
+    if (bold || italic) {
+        run.format.size_pt = 10;
+    }
+    const QString path = dir_->filePath(QStringLiteral("one.docx"));
+    document.save(path);
+    const std::optional<QStringList> body = body_paragraphs(read_package(path).value(QStringLiteral("word/document.xml")));
+    QVERIFY(body);
+    QCOMPARE(*body, QStringList{paragraph});
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, document.add_paragraph());
 }
 
 void TestWrite::docx_is_deterministic()
