@@ -67,8 +67,7 @@ void append_run_properties(QByteArray& out, const RunFormat& format, RunKind kin
 void append_paragraph_properties(QByteArray& out, const ParagraphFormat& format)
 {
     const bool spacing = format.space_before_pt || format.space_after_pt || format.line_spacing;
-    if (!format.keep_with_next && !format.keep_lines && !format.right_to_left && !spacing
-        && !format.outline_level) {
+    if (!format.keep_with_next && !format.keep_lines && !format.right_to_left && !spacing && !format.outline_level) {
         return;
     }
     out += "<w:pPr>";
@@ -137,7 +136,8 @@ QByteArray styles_xml(const NormalStyle& normal, std::optional<int> footer_pt)
 // what a reader shows until it lays the document out and updates them.
 QByteArray footer_xml()
 {
-    const auto text = [](const char* t) { return QByteArray("<w:r><w:t xml:space=\"preserve\">") + t + "</w:t></w:r>"; };
+    const auto text
+        = [](const char* t) { return QByteArray("<w:r><w:t xml:space=\"preserve\">") + t + "</w:t></w:r>"; };
     const auto field = [&](const char* instruction) {
         return QByteArray("<w:fldSimple w:instr=\" ") + instruction + " \">" + text("1") + "</w:fldSimple>";
     };
@@ -207,7 +207,8 @@ QByteArray app_xml()
     // Word reads AppVersion as "major.minor" with four digits of minor
     // ("16.0000") and calls other forms damage; minor and patch share them.
     const QList<QByteArray> version = QByteArray(NOTES_VERSION).split('.');
-    const QByteArray app_version = version.value(0) + '.' + QByteArray::number(version.value(1).toInt()).rightJustified(2, '0')
+    const QByteArray app_version = version.value(0) + '.'
+        + QByteArray::number(version.value(1).toInt()).rightJustified(2, '0')
         + QByteArray::number(version.value(2).toInt()).rightJustified(2, '0');
     QByteArray out = XML_DECLARATION
         + "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"

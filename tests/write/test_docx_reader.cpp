@@ -44,10 +44,11 @@ QByteArray convert(const QString& soffice, const QString& profile, const QString
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(soffice, QStringList{QStringLiteral("--headless"),
-                                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                                       QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"), folder}
-                               + files);
+    process.start(soffice,
+                  QStringList{QStringLiteral("--headless"),
+                              QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                              QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"), folder}
+                      + files);
     if (!process.waitForFinished(240000)) {
         return "LibreOffice did not finish within four minutes";
     }
@@ -142,13 +143,15 @@ void TestDocxReader::libreoffice_reads_the_script()
 
     const QString rule(50, QChar(0x2500));
     const NotesList notes = {
-        {1, QStringLiteral("Überblick – 日本語"), QStringLiteral("Erste Zeile.\r\n\r\n   Zweite\tZeile mit Tab.  \nこんにちは 🎙")},
+        {1, QStringLiteral("Überblick – 日本語"),
+         QStringLiteral("Erste Zeile.\r\n\r\n   Zweite\tZeile mit Tab.  \nこんにちは 🎙")},
         {2, QString(), QString()},
         {3, QStringLiteral("\u0007"), QStringLiteral("\u0001\n \n")},
         // U+FFFE cannot be stored in XML: the file must open all the same.
         {4, QStringLiteral("A & B <C>"), QStringLiteral("x") + QChar(0xFFFE) + QStringLiteral("y \"quoted\"")},
         // Right-to-left paragraphs keep their text in logical order.
-        {5, QStringLiteral("\u0645\u0642\u062F\u0645\u0629"), QStringLiteral("\u05E9\u05DC\u05D5\u05DD 2024\nLatin line")},
+        {5, QStringLiteral("\u0645\u0642\u062F\u0645\u0629"),
+         QStringLiteral("\u05E9\u05DC\u05D5\u05DD 2024\nLatin line")},
     };
     const QStringList expected = {
         QStringLiteral("Slide 1: Überblick – 日本語"), rule, QStringLiteral("Erste Zeile."),
@@ -156,17 +159,17 @@ void TestDocxReader::libreoffice_reads_the_script()
         QStringLiteral("Slide 2"), rule, QStringLiteral("[No notes]"), QString(),
         QStringLiteral("Slide 3: "), rule, QString(),
         QStringLiteral("Slide 4: A & B <C>"), rule, QStringLiteral("xy \"quoted\""), QString(),
-        QStringLiteral("Slide 5: \u0645\u0642\u062F\u0645\u0629"), rule, QStringLiteral("\u05E9\u05DC\u05D5\u05DD 2024"),
-        QStringLiteral("Latin line"), QString(),
+        QStringLiteral("Slide 5: \u0645\u0642\u062F\u0645\u0629"), rule,
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD 2024"), QStringLiteral("Latin line"), QString(),
     };
     const QString docx = dir.filePath(QStringLiteral("script.docx"));
     export_to_docx(notes, docx, QStringLiteral("Calibri"), 14, [](const QString&) {});
 
     // The text filter told to write UTF-8, since by default it takes the
     // locale's encoding and would turn every non-ASCII letter into "?" under LANG=C.
-    const QByteArray log = convert(soffice, dir.filePath(QStringLiteral("profile")),
-                                   QStringLiteral("txt:Text (encoded):UTF8"), dir.filePath(QStringLiteral("converted")),
-                                   {docx});
+    const QByteArray log
+        = convert(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("txt:Text (encoded):UTF8"),
+                  dir.filePath(QStringLiteral("converted")), {docx});
     QVERIFY2(log.isEmpty(), log.constData());
 
     QFile converted(dir.filePath(QStringLiteral("converted/script.txt")));
@@ -188,7 +191,7 @@ void TestDocxReader::pages_keep_headers_with_notes()
     const QString soffice = find_soffice();
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (soffice.isEmpty() || pdftotext.isEmpty()) {
-        QSKIP("LibreOffice (soffice) or pdftotext (poppler-utils) is not installed; scripts/setup.sh --tests installs them");
+        QSKIP("LibreOffice or pdftotext (poppler-utils) is missing; scripts/setup.sh --tests installs them");
     }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

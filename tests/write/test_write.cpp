@@ -193,7 +193,8 @@ QString header(const QString& text, int size_pt = 16)
 }
 QString rtl_header(const QString& text)
 {
-    return QStringLiteral("{keepNext keepLines bidi spacing before=360 after=120 outlineLvl=0} (b bCs sz=32 szCs=32 rtl)'")
+    return QStringLiteral(
+               "{keepNext keepLines bidi spacing before=360 after=120 outlineLvl=0} (b bCs sz=32 szCs=32 rtl)'")
         + text + u'\'';
 }
 const QString SEPARATOR = QStringLiteral("{keepNext spacing after=240} (sz=20)'") + SINGLE_RULE + u'\'';
@@ -513,8 +514,8 @@ void TestWrite::docx_paragraphs_data()
     const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
     QTest::newRow("Arabic record")
         << NotesList{record(1, arabic, arabic + QStringLiteral(" 2024\n") + QStringLiteral("2024: ") + arabic)} << 14
-        << QStringList{rtl_header(QStringLiteral("Slide 1: ") + arabic), SEPARATOR, rtl_note(arabic + QStringLiteral(" 2024")),
-                       rtl_note(QStringLiteral("2024: ") + arabic), SPACER}
+        << QStringList{rtl_header(QStringLiteral("Slide 1: ") + arabic), SEPARATOR,
+                       rtl_note(arabic + QStringLiteral(" 2024")), rtl_note(QStringLiteral("2024: ") + arabic), SPACER}
         << 1;
     QTest::newRow("Hebrew record, untitled, no notes")
         << NotesList{record(2, hebrew, QString()), record(3, QString(), hebrew)} << 14
@@ -523,8 +524,8 @@ void TestWrite::docx_paragraphs_data()
         << 1;
     QTest::newRow("Latin text quoting right-to-left words")
         << NotesList{record(4, QStringLiteral("Say ") + hebrew, QStringLiteral("Say ") + arabic)} << 14
-        << QStringList{header(QStringLiteral("Slide 4: Say ") + hebrew), SEPARATOR, note(QStringLiteral("Say ") + arabic),
-                       SPACER}
+        << QStringList{header(QStringLiteral("Slide 4: Say ") + hebrew), SEPARATOR,
+                       note(QStringLiteral("Say ") + arabic), SPACER}
         << 1;
     QTest::newRow("count is per record")
         << NotesList{record(1, QString(), QStringLiteral("1\n2\n3\n4\n5")), record(2, QString(), QString())} << 14
@@ -572,11 +573,12 @@ void TestWrite::docx_package()
     const QString path = dir_->filePath(QStringLiteral("script.docx"));
     export_to_docx(WORKED_EXAMPLE, path, font_name, font_size, [](const QString&) {});
     const auto parts = read_package(path);
-    QCOMPARE(parts.keys(), QStringList({QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
-                                        QStringLiteral("docProps/app.xml"), QStringLiteral("docProps/core.xml"),
-                                        QStringLiteral("word/_rels/document.xml.rels"),
-                                        QStringLiteral("word/document.xml"), QStringLiteral("word/footer1.xml"),
-                                        QStringLiteral("word/settings.xml"), QStringLiteral("word/styles.xml")}));
+    QCOMPARE(parts.keys(),
+             QStringList({QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
+                          QStringLiteral("docProps/app.xml"), QStringLiteral("docProps/core.xml"),
+                          QStringLiteral("word/_rels/document.xml.rels"), QStringLiteral("word/document.xml"),
+                          QStringLiteral("word/footer1.xml"), QStringLiteral("word/settings.xml"),
+                          QStringLiteral("word/styles.xml")}));
     // Every part is well-formed XML.
     std::map<QString, pugi::xml_document> xml;
     for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
@@ -590,8 +592,10 @@ void TestWrite::docx_package()
             (QByteArray("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") + type).constData());
     };
     const auto content_type = [&](const char* part) {
-        return QString::fromUtf8(
-            root("[Content_Types].xml").find_child_by_attribute("Override", "PartName", part).attribute("ContentType").value());
+        return QString::fromUtf8(root("[Content_Types].xml")
+                                     .find_child_by_attribute("Override", "PartName", part)
+                                     .attribute("ContentType")
+                                     .value());
     };
     const QString ml = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
 
@@ -610,9 +614,9 @@ void TestWrite::docx_package()
     QCOMPARE(QString::fromUtf8(normal.attribute("w:default").value()), QStringLiteral("1"));
     QCOMPARE(QString::fromUtf8(normal.child("w:name").attribute("w:val").value()), QStringLiteral("Normal"));
     QCOMPARE(properties(normal.child("w:pPr")), QStringLiteral("spacing after=240 line=360 lineRule=auto"));
-    QCOMPARE(properties(normal.child("w:rPr")), QStringLiteral("rFonts ascii=%1 hAnsi=%1 eastAsia=%1 cs=%1 sz=%2 szCs=%2")
-                                                    .arg(font_name)
-                                                    .arg(font_size * 2));
+    QCOMPARE(
+        properties(normal.child("w:rPr")),
+        QStringLiteral("rFonts ascii=%1 hAnsi=%1 eastAsia=%1 cs=%1 sz=%2 szCs=%2").arg(font_name).arg(font_size * 2));
     // No body paragraph names a style, so every one takes Normal.
     QVERIFY(!QByteArrayView(parts[QStringLiteral("word/document.xml")]).contains("pStyle"));
 
@@ -621,9 +625,11 @@ void TestWrite::docx_package()
     const pugi::xml_node footer_rel = relationship("word/_rels/document.xml.rels", "footer");
     QCOMPARE(QString::fromUtf8(footer_rel.attribute("Target").value()), QStringLiteral("footer1.xml"));
     QCOMPARE(content_type("/word/footer1.xml"), ml + QStringLiteral("footer+xml"));
-    const pugi::xml_node reference = root("word/document.xml").child("w:body").child("w:sectPr").child("w:footerReference");
+    const pugi::xml_node reference
+        = root("word/document.xml").child("w:body").child("w:sectPr").child("w:footerReference");
     QCOMPARE(QString::fromUtf8(reference.attribute("w:type").value()), QStringLiteral("default"));
-    QCOMPARE(QString::fromUtf8(reference.attribute("r:id").value()), QString::fromUtf8(footer_rel.attribute("Id").value()));
+    QCOMPARE(QString::fromUtf8(reference.attribute("r:id").value()),
+             QString::fromUtf8(footer_rel.attribute("Id").value()));
     const pugi::xml_node footer = root("word/footer1.xml");
     QCOMPARE(QString::fromUtf8(footer.name()), QStringLiteral("w:ftr"));
     QString footer_text;
@@ -636,9 +642,11 @@ void TestWrite::docx_package()
     }
     QCOMPARE(footer_text, QStringLiteral("Page {PAGE} of {NUMPAGES}"));
     QVERIFY(footer.select_nodes(".//w:rPr").empty());  // so its look is the style's alone
-    const QString footer_style = QString::fromUtf8(footer.child("w:p").child("w:pPr").child("w:pStyle").attribute("w:val").value());
+    const QString footer_style
+        = QString::fromUtf8(footer.child("w:p").child("w:pPr").child("w:pStyle").attribute("w:val").value());
     QCOMPARE(style_property(styles, footer_style, "w:pPr", "w:jc"), QStringLiteral("jc=center"));
-    QCOMPARE(style_property(styles, footer_style, "w:pPr", "w:spacing"), QStringLiteral("spacing after=0 line=240 lineRule=auto"));
+    QCOMPARE(style_property(styles, footer_style, "w:pPr", "w:spacing"),
+             QStringLiteral("spacing after=0 line=240 lineRule=auto"));
     QCOMPARE(style_property(styles, footer_style, "w:rPr", "w:sz"), QStringLiteral("sz=18"));
     QCOMPARE(style_property(styles, footer_style, "w:rPr", "w:rFonts"),
              QStringLiteral("rFonts ascii=%1 hAnsi=%1 eastAsia=%1 cs=%1").arg(font_name));
@@ -693,9 +701,9 @@ void TestWrite::docx_outline()
             outline << level + u' ' + text;
         }
     }
-    QCOMPARE(outline, QStringList({QStringLiteral("outlineLvl=0 Slide 1: Introduction"),
-                                   QStringLiteral("outlineLvl=0 Slide 2"),
-                                   QStringLiteral("outlineLvl=0 Slide 3: \u0645\u0631\u062D\u0628\u0627")}));
+    QCOMPARE(outline,
+             QStringList({QStringLiteral("outlineLvl=0 Slide 1: Introduction"), QStringLiteral("outlineLvl=0 Slide 2"),
+                          QStringLiteral("outlineLvl=0 Slide 3: \u0645\u0631\u062D\u0628\u0627")}));
 }
 
 void TestWrite::docx_run_directions_data()
@@ -708,7 +716,8 @@ void TestWrite::docx_run_directions_data()
     QTest::newRow("left to right, plain") << false << false << false << QStringLiteral("{spacing after=120} ()'x'");
     QTest::newRow("left to right, bold italic")
         << false << true << true << QStringLiteral("{spacing after=120} (b i sz=20)'x'");
-    QTest::newRow("right to left, plain") << true << false << false << QStringLiteral("{bidi spacing after=120} (rtl)'x'");
+    QTest::newRow("right to left, plain")
+        << true << false << false << QStringLiteral("{bidi spacing after=120} (rtl)'x'");
     QTest::newRow("right to left, bold italic")
         << true << true << true << QStringLiteral("{bidi spacing after=120} (b bCs i iCs sz=20 szCs=20 rtl)'x'");
 }
@@ -734,7 +743,8 @@ void TestWrite::docx_run_directions()
     }
     const QString path = dir_->filePath(QStringLiteral("one.docx"));
     document.save(path);
-    const std::optional<QStringList> body = body_paragraphs(read_package(path).value(QStringLiteral("word/document.xml")));
+    const std::optional<QStringList> body
+        = body_paragraphs(read_package(path).value(QStringLiteral("word/document.xml")));
     QVERIFY(body);
     QCOMPARE(*body, QStringList{paragraph});
     QVERIFY_THROWS_EXCEPTION(std::logic_error, document.add_paragraph());
