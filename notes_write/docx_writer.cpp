@@ -60,6 +60,7 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
     separator.format.space_after_pt = 12;
     separator.format.keep_with_next = true;
 
+    bool has_text = slide.notes.isEmpty();  // then it gets the no-notes paragraph
     if (!slide.notes.isEmpty()) {
         const QString clean = sanitize_text(slide.notes);
         // Only line feeds split: a CR of a CR LF pair is trimmed away with the blanks.
@@ -69,13 +70,18 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
                 docx::Paragraph& paragraph = doc.add_paragraph(text.toString());
                 paragraph.format.line_spacing = 1.5;
                 paragraph.format.right_to_left = text.isRightToLeft();
+                has_text = true;
             }
         }
     } else {
         doc.add_paragraph(QStringLiteral("[No notes]")).runs.first().format.italic = true;
     }
 
-    doc.add_paragraph().format.space_after_pt = 6;
+    docx::Paragraph& spacer = doc.add_paragraph();
+    spacer.format.space_after_pt = 6;
+    // Notes of blanks only leave the rule as the slide's last text: the empty
+    // spacer then keeps with the next slide, so no page ends on that rule.
+    spacer.format.keep_with_next = !has_text;
 }
 
 }  // namespace

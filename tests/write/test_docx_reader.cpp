@@ -196,16 +196,18 @@ void TestDocxReader::pages_keep_headers_with_notes()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
 
-    // Slides of one to seven short notes lines: their page ends fall at many
-    // different points of a slide, so without the keeps some page ends on a
-    // header or a rule (checked below, so the deck keeps testing something).
+    // Slides of one to seven short notes lines, and some whose notes are all
+    // blanks: their page ends fall at many different points of a slide, so
+    // without the keeps some page ends on a header or a rule (checked below,
+    // so the deck keeps testing something).
     NotesList notes;
     for (int slide = 1; slide <= 40; ++slide) {
         QStringList lines;
-        for (int line = 1; line <= (slide * 5) % 7 + 1; ++line) {
+        for (int line = 1; line <= (slide * 5) % 7 + 1 && slide % 6 != 0; ++line) {
             lines << QStringLiteral("Line %1 of slide %2.").arg(line).arg(slide);
         }
-        notes.append({slide, QStringLiteral("Part %1").arg(slide), lines.join(u'\n')});
+        const QString text = lines.isEmpty() ? QStringLiteral(" \n ") : lines.join(u'\n');
+        notes.append({slide, QStringLiteral("Part %1").arg(slide), text});
     }
     const QString script = dir.filePath(QStringLiteral("script.docx"));
     const QString loose = dir.filePath(QStringLiteral("loose.docx"));

@@ -208,6 +208,7 @@ QString rtl_note(const QString& text)
 }
 const QString NO_NOTES = QStringLiteral("(i)'[No notes]'");
 const QString SPACER = QStringLiteral("{spacing after=120}");
+const QString SPACER_KEPT = QStringLiteral("{keepNext spacing after=120}");  // after a rule with no notes below it
 
 // Makes the folder refuse new files for the lifetime of this object, even to
 // root: on Linux root's file access is checked as "nobody" meanwhile (the
@@ -483,10 +484,10 @@ void TestWrite::docx_paragraphs_data()
         << 1;
     QTest::newRow("blank-only notes")
         << NotesList{record(2, QStringLiteral("T"), QStringLiteral(" \t\n  \n\t"))} << 14
-        << QStringList{header(QStringLiteral("Slide 2: T")), SEPARATOR, SPACER} << 1;
+        << QStringList{header(QStringLiteral("Slide 2: T")), SEPARATOR, SPACER_KEPT} << 1;
     QTest::newRow("notes of deleted characters")
         << NotesList{record(2, QStringLiteral("T"), QStringLiteral("\u0001"))} << 14
-        << QStringList{header(QStringLiteral("Slide 2: T")), SEPARATOR, SPACER} << 1;
+        << QStringList{header(QStringLiteral("Slide 2: T")), SEPARATOR, SPACER_KEPT} << 1;
     QTest::newRow("control-character-only title")
         << NotesList{record(3, QStringLiteral("\u0007\u001B"), QString()),
                      record(4, QStringLiteral("Bell\u0007 rings"), QStringLiteral("a\u0007b"))}
