@@ -11,6 +11,8 @@ namespace notes_export {
 
 namespace {
 
+// The first 34 rules are the window's look; the rules after them add what
+// keyboard use and the banner's buttons need without changing those.
 // Colours written as {NAME} come from the palette; every other colour is part
 // of the sheet itself, also where it happens to equal a palette value (the
 // export card and the banner keep their own colours).
@@ -200,6 +202,52 @@ QStatusBar {
 
 QStatusBar::item {
     border: none;
+}
+
+/* Keyboard focus, a busy Browse button, the success banner's actions */
+QPushButton#primaryAction:focus {
+    border: 2px solid {ZELVOR_BLUE};
+    padding: 11px 0;
+}
+
+QPushButton#secondaryButton:focus {
+    border: 2px solid {ZELVOR_BLUE};
+    padding: 9px 19px;
+}
+
+QPushButton#secondaryButton:disabled {
+    background-color: {LIGHT_GRAY_4};
+    color: {TEXT_DISABLED};
+    border-color: {BORDER};
+}
+
+QRadioButton {
+    border: 2px solid transparent;
+    border-radius: 11px;
+    padding: 1px;
+}
+
+QRadioButton:focus {
+    border-color: {ZELVOR_BLUE};
+}
+
+QPushButton#resultAction {
+    background-color: {WHITE};
+    color: #166534;
+    border: 1px solid #86efac;
+    padding: 4px 12px;
+    border-radius: 6px;
+    font-size: 13px;
+    font-weight: 500;
+}
+
+QPushButton#resultAction:hover {
+    background-color: #dcfce7;
+}
+
+QPushButton#resultAction:focus {
+    border: 2px solid {ZELVOR_BLUE};
+    padding: 3px 11px;
 }
 )";
 
