@@ -3,6 +3,7 @@
 // slide count, and the Browse button. It is the one holder of the deck path.
 
 #include "dialogs.h"
+#include "elided_label.h"
 
 #include <QFrame>
 #include <QString>
@@ -13,8 +14,6 @@ class QLabel;
 class QPushButton;
 
 namespace notes_export {
-
-class ElidedLabel;
 
 class DeckHeroSection : public QFrame {
     Q_OBJECT
