@@ -5,16 +5,19 @@
 #include "export_panel.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "raw_zip.h"
 #include "std_capture.h"
 #include "test_decks.h"
 
 #include <notes_extract.h>
 
 #include <QButtonGroup>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -66,6 +69,24 @@ QByteArray read_file(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Records the URLs QDesktopServices was asked to open, instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// Lets posted layout requests and resizes take effect.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 // What a probe saw of the window at one event pump of an export.
@@ -122,6 +143,16 @@ private slots:
     void browse_after_export_replaces_status();
 
     void busy_state_inside_export();
+
+    void open_dialog_starts_where_the_user_works();
+    void long_deck_name_is_elided();
+    void banner_is_never_cut_data();
+    void banner_is_never_cut();
+    void keyboard_data();
+    void keyboard();
+    void open_and_show_in_folder();
+    void unreadable_notes_are_counted();
+    void deck_from_the_command_line();
 
 private:
     // Loads path through Browse with the fake open dialog.
@@ -194,6 +225,9 @@ void TestWindow::start_up()
     QCOMPARE(window->size(), QSize(560, 520));
     QCOMPARE(status(), QStringLiteral("Ready"));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    // The project's icon, from the resources linked into the window.
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(256, 256)));
 
     DeckHeroSection* hero = window->hero;
     QCOMPARE(hero->objectName(), QStringLiteral("heroFlush"));
@@ -907,6 +941,233 @@ void TestWindow::busy_state_inside_export()
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out.txt"))));
     QCOMPARE(panel->get_selected_format(), QStringLiteral("txt"));
     QCOMPARE(panel->result_text->text(), QStringLiteral("Exported 1 of 1 slides to out.docx"));
+}
+
+void TestWindow::open_dialog_starts_where_the_user_works()
+{
+    // A home of the test's own, so Documents is a folder the test controls.
+    const QByteArray saved_home = qgetenv("HOME");
+    const QByteArray saved_config = qgetenv("XDG_CONFIG_HOME");
+    const QString home = dir->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
+    qputenv("HOME", home.toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+
+    browse(QString());  // cancelled
+    const QString decks = dir->filePath(QStringLiteral("decks"));
+    QVERIFY(QDir().mkpath(decks));
+    const QString path = decks + QStringLiteral("/talk.pptx");
+    test_decks::write_deck(path, slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    browse(QString());
+    window->hero->set_file(QString());
+    QVERIFY(QDir(home).rmdir(QStringLiteral("Documents")));
+    browse(QString());
+
+    qputenv("HOME", saved_home);
+    if (!saved_config.isNull()) qputenv("XDG_CONFIG_HOME", saved_config);
+    const QList<FakeDialogs::Asked> opens = dialogs->asked_of(QStringLiteral("open"));
+    QCOMPARE(opens.size(), 4);
+    QCOMPARE(opens[0].text, home + QStringLiteral("/Documents"));  // before any deck
+    QCOMPARE(opens[2].text, decks);                                 // the loaded deck's folder
+    QCOMPARE(opens[3].text, home);                                  // no Documents folder
+}
+
+void TestWindow::long_deck_name_is_elided()
+{
+    const QString name = QStringLiteral("Q3 2025 All-Hands Meeting with Hiring Plan and Roadmap.pptx");
+    const QString path = deck(name, slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    settle();
+
+    notes_export::ElidedLabel* label = window->hero->deck_name;
+    const QString shown = label->text();
+    QVERIFY2(shown != name && shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("Q3 20")) && shown.endsWith(QStringLiteral("Roadmap.pptx")),
+             qPrintable(shown));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    QCOMPARE(label->toolTip(), path);
+    QCOMPARE(label->full_text(), name);
+    // The name does not push the Browse button out of the header.
+    QVERIFY(window->hero->browse_btn->geometry().right() <= window->hero->contentsRect().right());
+
+    window->resize(1200, 560);
+    settle();
+    QCOMPARE(label->text(), name);
+}
+
+void TestWindow::banner_is_never_cut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("deck_name");
+    const QString long_name =
+        QStringLiteral("Quarterly business review for the regional sales teams, final version 3.pptx");
+    QTest::newRow("minimum size, reader's refusal") << QSize(560, 520) << true << "Handout draft.pptx";
+    QTest::newRow("default size, reader's refusal") << QSize(600, 560) << true << "Handout draft.pptx";
+    QTest::newRow("minimum size, refusal naming a long file") << QSize(560, 520) << true << long_name;
+    QTest::newRow("minimum size, success with a long file") << QSize(560, 520) << false << long_name;
+    QTest::newRow("default size, success with a long file") << QSize(600, 560) << false << long_name;
+}
+
+void TestWindow::banner_is_never_cut()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, error);
+    QFETCH(QString, deck_name);
+    browse(deck(deck_name, slides_with_notes({QStringLiteral("a")})));
+    if (error) {
+        ole_file(deck_name);  // the reader's longest refusal
+    }
+    export_to(QFileInfo(deck_name).completeBaseName() + QStringLiteral("_notes.docx"));
+    ExportPanel* panel = window->export_panel;
+    QCOMPARE(panel->result_frame->property("state"),
+             QVariant(error ? QStringLiteral("error") : QStringLiteral("success")));
+
+    window->resize(size);
+    settle();
+    QCOMPARE(window->width(), size.width());
+    QLabel* text = panel->result_text;
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+             qPrintable(QStringLiteral("%1 < %2 for: %3")
+                            .arg(text->height())
+                            .arg(text->heightForWidth(text->width()))
+                            .arg(text->text())));
+    // Nothing below the banner is squeezed or pushed out of sight either.
+    QVERIFY(panel->export_btn->height() >= panel->export_btn->sizeHint().height());
+    auto* footer = window->findChild<QLabel*>(QStringLiteral("footerUpsell"));
+    QVERIFY(footer->mapTo(window.get(), QPoint(0, footer->height())).y() <= window->statusBar()->y());
+    if (!error) {
+        QVERIFY(panel->open_btn->height() >= panel->open_btn->sizeHint().height());
+    }
+}
+
+void TestWindow::keyboard_data()
+{
+    // The focused control, the key pressed, whether the window is busy, and
+    // the dialog the key must open ("" for none).
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("opens");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Return on export") << "export" << int(Qt::Key_Return) << none << false << "save";
+    QTest::newRow("Enter on export") << "export" << int(Qt::Key_Enter) << none << false << "save";
+    QTest::newRow("Return on Browse") << "browse" << int(Qt::Key_Return) << none << false << "open";
+    QTest::newRow("Ctrl+O") << "radio" << int(Qt::Key_O) << ctrl << false << "open";
+    QTest::newRow("Ctrl+E") << "radio" << int(Qt::Key_E) << ctrl << false << "save";
+    QTest::newRow("Ctrl+O while busy") << "radio" << int(Qt::Key_O) << ctrl << true << "";
+    QTest::newRow("Ctrl+E while busy") << "radio" << int(Qt::Key_E) << ctrl << true << "";
+}
+
+void TestWindow::keyboard()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, busy);
+    QFETCH(QString, opens);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    dialogs->asked.clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* target = focus == QLatin1String("export") ? static_cast<QWidget*>(window->export_panel->export_btn)
+                      : focus == QLatin1String("browse") ? static_cast<QWidget*>(window->hero->browse_btn)
+                                                         : window->export_panel->format_options.at(1).first;
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    if (busy) window->set_busy(QStringLiteral("Extracting notes..."));
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QStringList asked;
+    for (const FakeDialogs::Asked& a : dialogs->asked) asked << a.kind;
+    QCOMPARE(asked, opens.isEmpty() ? QStringList() : QStringList{opens});
+    if (busy) window->set_ready(QStringLiteral("Ready"));
+    // The buttons' tooltips name their shortcuts.
+    QVERIFY(window->hero->browse_btn->toolTip().contains(
+        QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText)));
+    QVERIFY(window->export_panel->export_btn->toolTip().contains(
+        QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
+}
+
+void TestWindow::open_and_show_in_folder()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    ExportPanel* panel = window->export_panel;
+    QVERIFY(panel->open_btn->isHidden());
+
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    export_to(QStringLiteral("out.md"), 2);
+    QVERIFY(panel->open_btn->isVisible());
+    QVERIFY(panel->folder_btn->isVisible());
+    QCOMPARE(panel->open_btn->text(), QStringLiteral("Open"));
+    QCOMPARE(panel->folder_btn->text(), QStringLiteral("Show in Folder"));
+    panel->open_btn->click();
+    panel->folder_btn->click();
+    QCOMPARE(recorder.urls, (QList<QUrl>{QUrl::fromLocalFile(dir->filePath(QStringLiteral("out.md"))),
+                                         QUrl::fromLocalFile(QFileInfo(dir->filePath(QStringLiteral("out.md"))).absolutePath())}));
+
+    // They go with the banner, and a failure never offers them.
+    browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QStringLiteral("b")})));
+    QVERIFY(panel->open_btn->isHidden());
+    export_to(QStringLiteral("no such folder/out.md"), 2);
+    QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    QVERIFY(panel->open_btn->isHidden());
+    QVERIFY(panel->folder_btn->isHidden());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestWindow::unreadable_notes_are_counted()
+{
+    // Slide 1's notes page is stored with a wrong CRC; slide 2 is sound.
+    QList<raw_zip::RawEntry> entries;
+    const QList<test_decks::Entry> parts = test_decks::deck_entries(
+        {test_decks::slide(QStringLiteral("One"), QStringLiteral("lost notes")),
+         test_decks::slide(QStringLiteral("Two"), QStringLiteral("kept notes"))});
+    for (const auto& [name, bytes] : parts) {
+        raw_zip::RawEntry entry = raw_zip::deflated(name.toUtf8(), bytes);
+        if (name == QLatin1String("ppt/notesSlides/notesSlide1.xml")) entry.crc ^= 0xffffffffu;
+        entries.append(entry);
+    }
+    const QString path = dir->filePath(QStringLiteral("damaged.pptx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(raw_zip::build(entries));
+    f.close();
+    browse(path);
+
+    export_to(QStringLiteral("out.txt"), 1);
+
+    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes; notes of 1 slide(s) could not be read"));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 of 2 slides to out.txt"));
+}
+
+void TestWindow::deck_from_the_command_line()
+{
+    // Without a display and with Qt's own option in front of the deck: Qt
+    // must take "-platform offscreen", and the window the deck after it.
+    const QString path = garbage(QStringLiteral("opened with.pptx"));
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(name));
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(NOTES_EXPORT_EXE), {QStringLiteral("-platform"), QStringLiteral("offscreen"), path});
+    QVERIFY(app.waitForStarted());
+    // Loading the deck reads its slide count, whose failure is logged with the path.
+    const QByteArray expected = "[notes_export] get_slide_count failed for " + path.toUtf8() + ": ";
+    QByteArray out;
+    QDeadlineTimer deadline(20000);
+    while (!out.contains(expected) && !deadline.hasExpired() && app.state() == QProcess::Running) {
+        app.waitForReadyRead(100);
+        out += app.readAllStandardOutput();
+    }
+    app.kill();
+    app.waitForFinished();
+    QVERIFY2(out.contains(expected), out.constData());
 }
 
 QTEST_MAIN(TestWindow)
