@@ -223,8 +223,9 @@ QPushButton#secondaryButton:disabled {
 
 QRadioButton {
     border: 2px solid transparent;
-    border-radius: 11px;
+    border-radius: 6px;
     padding: 1px;
+    spacing: 0px;
 }
 
 QRadioButton:focus {
