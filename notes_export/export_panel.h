@@ -98,7 +98,9 @@ public slots:
     // throws; a call made while an export is already running returns at once.
     void on_export();
 
+    // The last exported file in the system's default application.
     void open_result();
+    // The last exported file's folder in the system's file manager.
     void show_result_folder();
 
 private:

@@ -207,7 +207,7 @@ void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
     if (!_deck_from_mime(event->mimeData())) {
         event->ignore();
         // Refused without a word, a file that is no deck looks like a bug.
-        const QString refused = _refused_file_name(event->mimeData());
+        const QString refused = refused_file_name(event->mimeData());
         if (!refused.isEmpty()) {
             statusBar()->showMessage(QStringLiteral("Not a PowerPoint deck: %1").arg(refused));
         }
@@ -241,7 +241,7 @@ void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
     const std::optional<QString> deck = _deck_from_mime(event->mimeData());
     if (_busy || !deck) {
         event->ignore();
-        const QString refused = _busy ? QString() : _refused_file_name(event->mimeData());
+        const QString refused = _busy ? QString() : refused_file_name(event->mimeData());
         statusBar()->showMessage(refused.isEmpty() ? QStringLiteral("Ready")
                                                    : QStringLiteral("Not a PowerPoint deck: %1").arg(refused));
         return;
@@ -250,7 +250,7 @@ void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
     load_deck(*deck);
 }
 
-QString PodiaryNotesExportWindow::_refused_file_name(const QMimeData* mime)
+QString PodiaryNotesExportWindow::refused_file_name(const QMimeData* mime)
 {
     if (mime == nullptr || !mime->hasUrls()) {
         return {};

@@ -84,7 +84,7 @@ private:
 
     // The file name of the first local regular file in the data; empty when
     // there is none. Names what a refused drag carried.
-    static QString _refused_file_name(const QMimeData* mime);
+    static QString refused_file_name(const QMimeData* mime);
 
     bool _busy = false;
 };
