@@ -12,7 +12,9 @@ namespace notes_export {
 namespace {
 
 // The first 34 rules are the window's look; the rules after them add what
-// keyboard use and the banner's buttons need without changing those.
+// keyboard use and the banner's buttons need without changing those. The
+// focus rules draw a ring and switch off the platform style's own focus
+// frame, which showed as a stray band across the export button.
 // Colours written as {NAME} come from the palette; every other colour is part
 // of the sheet itself, also where it happens to equal a palette value (the
 // export card and the banner keep their own colours).
@@ -208,11 +210,13 @@ QStatusBar::item {
 QPushButton#primaryAction:focus {
     border: 2px solid {ZELVOR_BLUE};
     padding: 11px 0;
+    outline: none;
 }
 
 QPushButton#secondaryButton:focus {
     border: 2px solid {ZELVOR_BLUE};
     padding: 9px 19px;
+    outline: none;
 }
 
 QPushButton#secondaryButton:disabled {
@@ -229,6 +233,17 @@ QRadioButton {
 }
 
 QRadioButton:focus {
+    border-color: {ZELVOR_BLUE};
+    outline: none;
+}
+
+QLabel#footerUpsell {
+    border: 1px solid transparent;
+    border-radius: 4px;
+    padding: 0 4px;
+}
+
+QLabel#footerUpsell:focus {
     border-color: {ZELVOR_BLUE};
 }
 
@@ -249,6 +264,7 @@ QPushButton#resultAction:hover {
 QPushButton#resultAction:focus {
     border: 2px solid {ZELVOR_BLUE};
     padding: 3px 11px;
+    outline: none;
 }
 )";
 

@@ -418,6 +418,7 @@ void TestLook::focus_is_visible_data()
     QTest::newRow("Browse button") << "browse";
     QTest::newRow("format radio") << "radio";
     QTest::newRow("banner's Open button") << "open";
+    QTest::newRow("footer link") << "link";
 }
 
 void TestLook::focus_is_visible()
@@ -438,7 +439,8 @@ void TestLook::focus_is_visible()
     QWidget* widget = control == QLatin1String("export")   ? static_cast<QWidget*>(panel->export_btn)
                       : control == QLatin1String("browse") ? static_cast<QWidget*>(window->hero->browse_btn)
                       : control == QLatin1String("radio")  ? static_cast<QWidget*>(panel->format_options.at(2).first)
-                                                           : static_cast<QWidget*>(panel->open_btn);
+                      : control == QLatin1String("open")   ? static_cast<QWidget*>(panel->open_btn)
+                                              : static_cast<QWidget*>(window->findChild<QLabel*>(QStringLiteral("footerUpsell")));
     QVERIFY(widget->isVisible() && widget->isEnabled());
     // Pixels of the palette's blue, within a few steps, on the control.
     const auto blue_pixels = [&] {
