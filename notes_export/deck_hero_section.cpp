@@ -1,14 +1,20 @@
 #include "deck_hero_section.h"
 
+#include "display_text.h"
+#include "elided_label.h"
 #include "notes_export.h"
 #include "system_dialogs.h"
 
 #include <notes_extract.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -21,6 +27,7 @@ namespace {
 const QString NO_DECK = QStringLiteral("No deck selected");
 const QString BROWSE_TEXT = QStringLiteral("Browse...");
 const QString CHANGE_TEXT = QStringLiteral("Change...");
+const QString UNREADABLE = QStringLiteral("Could not read this file");
 
 QString slide_count_text(int n)
 {
@@ -49,10 +56,10 @@ void DeckHeroSection::setup_ui()
 
     auto* text_column = new QVBoxLayout;
     text_column->setSpacing(1);
-    deck_name = new QLabel(NO_DECK);
+    // A file name is never markup (the label shows plain text) and may be
+    // wider than the header: it is elided, never cut.
+    deck_name = new ElidedLabel(NO_DECK);
     deck_name->setObjectName(QStringLiteral("flushName"));
-    // A file name is never markup, even one that looks like a tag.
-    deck_name->setTextFormat(Qt::PlainText);
     deck_subtitle = new QLabel(QLatin1String(EMPTY_SUBTITLE));
     deck_subtitle->setObjectName(QStringLiteral("flushSub"));
     text_column->addWidget(deck_name);
@@ -63,7 +70,14 @@ void DeckHeroSection::setup_ui()
     browse_btn->setObjectName(QStringLiteral("secondaryButton"));
     browse_btn->setMinimumWidth(110);
     browse_btn->setCursor(Qt::PointingHandCursor);
+    // Outside a dialog a button takes Return and Enter only when auto-default.
+    browse_btn->setAutoDefault(true);
     connect(browse_btn, &QPushButton::clicked, this, &DeckHeroSection::browse_file);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    // click() does nothing while the button is disabled (busy).
+    connect(shortcut, &QShortcut::activated, browse_btn, &QPushButton::click);
+    browse_btn->setToolTip(QStringLiteral("Open a PowerPoint deck (%1)")
+                               .arg(shortcut->key().toString(QKeySequence::NativeText)));
     row->addWidget(browse_btn, 0, Qt::AlignVCenter);
 
     outer->addLayout(row);
@@ -76,8 +90,7 @@ void DeckHeroSection::setup_ui()
 void DeckHeroSection::browse_file()
 {
     const QString path = dialogs->open_file_name(this, QStringLiteral("Select PowerPoint File"),
-                                                 QString(),
-                                                 QStringLiteral("PowerPoint Files (*.pptx);;All Files (*.*)"));
+                                                 start_folder(), QLatin1String(OPEN_FILTER));
     if (path.isEmpty()) {
         return;
     }
@@ -85,27 +98,59 @@ void DeckHeroSection::browse_file()
     emit fileSelected(path);
 }
 
+// The folder a person last worked in: the stored deck's, else Documents (the
+// home folder where there is none), never the process's working folder.
+QString DeckHeroSection::start_folder() const
+{
+    if (!current_file.isEmpty()) {
+        const QString folder = QFileInfo(current_file).absolutePath();
+        if (QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void DeckHeroSection::set_file(const QString& path)
 {
     current_file = path;
+    error.clear();
+    deck_subtitle->setToolTip(QString());
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        deck_name->setText(NO_DECK);
+        if (!path.isEmpty()) {
+            error = QStringLiteral("PowerPoint file not found: %1").arg(QFileInfo(path).fileName());
+        }
+        deck_name->set_full_text(NO_DECK);
+        deck_name->setToolTip(QString());
         deck_subtitle->setText(QLatin1String(EMPTY_SUBTITLE));
         browse_btn->setText(BROWSE_TEXT);
         return;
     }
-    deck_name->setText(QFileInfo(path).fileName());
+    deck_name->set_full_text(QFileInfo(path).fileName());
+    deck_name->setToolTip(path);
     try {
         deck_subtitle->setText(slide_count_text(notes_extract::get_slide_count(path)));
     } catch (const std::exception& e) {
-        deck_subtitle->setText(QStringLiteral("Could not read this file"));
-        log(QStringLiteral("get_slide_count failed for %1: %2").arg(path, QString::fromUtf8(e.what())));
+        const QString reason = QString::fromUtf8(e.what());
+        log(QStringLiteral("get_slide_count failed for %1: %2").arg(path, reason));
+        // A reason-less failure still makes the file unreadable.
+        error = reason.isEmpty() ? UNREADABLE : with_file_name(reason, path);
     } catch (...) {
         // Whatever else a reader throws must not escape into Qt's event loop.
-        deck_subtitle->setText(QStringLiteral("Could not read this file"));
         log(QStringLiteral("get_slide_count failed for %1: ").arg(path));
+        error = UNREADABLE;
+    }
+    if (!error.isEmpty()) {
+        deck_subtitle->setText(UNREADABLE);
+        deck_subtitle->setToolTip(error);
     }
     browse_btn->setText(CHANGE_TEXT);
+}
+
+QString DeckHeroSection::read_error() const
+{
+    return error;
 }
 
 void DeckHeroSection::set_drop_active(bool active)

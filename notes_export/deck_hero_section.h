@@ -3,6 +3,7 @@
 // slide count, and the Browse button. It is the one holder of the deck path.
 
 #include "dialogs.h"
+#include "elided_label.h"
 
 #include <QFrame>
 #include <QString>
@@ -22,11 +23,21 @@ public:
 
     explicit DeckHeroSection(QWidget* parent = nullptr);
 
-    // Stores path (always, empty or not), then shows its file name and slide
-    // count, "Could not read this file" when the count fails (logged), or the
-    // empty state when path names no existing regular file. Never emits
-    // fileSelected and never throws.
+    // The open dialog's filter: every package kind the reader reads, then all files.
+    static constexpr const char* OPEN_FILTER =
+        "PowerPoint presentations (*.pptx *.pptm *.ppsx *.ppsm *.potx *.potm);;All Files (*.*)";
+
+    // Stores path (always, empty or not), then shows its file name (elided to
+    // fit, the full path in its tooltip) and slide count, "Could not read this
+    // file" when the count fails (logged with the full path, the reason in the
+    // subtitle's tooltip), or the empty state when path names no existing
+    // regular file. Never emits fileSelected and never throws.
     void set_file(const QString& path);
+
+    // Why the stored path cannot be exported, naming the file by its file name
+    // only: the reader's reason, or that no file is there. Empty when the
+    // count was read or no path is stored.
+    QString read_error() const;
 
     // Sets dropActive to the text "true" or "false" and re-polishes the header,
     // on every call.
@@ -38,13 +49,14 @@ public:
     // Replaces the dialogs that browse_file asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
 
-    QLabel* deck_name = nullptr;      // flushName: the deck's file name
+    ElidedLabel* deck_name = nullptr;  // flushName: the deck's file name
     QLabel* deck_subtitle = nullptr;  // flushSub: slide count or hint
     QPushButton* browse_btn = nullptr;
 
 public slots:
-    // Asks for a deck; on a choice calls set_file and then emits fileSelected.
-    // A cancelled dialog changes nothing.
+    // Asks for a deck, starting in the stored deck's folder (the Documents
+    // folder before any); on a choice calls set_file and then emits
+    // fileSelected. A cancelled dialog changes nothing.
     void browse_file();
 
 signals:
@@ -52,8 +64,10 @@ signals:
 
 private:
     void setup_ui();
+    QString start_folder() const;
 
     QString current_file;
+    QString error;
     std::shared_ptr<Dialogs> dialogs;
 };
 

@@ -1,5 +1,6 @@
 #include "export_panel.h"
 
+#include "display_text.h"
 #include "notes_export.h"
 #include "system_dialogs.h"
 #include "zelvor_colors.h"
@@ -8,12 +9,18 @@
 #include <notes_write.h>
 
 #include <QButtonGroup>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QShortcut>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -79,6 +86,48 @@ void repolish_banner(QFrame* frame, QLabel* icon, QLabel* text)
     repolish(text);
 }
 
+// The whole option row answers a click: a press and release of the left
+// button anywhere in the frame (its label included, whose ignored mouse events
+// reach the frame) clicks the row's radio button, as a click on its indicator
+// would. Without it the row's pointing-hand cursor promised a choice that a
+// click on the label did not make.
+class RowClick : public QObject {
+public:
+    RowClick(QFrame* row_frame, QRadioButton* row_radio)
+        : QObject(row_frame), frame(row_frame), radio(row_radio)
+    {
+        frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != frame
+            || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)) {
+            return false;
+        }
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            return false;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed = true;
+        } else {
+            // Released outside the row: the person changed their mind.
+            if (pressed && frame->rect().contains(mouse->position().toPoint())) {
+                radio->click();
+            }
+            pressed = false;
+        }
+        return true;
+    }
+
+private:
+    QFrame* frame;
+    QRadioButton* radio;
+    bool pressed = false;
+};
+
 void write_stderr(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -124,7 +173,14 @@ void ExportPanel::setup_ui()
     export_btn = new QPushButton(QStringLiteral("Export Notes..."));
     export_btn->setObjectName(QStringLiteral("primaryAction"));
     export_btn->setEnabled(false);
+    // Outside a dialog a button takes Return and Enter only when auto-default.
+    export_btn->setAutoDefault(true);
     connect(export_btn, &QPushButton::clicked, this, &ExportPanel::on_export);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    // click() does nothing while the button is disabled.
+    connect(shortcut, &QShortcut::activated, export_btn, &QPushButton::click);
+    export_btn->setToolTip(QStringLiteral("Export the notes (%1)")
+                               .arg(shortcut->key().toString(QKeySequence::NativeText)));
     layout->addWidget(export_btn);
 }
 
@@ -140,18 +196,42 @@ void ExportPanel::create_result_banner(QVBoxLayout* layout)
     result_icon->setObjectName(QStringLiteral("resultIcon"));
     result_icon->setFixedWidth(20);
     result_icon->setAlignment(Qt::AlignTop);
-    row->addWidget(result_icon);
+    // Top-aligned in the row as well, so the icon sits on the text's first line.
+    row->addWidget(result_icon, 0, Qt::AlignTop);
 
+    auto* column = new QVBoxLayout;
+    column->setSpacing(8);
     result_text = new QLabel;
     result_text->setObjectName(QStringLiteral("resultText"));
     result_text->setWordWrap(true);
     result_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Failure messages may quote markup from a deck; show them as written.
     result_text->setTextFormat(Qt::PlainText);
-    row->addWidget(result_text, 1);
+    column->addWidget(result_text);
+    create_result_actions(column);
+    row->addLayout(column, 1);
 
     layout->addWidget(result_frame);
     reset_result();
+}
+
+void ExportPanel::create_result_actions(QVBoxLayout* column)
+{
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    open_btn = new QPushButton(QStringLiteral("Open"));
+    folder_btn = new QPushButton(QStringLiteral("Show in Folder"));
+    for (QPushButton* button : {open_btn, folder_btn}) {
+        button->setObjectName(QStringLiteral("resultAction"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(true);
+        actions->addWidget(button);
+    }
+    actions->addStretch();
+    connect(open_btn, &QPushButton::clicked, this, &ExportPanel::open_result);
+    connect(folder_btn, &QPushButton::clicked, this, &ExportPanel::show_result_folder);
+    column->addLayout(actions);
 }
 
 void ExportPanel::create_title_row(QVBoxLayout* layout)
@@ -198,6 +278,8 @@ void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
     frame_layout->addWidget(label);
     frame_layout->addStretch();
 
+    new RowClick(frame, radio);
+
     format_options.append({radio, frame});
     layout->addWidget(frame);
 }
@@ -236,9 +318,13 @@ void ExportPanel::show_result(const QString& message, bool is_error)
     // Spoken instead of the bare tick or cross.
     result_icon->setAccessibleName(is_error ? QStringLiteral("Failed") : QStringLiteral("Succeeded"));
     result_text->setText(message);
+    const bool actions = !is_error && !exported_path.isEmpty();
+    open_btn->setVisible(actions);
+    folder_btn->setVisible(actions);
     result_frame->setVisible(true);
     result_frame->setProperty("state", is_error ? QStringLiteral("error") : QStringLiteral("success"));
     repolish_banner(result_frame, result_icon, result_text);
+    emit resultChanged();
 }
 
 void ExportPanel::reset_result()
@@ -248,7 +334,31 @@ void ExportPanel::reset_result()
     result_text->clear();
     result_frame->setProperty("state", QStringLiteral("idle"));
     repolish_banner(result_frame, result_icon, result_text);
+    exported_path.clear();
+    open_btn->setVisible(false);
+    folder_btn->setVisible(false);
     result_frame->setVisible(false);
+    emit resultChanged();
+}
+
+void ExportPanel::open_result()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(exported_path));
+}
+
+void ExportPanel::show_result_folder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(exported_path).absolutePath()));
+}
+
+int ExportPanel::format_row_named_by(const QString& file_name)
+{
+    for (size_t row = 0; row < FORMATS.size(); ++row) {
+        if (file_name.endsWith(u'.' + QLatin1String(FORMATS.at(row).key), Qt::CaseInsensitive)) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
 }
 
 void ExportPanel::set_deck_loaded(bool loaded)
@@ -273,13 +383,20 @@ void ExportPanel::on_export()
     }
 
     // The format is read once: the choice may change while the export runs.
-    const auto [filter, ext] = get_selected_filter_and_ext();
+    const auto [filter, chosen_ext] = get_selected_filter_and_ext();
+    QString ext = chosen_ext;
     QString output_path = dialogs->save_file_name(this, QStringLiteral("Export Notes"),
                                                   default_output_path(deck, ext), filter);
     if (output_path.isEmpty()) {
         return;
     }
-    if (!output_path.toLower().endsWith(u'.' + ext)) {
+    // A typed extension of another format is what the person asked for, as in
+    // notes_write: export in that format and show it chosen.
+    const int named = format_row_named_by(output_path);
+    if (named >= 0) {
+        ext = QLatin1String(FORMATS.at(static_cast<size_t>(named)).key);
+        format_options.at(named).first->setChecked(true);
+    } else {
         output_path += u'.' + ext;
         // The dialog confirmed replacing the name it returned, not this one.
         if (QFileInfo::exists(output_path)
@@ -294,7 +411,15 @@ void ExportPanel::on_export()
     exporting = true;
     set_busy(QStringLiteral("Extracting notes..."));
     try {
-        const notes_extract::NotesList notes = notes_extract::extract_notes(deck);
+        // The reader takes a slide's unreadable notes as empty; count the
+        // slides, so the person learns that some notes are missing.
+        QSet<int> unread_notes;
+        const notes_extract::NotesList notes = notes_extract::extract_notes(
+            deck, {}, [&unread_notes](const notes_extract::ReadWarning& warning) {
+                if (warning.field == notes_extract::ReadWarning::Field::Notes) {
+                    unread_notes.insert(warning.slide_number);
+                }
+            });
         set_busy(QStringLiteral("Writing file..."));
         const QString result_path = notes_write::write_notes(notes, output_path, ext);
         qsizetype with_notes = 0;
@@ -303,7 +428,12 @@ void ExportPanel::on_export()
                 ++with_notes;
             }
         }
-        set_ready(QStringLiteral("Exported %1 slide(s) with notes").arg(with_notes));
+        QString status = QStringLiteral("Exported %1 slide(s) with notes").arg(with_notes);
+        if (!unread_notes.isEmpty()) {
+            status += QStringLiteral("; notes of %1 slide(s) could not be read").arg(unread_notes.size());
+        }
+        set_ready(status);
+        exported_path = result_path;
         show_result(QStringLiteral("Exported %1 of %2 slides to %3")
                         .arg(with_notes)
                         .arg(notes.size())
@@ -320,7 +450,9 @@ void ExportPanel::export_failed(const QString& kind, const QString& message, con
                                 const QString& output_path, const QString& ext)
 {
     set_ready(QStringLiteral("Export failed"));
-    show_result(QStringLiteral("Export failed: ") + message, true);
+    // The banner names the deck by its file name, so the reason fits and reads
+    // as a sentence; the log line and the report keep the full path.
+    show_result(QStringLiteral("Export failed: ") + with_file_name(message, deck), true);
     log(QStringLiteral("Export failed: ") + message);
     write_stderr(QStringLiteral("notes_export: export failed\n"
                                 "  kind: %1\n"

@@ -71,24 +71,44 @@ public:
     // Replaces the dialogs that on_export asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
 
+    // The FORMATS row whose extension the file name ends in (any case); -1
+    // when it ends in none of them.
+    static int format_row_named_by(const QString& file_name);
+
     QFrame* result_frame = nullptr;  // resultFrame, property "state"
     QLabel* result_icon = nullptr;   // resultIcon
     QLabel* result_text = nullptr;   // resultText
     QButtonGroup* format_button_group = nullptr;
     QList<std::pair<QRadioButton*, QFrame*>> format_options;  // one per FORMATS row
     QPushButton* export_btn = nullptr;                        // primaryAction
+    // In a success banner only: the exported file, and its folder, opened in
+    // the system's default application and file manager.
+    QPushButton* open_btn = nullptr;    // resultAction, "Open"
+    QPushButton* folder_btn = nullptr;  // resultAction, "Show in Folder"
+
+signals:
+    // The banner was shown, changed or hidden: the space it needs changed.
+    void resultChanged();
 
 public slots:
-    // Runs one export: checks the deck, asks for the output path, extracts,
-    // writes, and reports in the status bar and the banner. Never throws; a
-    // call made while an export is already running returns at once.
+    // Runs one export: checks the deck, asks for the output path (a name ending
+    // in another format's extension switches to that format; a name ending in
+    // none gets the chosen one), extracts, writes, and reports in the status
+    // bar and the banner, reader errors naming the deck by its file name. Never
+    // throws; a call made while an export is already running returns at once.
     void on_export();
+
+    // The last exported file in the system's default application.
+    void open_result();
+    // The last exported file's folder in the system's file manager.
+    void show_result_folder();
 
 private:
     void setup_ui();
     void create_result_banner(QVBoxLayout* layout);
     void create_title_row(QVBoxLayout* layout);
     void create_format_option(QVBoxLayout* layout, int row);
+    void create_result_actions(QVBoxLayout* column);
     void export_failed(const QString& kind, const QString& message, const QString& deck,
                        const QString& output_path, const QString& ext);
 
@@ -96,6 +116,7 @@ private:
     StatusSetter set_busy;
     StatusSetter set_ready;
     std::shared_ptr<Dialogs> dialogs;
+    QString exported_path;  // what the success banner's buttons open
     // True from the busy step to the end of an export; a click that reaches the
     // button while the ready step pumps events must not start a second export.
     bool exporting = false;

@@ -13,19 +13,45 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
+// The resources live in a static library, whose unreferenced initialiser a
+// linker may drop; Q_INIT_RESOURCE names it. It must stand outside a namespace.
+static void init_icon_resources()
+{
+    Q_INIT_RESOURCE(notes_export);
+}
+
 namespace notes_export {
 
 namespace {
+
+constexpr int MIN_WIDTH = 560;
+constexpr int MIN_HEIGHT = 520;
+
+// The project's icon at the sizes it is drawn in, from the resources, so a
+// window started from the build tree shows it too.
+QIcon app_icon()
+{
+    init_icon_resources();
+    QIcon icon;
+    for (const char* size : {"48x48", "64x64", "128x128", "256x256"}) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    }
+    return icon;
+}
 
 // The window only reads a dropped file, so it always answers with a copy,
 // whatever the drag proposed.
@@ -48,7 +74,8 @@ PodiaryNotesExportWindow::PodiaryNotesExportWindow()
 void PodiaryNotesExportWindow::setup_ui()
 {
     setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(APP_NAME), QLatin1String(APP_VERSION)));
-    setMinimumSize(560, 520);
+    setWindowIcon(app_icon());
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     resize(600, 560);
 
     auto* central = new QWidget;
@@ -64,6 +91,7 @@ void PodiaryNotesExportWindow::setup_ui()
     export_panel = new ExportPanel([this] { return get_deck_path(); },
                                    [this](const QString& message) { set_busy(message); },
                                    [this](const QString& message) { set_ready(message); });
+    connect(export_panel, &ExportPanel::resultChanged, this, &PodiaryNotesExportWindow::fit_to_content);
     layout->addWidget(export_panel);
 
     // All spare height goes between the card and the footer.
@@ -98,15 +126,40 @@ void PodiaryNotesExportWindow::set_ready(const QString& message)
     _busy = false;
     statusBar()->showMessage(message);
     unsetCursor();
-    export_panel->export_btn->setEnabled(!get_deck_path().isEmpty());
+    export_panel->export_btn->setEnabled(!get_deck_path().isEmpty() && hero->read_error().isEmpty());
     hero->browse_btn->setEnabled(true);
     QApplication::processEvents();
 }
 
 void PodiaryNotesExportWindow::on_file_selected(const QString& path)
 {
-    export_panel->set_deck_loaded(!path.isEmpty());
+    // The export re-checks the file; this only keeps a deck the reader already
+    // refused from leading through the save dialog to the same refusal.
+    const QString error = hero->read_error();
+    export_panel->set_deck_loaded(!path.isEmpty() && error.isEmpty());
     export_panel->reset_result();
+    // The status bar describes the deck on screen, not the previous one's export.
+    statusBar()->showMessage(error.isEmpty() ? QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName())
+                                             : error);
+}
+
+void PodiaryNotesExportWindow::fit_to_content()
+{
+    QLayout* column = centralWidget()->layout();
+    // The central widget spans the window's width.
+    const int content = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
+                                                    : column->totalSizeHint().height();
+    const int needed = content + statusBar()->sizeHint().height();
+    // Raising the minimum above the current height also grows the window.
+    setMinimumHeight(std::max(MIN_HEIGHT, needed));
+}
+
+void PodiaryNotesExportWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        fit_to_content();
+    }
 }
 
 void PodiaryNotesExportWindow::_release_child_drops()
@@ -147,8 +200,17 @@ std::optional<QString> PodiaryNotesExportWindow::_deck_from_mime(const QMimeData
 void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     // While busy the data is not even looked at.
-    if (_busy || !_deck_from_mime(event->mimeData())) {
+    if (_busy) {
         event->ignore();
+        return;
+    }
+    if (!_deck_from_mime(event->mimeData())) {
+        event->ignore();
+        // Refused without a word, a file that is no deck looks like a bug.
+        const QString refused = refused_file_name(event->mimeData());
+        if (!refused.isEmpty()) {
+            statusBar()->showMessage(QStringLiteral("Not a PowerPoint deck: %1").arg(refused));
+        }
         return;
     }
     accept_as_copy(event);
@@ -179,18 +241,34 @@ void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
     const std::optional<QString> deck = _deck_from_mime(event->mimeData());
     if (_busy || !deck) {
         event->ignore();
-        statusBar()->showMessage(QStringLiteral("Ready"));
+        const QString refused = _busy ? QString() : refused_file_name(event->mimeData());
+        statusBar()->showMessage(refused.isEmpty() ? QStringLiteral("Ready")
+                                                   : QStringLiteral("Not a PowerPoint deck: %1").arg(refused));
         return;
     }
     accept_as_copy(event);
     load_deck(*deck);
 }
 
+QString PodiaryNotesExportWindow::refused_file_name(const QMimeData* mime)
+{
+    if (mime == nullptr || !mime->hasUrls()) {
+        return {};
+    }
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
+            return QFileInfo(url.toLocalFile()).fileName();
+        }
+    }
+    return {};
+}
+
 void PodiaryNotesExportWindow::load_deck(const QString& path)
 {
     hero->set_file(path);
+    // on_file_selected shows "Loaded {file_name}" or why the deck is unreadable.
     emit hero->fileSelected(path);
-    statusBar()->showMessage(QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace notes_export

@@ -11,6 +11,10 @@ namespace notes_export {
 
 namespace {
 
+// The first 34 rules are the window's look; the rules after them add what
+// keyboard use and the banner's buttons need without changing those. The
+// focus rules draw a ring and switch off the platform style's own focus
+// frame, which showed as a stray band across the export button.
 // Colours written as {NAME} come from the palette; every other colour is part
 // of the sheet itself, also where it happens to equal a palette value (the
 // export card and the banner keep their own colours).
@@ -200,6 +204,67 @@ QStatusBar {
 
 QStatusBar::item {
     border: none;
+}
+
+/* Keyboard focus, a busy Browse button, the success banner's actions */
+QPushButton#primaryAction:focus {
+    border: 2px solid {ZELVOR_BLUE};
+    padding: 11px 0;
+    outline: none;
+}
+
+QPushButton#secondaryButton:focus {
+    border: 2px solid {ZELVOR_BLUE};
+    padding: 9px 19px;
+    outline: none;
+}
+
+QPushButton#secondaryButton:disabled {
+    background-color: {LIGHT_GRAY_4};
+    color: {TEXT_DISABLED};
+    border-color: {BORDER};
+}
+
+QRadioButton {
+    border: 2px solid transparent;
+    border-radius: 6px;
+    padding: 1px;
+    spacing: 0px;
+}
+
+QRadioButton:focus {
+    border-color: {ZELVOR_BLUE};
+    outline: none;
+}
+
+QLabel#footerUpsell {
+    border: 1px solid transparent;
+    border-radius: 4px;
+    padding: 0 4px;
+}
+
+QLabel#footerUpsell:focus {
+    border-color: {ZELVOR_BLUE};
+}
+
+QPushButton#resultAction {
+    background-color: {WHITE};
+    color: #166534;
+    border: 1px solid #86efac;
+    padding: 4px 12px;
+    border-radius: 6px;
+    font-size: 13px;
+    font-weight: 500;
+}
+
+QPushButton#resultAction:hover {
+    background-color: #dcfce7;
+}
+
+QPushButton#resultAction:focus {
+    border: 2px solid {ZELVOR_BLUE};
+    padding: 3px 11px;
+    outline: none;
 }
 )";
 

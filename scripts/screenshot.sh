@@ -9,9 +9,9 @@ cd "$(dirname "$0")/.."
 repo=$(pwd)
 build=${BUILD_DIR:-build}
 
-# Tools: the build's own, plus the virtual display and the two X utilities.
+# Tools: the build's own, plus the virtual display and the X utilities.
 scripts/setup.sh
-tools=(xvfb xdotool imagemagick)
+tools=(xvfb xdotool imagemagick x11-utils)
 missing=()
 for p in "${tools[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
@@ -44,6 +44,12 @@ deck="$work/Quarterly review.pptx"
 broken="$work/Handout draft.pptx"
 cp tests/data/pptxgenjs-generated.pptx "$deck"
 printf 'not a presentation\n' >"$broken"
+# A deck whose name is wider than the header, and one that is replaced by a
+# password-protected file (an OLE compound file) after it was loaded.
+long_deck="$work/Q3 2025 All-Hands Meeting with Hiring Plan, Budget and Product Roadmap.pptx"
+locked="$work/Board pack.pptx"
+cp "$deck" "$long_deck"
+cp "$deck" "$locked"
 
 # The first free display number.
 display=
@@ -96,6 +102,7 @@ wait_for_log() {  # wait_for_log TEXT: until the program's standard output holds
 # card. A wrong position shows as a dialog that never opens.
 browse_at=(514 38)
 export_at=(300 350)
+radio_at=(68 243)  # the Plain Text indicator
 
 drag_over_window() {  # drag_over_window FILE: presses on the drag source and hovers over the header
   "$repo/$build/tests/export/drag_source" "$1" >/dev/null 2>&1 &
@@ -129,13 +136,40 @@ wait_for_log "[notes_write]"
 shot window-success
 
 # A file that only pretends to be a deck, dragged in from another window: the
-# highlight, then the header's "Could not read this file" and a failed export.
+# highlight, then the header's "Could not read this file" with the reader's
+# reason in the status bar, and the export button disabled.
 drag_over_window "$broken"
 shot window-drop
 release_drag
 wait_for_log "get_slide_count failed"
 xdotool mousemove 1100 700
+shot window-unreadable
+
+# A deck rewritten as a password-protected file after it was loaded: the
+# export fails with the reader's longest reason, at the default size and at
+# the minimum size.
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$locked"
+{ printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1'; head -c 504 /dev/zero; } >"$locked"
 click "${export_at[@]}"
-answer_dialog "Export Notes" "$work/Handout draft_notes.docx"
+answer_dialog "Export Notes" "$work/Board pack_notes.docx"
 wait_for_log "[notes_export] Export failed"
 shot window-error
+# Xvfb runs no window manager, so nothing holds the window to its minimum
+# size; ask for the minimum the window sets (it grows to fit the banner), as a
+# window manager would give it.
+read -r min_w min_h < <(xprop -id "$window" WM_NORMAL_HINTS |
+  sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')
+xdotool windowsize --sync "$window" "$min_w" "$min_h"
+shot window-error-min
+xdotool windowsize --sync "$window" 600 560
+
+# A name wider than the header, elided in the middle; then the keyboard: a
+# click on the Plain Text indicator focuses it, Down moves focus and choice to
+# Markdown.
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$long_deck"
+shot window-long-name
+click "${radio_at[@]}"
+xdotool key Down
+shot window-focus

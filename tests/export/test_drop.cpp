@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using notes_export::DeckHeroSection;
@@ -79,7 +80,7 @@ private slots:
     void refused_drop_says_ready();
     void deck_removed_while_hovering();
     void dropping_the_loaded_deck_again();
-    void unreadable_deck_still_loads();
+    void unreadable_deck_loads_but_cannot_export();
     void busy_refuses_without_looking();
     void drop_arriving_during_an_export();
     void child_drop_targets_released();
@@ -162,31 +163,40 @@ void TestDrop::cleanup()
 void TestDrop::lookup_data()
 {
     // Entries are file names in the test folder ("dir:" makes a folder, "gone:"
-    // a name that does not exist), or URLs when they contain "://".
+    // a name that does not exist), or URLs when they contain "://". A refused
+    // drag that carries a local file names it in the status bar.
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("found");  // index of the entry that is loaded, -1 for none
-    QTest::newRow("one deck") << QStringList{"talk.pptx"} << 0;
-    QTest::newRow("upper case") << QStringList{"TALK.PPTX"} << 0;
-    QTest::newRow("mixed case") << QStringList{"Talk.PpTx"} << 0;
-    QTest::newRow("text file, then deck") << QStringList{"notes.txt", "talk.pptx"} << 1;
-    QTest::newRow("two decks: the first") << QStringList{"b.pptx", "a.pptx"} << 0;
-    QTest::newRow("ppt") << QStringList{"old.ppt"} << -1;
-    QTest::newRow("pptm") << QStringList{"macro.pptm"} << -1;
-    QTest::newRow("potx") << QStringList{"template.potx"} << -1;
-    QTest::newRow("pptx inside the name") << QStringList{"talk.pptx.bak"} << -1;
-    QTest::newRow("directory named x.pptx") << QStringList{"dir:x.pptx"} << -1;
-    QTest::newRow("missing file") << QStringList{"gone:missing.pptx"} << -1;
-    QTest::newRow("missing, then deck") << QStringList{"gone:missing.pptx", "dir:x.pptx", "real.pptx"} << 2;
-    QTest::newRow("remote only") << QStringList{"https://example.org/talk.pptx", "ftp://example.org/a.pptx"} << -1;
-    QTest::newRow("remote, then deck") << QStringList{"https://example.org/talk.pptx", "talk.pptx"} << 1;
-    QTest::newRow("no urls, plain text") << QStringList{"text:/tmp/talk.pptx"} << -1;
-    QTest::newRow("empty url list") << QStringList{} << -1;
+    QTest::addColumn<QString>("refused");  // status after a refused enter and drop
+    const QString ready = QStringLiteral("Ready");
+    QTest::newRow("one deck") << QStringList{"talk.pptx"} << 0 << "";
+    QTest::newRow("upper case") << QStringList{"TALK.PPTX"} << 0 << "";
+    QTest::newRow("mixed case") << QStringList{"Talk.PpTx"} << 0 << "";
+    QTest::newRow("text file, then deck") << QStringList{"notes.txt", "talk.pptx"} << 1 << "";
+    QTest::newRow("two decks: the first") << QStringList{"b.pptx", "a.pptx"} << 0 << "";
+    QTest::newRow("macro-enabled pptm") << QStringList{"macro.pptm"} << 0 << "";
+    QTest::newRow("slide show ppsx") << QStringList{"show.PPSX"} << 0 << "";
+    QTest::newRow("macro slide show ppsm") << QStringList{"show.ppsm"} << 0 << "";
+    QTest::newRow("template potx") << QStringList{"template.potx"} << 0 << "";
+    QTest::newRow("macro template potm") << QStringList{"template.potm"} << 0 << "";
+    QTest::newRow("ppt") << QStringList{"old.ppt"} << -1 << "Not a PowerPoint deck: old.ppt";
+    QTest::newRow("pptx inside the name") << QStringList{"talk.pptx.bak"} << -1
+                                          << "Not a PowerPoint deck: talk.pptx.bak";
+    QTest::newRow("directory named x.pptx") << QStringList{"dir:x.pptx"} << -1 << ready;
+    QTest::newRow("missing file") << QStringList{"gone:missing.pptx"} << -1 << ready;
+    QTest::newRow("missing, then deck") << QStringList{"gone:missing.pptx", "dir:x.pptx", "real.pptx"} << 2 << "";
+    QTest::newRow("remote only") << QStringList{"https://example.org/talk.pptx", "ftp://example.org/a.pptx"} << -1
+                                 << ready;
+    QTest::newRow("remote, then deck") << QStringList{"https://example.org/talk.pptx", "talk.pptx"} << 1 << "";
+    QTest::newRow("no urls, plain text") << QStringList{"text:/tmp/talk.pptx"} << -1 << ready;
+    QTest::newRow("empty url list") << QStringList{} << -1 << ready;
 }
 
 void TestDrop::lookup()
 {
     QFETCH(QStringList, entries);
     QFETCH(int, found);
+    QFETCH(QString, refused);
     QList<QUrl> list;
     QStringList paths;
     auto data = std::make_unique<CountingMimeData>();
@@ -204,7 +214,10 @@ void TestDrop::lookup()
             path = dir->filePath(entry.mid(5));
             list.append(QUrl::fromLocalFile(path));
         } else {
-            path = entry.endsWith(QStringLiteral(".pptx"), Qt::CaseInsensitive) ? file(entry) : dir->filePath(entry);
+            const bool deck_name = std::any_of(
+                PodiaryNotesExportWindow::DROP_EXTENSIONS.begin(), PodiaryNotesExportWindow::DROP_EXTENSIONS.end(),
+                [&](const char* ext) { return entry.endsWith(QLatin1String(ext), Qt::CaseInsensitive); });
+            path = deck_name ? file(entry) : dir->filePath(entry);
             if (!QFileInfo::exists(path)) {
                 QFile f(path);
                 QVERIFY(f.open(QIODevice::WriteOnly));
@@ -219,7 +232,7 @@ void TestDrop::lookup()
     const Outcome enter = send_enter(data.get());
     QCOMPARE(enter.accepted, found >= 0);
     QCOMPARE(drop_active(), found >= 0 ? QStringLiteral("true") : QStringLiteral("false"));
-    QCOMPARE(status(), found >= 0 ? QStringLiteral("Drop to load this deck") : QStringLiteral("Ready"));
+    QCOMPARE(status(), found >= 0 ? QStringLiteral("Drop to load this deck") : refused);
     if (found < 0) hover_with_a_deck();
     const Outcome move = send_move(data.get());
     QCOMPARE(move.accepted, found >= 0);
@@ -242,7 +255,7 @@ void TestDrop::lookup()
     } else {
         QCOMPARE(window->get_deck_path(), QString());
         QCOMPARE(selected.size(), 0);
-        QCOMPARE(status(), QStringLiteral("Ready"));
+        QCOMPARE(status(), refused);
         QVERIFY(!window->export_panel->export_btn->isEnabled());
     }
 }
@@ -352,7 +365,7 @@ void TestDrop::dropping_the_loaded_deck_again()
     QCOMPARE(status(), QStringLiteral("Loaded talk.pptx"));
 }
 
-void TestDrop::unreadable_deck_still_loads()
+void TestDrop::unreadable_deck_loads_but_cannot_export()
 {
     const QString path = dir->filePath(QStringLiteral("broken.pptx"));
     {
@@ -367,8 +380,10 @@ void TestDrop::unreadable_deck_still_loads()
     QVERIFY(drop.accepted);
     QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Could not read this file"));
     QVERIFY(io.out.startsWith("[notes_export] get_slide_count failed for " + path.toUtf8() + ": "));
-    QVERIFY(window->export_panel->export_btn->isEnabled());
-    QCOMPARE(status(), QStringLiteral("Loaded broken.pptx"));
+    QVERIFY(!window->export_panel->export_btn->isEnabled());
+    // The reader's reason, naming the file, not its folder.
+    QVERIFY2(status().startsWith(QStringLiteral("'broken.pptx' ")), qPrintable(status()));
+    QVERIFY(!status().contains(dir->path()));
 }
 
 void TestDrop::busy_refuses_without_looking()

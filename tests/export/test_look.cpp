@@ -107,6 +107,11 @@ private slots:
     void footer();
     void accessible_names();
 
+    void focus_is_visible_data();
+    void focus_is_visible();
+    void busy_browse_button_looks_disabled();
+    void banner_icon_on_first_line();
+
 private:
     QRect in_window(QWidget* widget) const
     {
@@ -188,12 +193,14 @@ void TestLook::sheet_rules()
     int comments = 0;
     const QString sheet = notes_export::get_stylesheet();
     const QList<Rule> rules = parse_rules(sheet, &comments);
-    QCOMPARE(rules.size(), expected.size());
+    // The window's look comes first and unchanged; the focus and banner-button
+    // rules follow it.
+    QVERIFY(rules.size() > expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QCOMPARE(rules[i].selector, expected[i].selector);
         QCOMPARE(rules[i].declarations, expected[i].declarations);
     }
-    QCOMPARE(comments, 6);
+    QCOMPARE(comments, 7);
     // Each group comment stands right before its group's first rule.
     const QStringList group_starts = {"QPushButton#primaryAction {", "QFrame#heroFlush {", "QFrame#featureCard {",
                                       "QFrame#resultFrame {", "QLabel#footerSuite {", "QStatusBar {"};
@@ -202,7 +209,7 @@ void TestLook::sheet_rules()
     for (const QRegularExpressionMatch& m : comment_then_rule.globalMatch(sheet)) {
         after_comments.append(m.captured(1).simplified());
     }
-    QCOMPARE(after_comments, group_starts);
+    QCOMPARE(after_comments.mid(0, 6), group_starts);
     QCOMPARE(notes_export::get_stylesheet(), sheet);  // built the same on every call
 }
 
@@ -402,6 +409,125 @@ void TestLook::accessible_names()
     QAccessibleInterface* link_access = QAccessible::queryAccessibleInterface(link);
     QCOMPARE(link_access->text(QAccessible::Name), QStringLiteral("Podiary - PowerPoint tools for content production"));
     QVERIFY(link_access->text(QAccessible::Description).contains(QLatin1String(notes_export::FooterWidget::PRODUCT_SITE_HOST)));
+}
+
+void TestLook::focus_is_visible_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("export button") << "export";
+    QTest::newRow("Browse button") << "browse";
+    QTest::newRow("format radio") << "radio";
+    QTest::newRow("banner's Open button") << "open";
+    QTest::newRow("footer link") << "link";
+}
+
+void TestLook::focus_is_visible()
+{
+    QFETCH(QString, control);
+    // A deck and a finished export, so every control is there and enabled.
+    const QString deck = dir->filePath(QStringLiteral("talk.pptx"));
+    test_decks::write_deck(deck, {test_decks::slide(QStringLiteral("T"), QStringLiteral("N"))});
+    dialogs->open_answers = {deck};
+    window->hero->browse_btn->click();
+    dialogs->save_answers = {dir->filePath(QStringLiteral("out.txt"))};
+    window->export_panel->format_options.at(1).first->click();
+    window->export_panel->export_btn->click();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    auto* panel = window->export_panel;
+    QWidget* widget = control == QLatin1String("export")   ? static_cast<QWidget*>(panel->export_btn)
+                      : control == QLatin1String("browse") ? static_cast<QWidget*>(window->hero->browse_btn)
+                      : control == QLatin1String("radio")  ? static_cast<QWidget*>(panel->format_options.at(2).first)
+                      : control == QLatin1String("open")   ? static_cast<QWidget*>(panel->open_btn)
+                                              : static_cast<QWidget*>(window->findChild<QLabel*>(QStringLiteral("footerUpsell")));
+    QVERIFY(widget->isVisible() && widget->isEnabled());
+    // Pixels of the palette's blue, within a few steps, on the control.
+    const auto blue_pixels = [&] {
+        const QImage image = grab_window(window.get());
+        const QRect r = in_window(widget);
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - 0x4a) + std::abs(c.green() - 0x9e) + std::abs(c.blue() - 0xff) < 40) ++count;
+            }
+        }
+        return count;
+    };
+    window->setFocus();  // nothing of ours focused
+    const int unfocused = blue_pixels();
+    const QSize size = widget->size();
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->hasFocus());
+    const int focused = blue_pixels();
+    // A ring, not a speck: at least half the control's outline turns blue.
+    QVERIFY2(focused - unfocused >= (size.width() + size.height()),
+             qPrintable(QStringLiteral("%1 blue pixels unfocused, %2 focused").arg(unfocused).arg(focused)));
+    QCOMPARE(widget->size(), size);  // the ring moves nothing
+}
+
+void TestLook::busy_browse_button_looks_disabled()
+{
+    QPushButton* browse = window->hero->browse_btn;
+    const QRect r = in_window(browse);
+    const QPoint ground(r.left() + 6, r.center().y());
+    QImage image = grab_window(window.get());
+    const QColor enabled_ground = pixel_at(image, ground);
+    const QColor enabled_ink = strongest_ink(image, r.adjusted(8, 6, -8, -6), enabled_ground);
+
+    window->set_busy(QStringLiteral("Extracting notes..."));
+    image = grab_window(window.get());
+    const QColor busy_ground = pixel_at(image, ground);
+    const QColor busy_ink = strongest_ink(image, r.adjusted(8, 6, -8, -6), busy_ground);
+    window->set_ready(QStringLiteral("Ready"));
+
+    // Greyed: another ground, and text of less contrast.
+    QVERIFY(busy_ground != enabled_ground);
+    const auto contrast = [](QColor a, QColor b) {
+        return std::abs(a.lightness() - b.lightness());
+    };
+    QVERIFY2(contrast(busy_ink, busy_ground) < contrast(enabled_ink, enabled_ground) - 40,
+             qPrintable(busy_ink.name() + busy_ground.name() + enabled_ink.name() + enabled_ground.name()));
+}
+
+void TestLook::banner_icon_on_first_line()
+{
+    auto* panel = window->export_panel;
+    panel->show_result(QStringLiteral("Export failed: 'Handout draft.pptx' is password-protected or in the "
+                                      "old .ppt format; save it as an unprotected .pptx file and try again."),
+                       true);
+    QCoreApplication::processEvents();
+    const QImage image = grab_window(window.get());
+    const QColor ground(0xfe, 0xf2, 0xf2);
+    // The rows where something is drawn, in the icon's and the text's columns.
+    const auto inked_rows = [&](QWidget* label) {
+        const QRect r = in_window(label);
+        QList<int> rows;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
+                        + std::abs(c.blue() - ground.blue()) > 60) {
+                    rows.append(y);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const QList<int> icon = inked_rows(panel->result_icon);
+    const QList<int> text = inked_rows(panel->result_text);
+    QVERIFY(!icon.isEmpty() && !text.isEmpty());
+    QVERIFY2(text.last() - text.first() > 2 * panel->result_text->fontMetrics().height(),
+             "the message should wrap to several lines");
+    // The first line's ink ends at the first gap between inked rows.
+    int first_line_end = text.first();
+    while (text.contains(first_line_end + 1)) ++first_line_end;
+    const int icon_middle = (icon.first() + icon.last()) / 2;
+    QVERIFY2(icon_middle >= text.first() && icon_middle <= first_line_end,
+             qPrintable(QStringLiteral("icon %1..%2, first line %3..%4")
+                            .arg(icon.first()).arg(icon.last()).arg(text.first()).arg(first_line_end)));
 }
 
 QTEST_MAIN(TestLook)

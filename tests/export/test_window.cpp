@@ -5,16 +5,19 @@
 #include "export_panel.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "raw_zip.h"
 #include "std_capture.h"
 #include "test_decks.h"
 
 #include <notes_extract.h>
 
 #include <QButtonGroup>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -68,6 +71,24 @@ QByteArray read_file(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Records the URLs QDesktopServices was asked to open, instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// Lets posted layout requests and resizes take effect.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // What a probe saw of the window at one event pump of an export.
 struct Seen {
     QString status;
@@ -98,7 +119,8 @@ private slots:
 
     void format_options_data();
     void format_options();
-    void clicks_beside_the_radio_change_nothing();
+    void row_click_chooses_format_data();
+    void row_click_chooses_format();
 
     void proposed_name_data();
     void proposed_name();
@@ -118,9 +140,19 @@ private slots:
     void failed_export_data();
     void failed_export();
     void export_again_after_failure();
-    void new_deck_after_export_keeps_status();
+    void browse_after_export_replaces_status();
 
     void busy_state_inside_export();
+
+    void open_dialog_starts_where_the_user_works();
+    void long_deck_name_is_elided();
+    void banner_is_never_cut_data();
+    void banner_is_never_cut();
+    void keyboard_data();
+    void keyboard();
+    void open_and_show_in_folder();
+    void unreadable_notes_are_counted();
+    void deck_from_the_command_line();
 
 private:
     // Loads path through Browse with the fake open dialog.
@@ -143,6 +175,24 @@ private:
         f.open(QIODevice::WriteOnly);
         f.write("this is no zip archive");
         return path;
+    }
+
+    // A file that starts like every OLE compound file: what a
+    // password-protected deck and an old binary .ppt look like from outside.
+    QString ole_file(const QString& name)
+    {
+        const QString path = dir->filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+        return path;
+    }
+    // Exports the loaded deck to name in dir with the given format row.
+    Captured export_to(const QString& name, int row = 0)
+    {
+        window->export_panel->format_options.at(row).first->click();
+        dialogs->save_answers = {dir->filePath(name)};
+        return capture_std_streams([&] { window->export_panel->export_btn->click(); });
     }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -175,6 +225,9 @@ void TestWindow::start_up()
     QCOMPARE(window->size(), QSize(560, 520));
     QCOMPARE(status(), QStringLiteral("Ready"));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    // The project's icon, from the resources linked into the window.
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(256, 256)));
 
     DeckHeroSection* hero = window->hero;
     QCOMPARE(hero->objectName(), QStringLiteral("heroFlush"));
@@ -218,7 +271,8 @@ void TestWindow::load_deck_data()
     QTest::newRow("no slides") << "empty" << "0 slides";
     QTest::newRow("one slide") << "one" << "1 slide";
     QTest::newRow("twelve slides") << "twelve" << "12 slides";
-    QTest::newRow("unreadable") << "garbage" << "Could not read this file";
+    QTest::newRow("text file named .pptx") << "garbage" << "Could not read this file";
+    QTest::newRow("OLE file (protected or .ppt)") << "ole" << "Could not read this file";
 }
 
 void TestWindow::load_deck()
@@ -234,9 +288,12 @@ void TestWindow::load_deck()
         QStringList notes;
         for (int i = 0; i < 12; ++i) notes << QString();
         path = deck(QStringLiteral("twelve.pptx"), slides_with_notes(notes));
+    } else if (kind == QLatin1String("ole")) {
+        path = ole_file(QStringLiteral("locked.pptx"));
     } else {
         path = garbage(QStringLiteral("not a deck.pptx"));
     }
+    const bool readable = subtitle != QLatin1String("Could not read this file");
 
     QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
     const Captured io = capture_std_streams([&] { browse(path); });
@@ -245,32 +302,46 @@ void TestWindow::load_deck()
     QCOMPARE(opens.size(), 1);
     QCOMPARE(opens[0].parent, window->hero);
     QCOMPARE(opens[0].caption, QStringLiteral("Select PowerPoint File"));
-    QCOMPARE(opens[0].text, QString());
-    QCOMPARE(opens[0].filter, QStringLiteral("PowerPoint Files (*.pptx);;All Files (*.*)"));
+    QCOMPARE(opens[0].filter, QStringLiteral("PowerPoint presentations (*.pptx *.pptm *.ppsx *.ppsm *.potx "
+                                             "*.potm);;All Files (*.*)"));
 
     QCOMPARE(window->hero->deck_name->text(), QFileInfo(path).fileName());
+    QCOMPARE(window->hero->deck_name->toolTip(), path);
     QCOMPARE(window->hero->deck_subtitle->text(), subtitle);
     QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Change..."));
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.at(0).at(0).toString(), path);
-    QVERIFY(window->export_panel->export_btn->isEnabled());
     QVERIFY(window->export_panel->result_frame->isHidden());
-    QCOMPARE(status(), QStringLiteral("Ready"));
+    // An unreadable deck cannot be exported: it would only fail the same way
+    // after the save dialog.
+    QCOMPARE(window->export_panel->export_btn->isEnabled(), readable);
 
-    if (kind == QLatin1String("garbage")) {
-        QString error;
-        try {
-            notes_extract::get_slide_count(path);
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(QString::fromUtf8(io.out),
-                 QStringLiteral("[notes_export] get_slide_count failed for %1: %2\n").arg(path, error));
-    } else {
+    if (readable) {
+        QCOMPARE(status(), QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName()));
+        QCOMPARE(window->hero->deck_subtitle->toolTip(), QString());
         QCOMPARE(io.out, QByteArray());
+        return;
     }
+    QString error;
+    try {
+        notes_extract::get_slide_count(path);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    QVERIFY(error.contains(path));
+    // The log keeps the full path; what the person reads names the file only.
+    QCOMPARE(QString::fromUtf8(io.out),
+             QStringLiteral("[notes_export] get_slide_count failed for %1: %2\n").arg(path, error));
+    const QString shown = QString(error).replace(path, QFileInfo(path).fileName());
+    QCOMPARE(status(), shown);
+    QCOMPARE(window->hero->deck_subtitle->toolTip(), shown);
+    QVERIFY(!status().contains(dir->path()));
+
+    // A readable deck loaded next can be exported again.
+    browse(deck(QStringLiteral("good.pptx"), slides_with_notes({QStringLiteral("n")})));
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QCOMPARE(status(), QStringLiteral("Loaded good.pptx"));
 }
 
 void TestWindow::cancelled_open_changes_nothing()
@@ -395,14 +466,55 @@ void TestWindow::format_options()
     }
 }
 
-void TestWindow::clicks_beside_the_radio_change_nothing()
+void TestWindow::row_click_chooses_format_data()
 {
+    // Where in the row the press and the release land: on the label, in the
+    // frame's empty right part, in its left margin before the radio button,
+    // or on the radio widget beside its indicator.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("chooses");
+    QTest::newRow("text: label") << 1 << "label" << true;
+    QTest::newRow("text: right end") << 1 << "right" << true;
+    QTest::newRow("markdown: left margin") << 2 << "margin" << true;
+    QTest::newRow("markdown: beside the indicator") << 2 << "radio edge" << true;
+    QTest::newRow("text: released outside the row") << 1 << "drag out" << false;
+    QTest::newRow("text: right button") << 1 << "right button" << false;
+}
+
+void TestWindow::row_click_chooses_format()
+{
+    QFETCH(int, row);
+    QFETCH(QString, where);
+    QFETCH(bool, chooses);
     ExportPanel* panel = window->export_panel;
-    QFrame* text_frame = panel->format_options.at(1).second;
-    QTest::mouseClick(text_frame, Qt::LeftButton, {}, QPoint(text_frame->width() - 5, 5));
-    QTest::mouseClick(text_frame->findChild<QLabel*>(QStringLiteral("formatLabel")), Qt::LeftButton);
-    QCOMPARE(panel->get_selected_format(), QStringLiteral("docx"));
-    QCOMPARE(text_frame->property("selected"), QVariant(false));
+    const auto [radio, frame] = panel->format_options.at(row);
+    auto* label = frame->findChild<QLabel*>(QStringLiteral("formatLabel"));
+    QSignalSpy clicked(radio, &QRadioButton::clicked);
+    QSignalSpy toggled(radio, &QRadioButton::toggled);
+
+    if (where == QLatin1String("label")) {
+        QTest::mouseClick(label, Qt::LeftButton);
+    } else if (where == QLatin1String("right")) {
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 5, frame->height() / 2));
+    } else if (where == QLatin1String("margin")) {
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(4, frame->height() - 4));
+    } else if (where == QLatin1String("radio edge")) {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() - 1, radio->height() - 1));
+    } else if (where == QLatin1String("drag out")) {
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(panel->width() / 2, 2));
+    } else {
+        QTest::mouseClick(label, Qt::RightButton);
+    }
+
+    const int chosen = chooses ? row : 0;
+    QCOMPARE(panel->get_selected_format(), QLatin1String(ExportPanel::FORMATS.at(chosen).key));
+    QCOMPARE(clicked.size(), chooses ? 1 : 0);
+    QCOMPARE(toggled.size(), chooses ? 1 : 0);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(panel->format_options.at(i).second->property("selected"), QVariant(i == chosen));
+    }
 }
 
 void TestWindow::proposed_name_data()
@@ -463,13 +575,21 @@ void TestWindow::cancelled_save_changes_nothing()
 
 void TestWindow::appended_extension_data()
 {
+    // The chosen format's row, the name typed in the save dialog, the file
+    // written, and the format it is written in (a row of FORMATS).
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("written");
-    QTest::newRow("txt appended") << 1 << "summary" << "summary.txt";
-    QTest::newRow("case ignored") << 1 << "Summary.TXT" << "Summary.TXT";
-    QTest::newRow("other extension kept") << 0 << "summary.md" << "summary.md.docx";
-    QTest::newRow("md appended") << 2 << "notes.txt" << "notes.txt.md";
+    QTest::addColumn<int>("format");
+    QTest::newRow("no extension: word appended") << 0 << "script" << "script.docx" << 0;
+    QTest::newRow("no extension: txt appended") << 1 << "summary" << "summary.txt" << 1;
+    QTest::newRow("own extension, any case") << 1 << "Summary.TXT" << "Summary.TXT" << 1;
+    QTest::newRow("md typed with word chosen") << 0 << "script.md" << "script.md" << 2;
+    QTest::newRow("TXT typed with word chosen") << 0 << "script.TXT" << "script.TXT" << 1;
+    QTest::newRow("txt typed with markdown chosen") << 2 << "notes.txt" << "notes.txt" << 1;
+    QTest::newRow("docx typed with text chosen") << 1 << "notes.Docx" << "notes.Docx" << 0;
+    QTest::newRow("ends in the chosen one") << 0 << "script.md.docx" << "script.md.docx" << 0;
+    QTest::newRow("unknown extension kept") << 2 << "notes.rtf" << "notes.rtf.md" << 2;
 }
 
 void TestWindow::appended_extension()
@@ -477,17 +597,22 @@ void TestWindow::appended_extension()
     QFETCH(int, row);
     QFETCH(QString, answer);
     QFETCH(QString, written);
+    QFETCH(int, format);
     browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a"), QString()})));
-    window->export_panel->format_options.at(row).first->click();
-    dialogs->save_answers = {dir->filePath(answer)};
 
-    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    export_to(answer, row);
 
     QVERIFY(QFileInfo(dir->filePath(written)).isFile());
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 2);  // the deck and the output
     QCOMPARE(window->export_panel->result_text->text(),
              QStringLiteral("Exported 1 of 2 slides to %1").arg(written));
     QVERIFY(dialogs->asked_of(QStringLiteral("confirm")).isEmpty());
+    // Written in the format the name asked for, which the window now shows chosen.
+    const QByteArray start = read_file(dir->filePath(written)).left(16);
+    const QByteArray expected_start[] = {"PK\x03\x04", "Slide 1: ", "# Speaker Notes"};
+    QVERIFY2(start.startsWith(expected_start[format]), start.constData());
+    QCOMPARE(window->export_panel->format_options.at(format).first->isChecked(), true);
+    QCOMPARE(window->export_panel->format_options.at(format).second->property("selected"), QVariant(true));
 }
 
 void TestWindow::replace_question_for_completed_name_data()
@@ -665,17 +790,18 @@ void TestWindow::missing_deck()
 void TestWindow::failed_export_data()
 {
     QTest::addColumn<bool>("unreadable_deck");
-    QTest::newRow("deck cannot be read") << true;
+    QTest::newRow("deck replaced by a non-deck after loading") << true;
     QTest::newRow("folder cannot be written") << false;
 }
 
 void TestWindow::failed_export()
 {
     QFETCH(bool, unreadable_deck);
-    const QString path = unreadable_deck
-                             ? garbage(QStringLiteral("broken.pptx"))
-                             : deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    const QString path = deck(QStringLiteral("broken.pptx"), slides_with_notes({QStringLiteral("a")}));
     capture_std_streams([&] { browse(path); });
+    if (unreadable_deck) {
+        garbage(QStringLiteral("broken.pptx"));  // rewritten while the window shows it
+    }
     const QString output = unreadable_deck ? dir->filePath(QStringLiteral("out.docx"))
                                            : dir->filePath(QStringLiteral("no such folder/out.docx"));
     dialogs->save_answers = {output};
@@ -687,14 +813,16 @@ void TestWindow::failed_export()
     QVERIFY2(banner.startsWith(QStringLiteral("Export failed: ")), qPrintable(banner));
     const QString error = banner.mid(QStringLiteral("Export failed: ").size());
     QVERIFY(!error.isEmpty());
+    QString full_error = error;  // as logged and reported
     if (unreadable_deck) {
-        QString expected;
         try {
             notes_extract::extract_notes(path);
         } catch (const notes_extract::DeckReadError& e) {
-            expected = QString::fromUtf8(e.what());
+            full_error = QString::fromUtf8(e.what());
         }
-        QCOMPARE(error, expected);
+        // The banner names the deck by its file name; the log keeps the path.
+        QVERIFY2(full_error.contains(path), qPrintable(full_error));
+        QCOMPARE(error, QString(full_error).replace(path, QStringLiteral("broken.pptx")));
     }
     QCOMPARE(window->export_panel->result_icon->text(), QStringLiteral("\u2717"));
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
@@ -704,11 +832,11 @@ void TestWindow::failed_export()
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(window->get_deck_path(), path);
 
-    const QByteArray log_line = "[notes_export] Export failed: " + error.toUtf8() + "\n";
+    const QByteArray log_line = "[notes_export] Export failed: " + full_error.toUtf8() + "\n";
     QVERIFY2(io.out.contains(log_line), io.out.constData());
     QCOMPARE(io.out.count("[notes_export]"), 1);
     const QString report = QString::fromUtf8(io.err);
-    QVERIFY2(report.contains(QStringLiteral("message: ") + error), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("message: ") + full_error), qPrintable(report));
     if (unreadable_deck) {
         QVERIFY2(report.contains(QStringLiteral("kind: notes_extract::DeckReadError")), qPrintable(report));
     } else {
@@ -731,18 +859,22 @@ void TestWindow::export_again_after_failure()
     QVERIFY(QFileInfo(dir->filePath(QStringLiteral("out.docx"))).isFile());
 }
 
-void TestWindow::new_deck_after_export_keeps_status()
+void TestWindow::browse_after_export_replaces_status()
 {
     browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
-    dialogs->save_answers = {dir->filePath(QStringLiteral("out.docx"))};
-    capture_std_streams([&] { window->export_panel->export_btn->click(); });
-    QVERIFY(window->export_panel->result_frame->isVisible());
+    export_to(QStringLiteral("no such folder/out.docx"));
+    QCOMPARE(status(), QStringLiteral("Export failed"));
 
     browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QString(), QString()})));
     QVERIFY(window->export_panel->result_frame->isHidden());
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("idle")));
     QCOMPARE(window->export_panel->result_text->text(), QString());
-    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes"));
+    QCOMPARE(status(), QStringLiteral("Loaded other.pptx"));
+
+    export_to(QStringLiteral("out.docx"));
+    QCOMPARE(status(), QStringLiteral("Exported 0 slide(s) with notes"));
+    browse(deck(QStringLiteral("third.pptx"), slides_with_notes({QString()})));
+    QCOMPARE(status(), QStringLiteral("Loaded third.pptx"));
 }
 
 void TestWindow::busy_state_inside_export()
@@ -809,6 +941,233 @@ void TestWindow::busy_state_inside_export()
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out.txt"))));
     QCOMPARE(panel->get_selected_format(), QStringLiteral("txt"));
     QCOMPARE(panel->result_text->text(), QStringLiteral("Exported 1 of 1 slides to out.docx"));
+}
+
+void TestWindow::open_dialog_starts_where_the_user_works()
+{
+    // A home of the test's own, so Documents is a folder the test controls.
+    const QByteArray saved_home = qgetenv("HOME");
+    const QByteArray saved_config = qgetenv("XDG_CONFIG_HOME");
+    const QString home = dir->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
+    qputenv("HOME", home.toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+
+    browse(QString());  // cancelled
+    const QString decks = dir->filePath(QStringLiteral("decks"));
+    QVERIFY(QDir().mkpath(decks));
+    const QString path = decks + QStringLiteral("/talk.pptx");
+    test_decks::write_deck(path, slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    browse(QString());
+    window->hero->set_file(QString());
+    QVERIFY(QDir(home).rmdir(QStringLiteral("Documents")));
+    browse(QString());
+
+    qputenv("HOME", saved_home);
+    if (!saved_config.isNull()) qputenv("XDG_CONFIG_HOME", saved_config);
+    const QList<FakeDialogs::Asked> opens = dialogs->asked_of(QStringLiteral("open"));
+    QCOMPARE(opens.size(), 4);
+    QCOMPARE(opens[0].text, home + QStringLiteral("/Documents"));  // before any deck
+    QCOMPARE(opens[2].text, decks);                                 // the loaded deck's folder
+    QCOMPARE(opens[3].text, home);                                  // no Documents folder
+}
+
+void TestWindow::long_deck_name_is_elided()
+{
+    const QString name = QStringLiteral("Q3 2025 All-Hands Meeting with Hiring Plan and Roadmap.pptx");
+    const QString path = deck(name, slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    settle();
+
+    notes_export::ElidedLabel* label = window->hero->deck_name;
+    const QString shown = label->text();
+    QVERIFY2(shown != name && shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("Q3 20")) && shown.endsWith(QStringLiteral("Roadmap.pptx")),
+             qPrintable(shown));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    QCOMPARE(label->toolTip(), path);
+    QCOMPARE(label->full_text(), name);
+    // The name does not push the Browse button out of the header.
+    QVERIFY(window->hero->browse_btn->geometry().right() <= window->hero->contentsRect().right());
+
+    window->resize(1200, 560);
+    settle();
+    QCOMPARE(label->text(), name);
+}
+
+void TestWindow::banner_is_never_cut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("deck_name");
+    const QString long_name =
+        QStringLiteral("Quarterly business review for the regional sales teams, final version 3.pptx");
+    QTest::newRow("minimum size, reader's refusal") << QSize(560, 520) << true << "Handout draft.pptx";
+    QTest::newRow("default size, reader's refusal") << QSize(600, 560) << true << "Handout draft.pptx";
+    QTest::newRow("minimum size, refusal naming a long file") << QSize(560, 520) << true << long_name;
+    QTest::newRow("minimum size, success with a long file") << QSize(560, 520) << false << long_name;
+    QTest::newRow("default size, success with a long file") << QSize(600, 560) << false << long_name;
+}
+
+void TestWindow::banner_is_never_cut()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, error);
+    QFETCH(QString, deck_name);
+    browse(deck(deck_name, slides_with_notes({QStringLiteral("a")})));
+    if (error) {
+        ole_file(deck_name);  // the reader's longest refusal
+    }
+    export_to(QFileInfo(deck_name).completeBaseName() + QStringLiteral("_notes.docx"));
+    ExportPanel* panel = window->export_panel;
+    QCOMPARE(panel->result_frame->property("state"),
+             QVariant(error ? QStringLiteral("error") : QStringLiteral("success")));
+
+    window->resize(size);
+    settle();
+    QCOMPARE(window->width(), size.width());
+    QLabel* text = panel->result_text;
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+             qPrintable(QStringLiteral("%1 < %2 for: %3")
+                            .arg(text->height())
+                            .arg(text->heightForWidth(text->width()))
+                            .arg(text->text())));
+    // Nothing below the banner is squeezed or pushed out of sight either.
+    QVERIFY(panel->export_btn->height() >= panel->export_btn->sizeHint().height());
+    auto* footer = window->findChild<QLabel*>(QStringLiteral("footerUpsell"));
+    QVERIFY(footer->mapTo(window.get(), QPoint(0, footer->height())).y() <= window->statusBar()->y());
+    if (!error) {
+        QVERIFY(panel->open_btn->height() >= panel->open_btn->sizeHint().height());
+    }
+}
+
+void TestWindow::keyboard_data()
+{
+    // The focused control, the key pressed, whether the window is busy, and
+    // the dialog the key must open ("" for none).
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("opens");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Return on export") << "export" << int(Qt::Key_Return) << none << false << "save";
+    QTest::newRow("Enter on export") << "export" << int(Qt::Key_Enter) << none << false << "save";
+    QTest::newRow("Return on Browse") << "browse" << int(Qt::Key_Return) << none << false << "open";
+    QTest::newRow("Ctrl+O") << "radio" << int(Qt::Key_O) << ctrl << false << "open";
+    QTest::newRow("Ctrl+E") << "radio" << int(Qt::Key_E) << ctrl << false << "save";
+    QTest::newRow("Ctrl+O while busy") << "radio" << int(Qt::Key_O) << ctrl << true << "";
+    QTest::newRow("Ctrl+E while busy") << "radio" << int(Qt::Key_E) << ctrl << true << "";
+}
+
+void TestWindow::keyboard()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, busy);
+    QFETCH(QString, opens);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    dialogs->asked.clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* target = focus == QLatin1String("export") ? static_cast<QWidget*>(window->export_panel->export_btn)
+                      : focus == QLatin1String("browse") ? static_cast<QWidget*>(window->hero->browse_btn)
+                                                         : window->export_panel->format_options.at(1).first;
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    if (busy) window->set_busy(QStringLiteral("Extracting notes..."));
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QStringList asked;
+    for (const FakeDialogs::Asked& a : dialogs->asked) asked << a.kind;
+    QCOMPARE(asked, opens.isEmpty() ? QStringList() : QStringList{opens});
+    if (busy) window->set_ready(QStringLiteral("Ready"));
+    // The buttons' tooltips name their shortcuts.
+    QVERIFY(window->hero->browse_btn->toolTip().contains(
+        QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText)));
+    QVERIFY(window->export_panel->export_btn->toolTip().contains(
+        QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
+}
+
+void TestWindow::open_and_show_in_folder()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    ExportPanel* panel = window->export_panel;
+    QVERIFY(panel->open_btn->isHidden());
+
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    export_to(QStringLiteral("out.md"), 2);
+    QVERIFY(panel->open_btn->isVisible());
+    QVERIFY(panel->folder_btn->isVisible());
+    QCOMPARE(panel->open_btn->text(), QStringLiteral("Open"));
+    QCOMPARE(panel->folder_btn->text(), QStringLiteral("Show in Folder"));
+    panel->open_btn->click();
+    panel->folder_btn->click();
+    QCOMPARE(recorder.urls, (QList<QUrl>{QUrl::fromLocalFile(dir->filePath(QStringLiteral("out.md"))),
+                                         QUrl::fromLocalFile(QFileInfo(dir->filePath(QStringLiteral("out.md"))).absolutePath())}));
+
+    // They go with the banner, and a failure never offers them.
+    browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QStringLiteral("b")})));
+    QVERIFY(panel->open_btn->isHidden());
+    export_to(QStringLiteral("no such folder/out.md"), 2);
+    QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    QVERIFY(panel->open_btn->isHidden());
+    QVERIFY(panel->folder_btn->isHidden());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestWindow::unreadable_notes_are_counted()
+{
+    // Slide 1's notes page is stored with a wrong CRC; slide 2 is sound.
+    QList<raw_zip::RawEntry> entries;
+    const QList<test_decks::Entry> parts = test_decks::deck_entries(
+        {test_decks::slide(QStringLiteral("One"), QStringLiteral("lost notes")),
+         test_decks::slide(QStringLiteral("Two"), QStringLiteral("kept notes"))});
+    for (const auto& [name, bytes] : parts) {
+        raw_zip::RawEntry entry = raw_zip::deflated(name.toUtf8(), bytes);
+        if (name == QLatin1String("ppt/notesSlides/notesSlide1.xml")) entry.crc ^= 0xffffffffu;
+        entries.append(entry);
+    }
+    const QString path = dir->filePath(QStringLiteral("damaged.pptx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(raw_zip::build(entries));
+    f.close();
+    browse(path);
+
+    export_to(QStringLiteral("out.txt"), 1);
+
+    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes; notes of 1 slide(s) could not be read"));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 of 2 slides to out.txt"));
+}
+
+void TestWindow::deck_from_the_command_line()
+{
+    // Without a display and with Qt's own option in front of the deck: Qt
+    // must take "-platform offscreen", and the window the deck after it.
+    const QString path = garbage(QStringLiteral("opened with.pptx"));
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(name));
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(NOTES_EXPORT_EXE), {QStringLiteral("-platform"), QStringLiteral("offscreen"), path});
+    QVERIFY(app.waitForStarted());
+    // Loading the deck reads its slide count, whose failure is logged with the path.
+    const QByteArray expected = "[notes_export] get_slide_count failed for " + path.toUtf8() + ": ";
+    QByteArray out;
+    QDeadlineTimer deadline(20000);
+    while (!out.contains(expected) && !deadline.hasExpired() && app.state() == QProcess::Running) {
+        app.waitForReadyRead(100);
+        out += app.readAllStandardOutput();
+    }
+    app.kill();
+    app.waitForFinished();
+    QVERIFY2(out.contains(expected), out.constData());
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Texts the window shows a person, built from what the libraries report.
+
+#include <QFontMetrics>
+#include <QString>
+
+namespace notes_export {
+
+// message with every spelling of path in it (as given, absolute, with links
+// resolved, in native separators) replaced by that spelling's file name, so a
+// reader's reason reads "'talk.pptx' is ..." instead of a long folder path.
+// An empty path leaves message unchanged.
+QString with_file_name(const QString& message, const QString& path);
+
+// text as it fits in width pixels of metrics: unchanged when it fits, else
+// elided in the middle with its last suffix (".pptx") kept whole.
+QString elided_keeping_suffix(const QString& text, const QFontMetrics& metrics, int width);
+
+}  // namespace notes_export

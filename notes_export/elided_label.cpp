@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "elided_label.h"
+
+#include "display_text.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+
+namespace notes_export {
+
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent), full(text)
+{
+    // The layout decides the width; the text adapts to it, not the reverse.
+    setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    setTextFormat(Qt::PlainText);
+    setAccessibleName(text);
+    show_fitting();
+}
+
+void ElidedLabel::set_full_text(const QString& text)
+{
+    full = text;
+    // Assistive tools read the whole name, not the elided one.
+    setAccessibleName(text);
+    show_fitting();
+}
+
+QString ElidedLabel::full_text() const
+{
+    return full;
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    show_fitting();
+}
+
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The style sheet sets the font after construction.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        show_fitting();
+    }
+}
+
+void ElidedLabel::show_fitting()
+{
+    const QString shown = elided_keeping_suffix(full, fontMetrics(), contentsRect().width());
+    if (shown != text()) {
+        setText(shown);
+    }
+}
+
+}  // namespace notes_export
