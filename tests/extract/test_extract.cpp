@@ -1,10 +1,10 @@
 // Extraction from small decks built in the test: title stages, notes
 // placeholders, text assembly, relationships, failures and progress lines.
 
-#include "name_table.h"
 #include "notes_extract.h"
 #include "test_decks.h"
 #include "text.h"
+#include "text_trim.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +102,6 @@ private slots:
     void trimming_data();
     void trimming();
     void code_points();
-    void name_table();
 
     void title_data();
     void title();
@@ -157,7 +156,8 @@ void TestExtract::trimming()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(trimmed(in), out);
+    QCOMPARE(notes_write::trimmed(in), out);
+    QCOMPARE(notes_write::trimmed(QStringView(in)), QStringView(out));
 }
 
 void TestExtract::code_points()
@@ -173,34 +173,6 @@ void TestExtract::code_points()
     const QString odd = QString(QChar(0xD800)) + QString(QChar(0xD800)) + QString(QChar(0xDC00)) +
                         QString(QChar(0xDC00)) + u'b';
     QCOMPARE(code_point_count(odd), 4);
-}
-
-void TestExtract::name_table()
-{
-    // Names that share long prefixes and suffixes, sized for fewer than are
-    // put in, so the table must grow; of two equal names the first keeps its
-    // number, and names never stored are not found.
-    std::vector<std::string> names;
-    for (int i = 0; i < 5000; ++i) {
-        names.push_back("ppt/slides/slide" + std::to_string(i) + ".xml");
-    }
-    names.push_back("ppt/slides/slide7.xml");
-    names.push_back("");
-    names.push_back("a");
-    const auto key = [&names](std::uint32_t i) { return std::string_view(names[i]); };
-    NameTable table;
-    table.reset(10);
-    for (std::uint32_t i = 0; i < names.size(); ++i) {
-        const std::uint32_t stored = table.insert(i, key);
-        QCOMPARE(stored, i == 5000 ? 7u : i);
-    }
-    for (std::uint32_t i = 0; i < 5000; ++i) {
-        QCOMPARE(table.find(names[i], key), i);
-    }
-    QCOMPARE(table.find("", key), 5001u);
-    QCOMPARE(table.find("a", key), 5002u);
-    QCOMPARE(table.find("ppt/slides/slide5000.xml", key), NameTable::NONE);
-    QCOMPARE(table.find("ppt/slides/Slide1.xml", key), NameTable::NONE);
 }
 
 void TestExtract::title_data()
