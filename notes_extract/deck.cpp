@@ -81,15 +81,20 @@ bool is_skipped_shape(std::string_view local)
 
 }  // namespace
 
+QString Shape::text() const
+{
+    std::string utf8 = text_of(node);
+    return text_from_utf8(part != nullptr && part->nul_marked ? nul_restored(std::move(utf8)) : utf8);
+}
+
 const std::vector<Shape>& SlidePart::shapes()
 {
     if (loaded_) {
         return shapes_;
     }
-    XmlPart part;
-    if (package_->load(part_name_, part)) {
+    if (package_->load(part_name_, part_)) {
         const pugi::xml_node tree =
-            child_element(child_element(part.doc.document_element(), "cSld"), "spTree");
+            child_element(child_element(part_.doc.document_element(), "cSld"), "spTree");
         for (pugi::xml_node n = tree.first_child(); n; n = n.next_sibling()) {
             if (n.type() != pugi::node_element) {
                 continue;
@@ -101,8 +106,8 @@ const std::vector<Shape>& SlidePart::shapes()
             Shape& shape = shapes_.emplace_back();
             shape.placeholder_type = placeholder_type_of(node);
             shape.has_text_frame = static_cast<bool>(child_element(node, "txBody"));
-            std::string text = text_of(node);
-            shape.text = text_from_utf8(part.nul_marked ? nul_restored(std::move(text)) : text);
+            shape.node = node;
+            shape.part = &part_;
         }
     }
     loaded_ = true;

@@ -13,13 +13,19 @@
 
 namespace notes_extract {
 
-// A top-level shape of a slide's shape tree, as read from its part.
+// A top-level shape of a slide's shape tree, as read from its part; valid
+// while the SlidePart that gave it lives.
 struct Shape {
     std::string placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
     bool has_text_frame = false;   // true when the shape has a text body
+
     // The frame's paragraphs joined by line feeds; a line break inside a
     // paragraph is a line feed too. Empty when the shape has no text frame.
-    QString text;
+    // Built when asked for: most shapes of a slide are never looked at.
+    QString text() const;
+
+    pugi::xml_node node;
+    const XmlPart* part = nullptr;
 };
 
 // A slide or a notes slide: a part with a shape tree, read on first use.
@@ -48,6 +54,7 @@ private:
     OpcPackage* package_;
     std::string part_name_;
     bool loaded_ = false;
+    XmlPart part_;
     std::vector<Shape> shapes_;
 };
 

@@ -130,14 +130,14 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 {
     const std::optional<QString> placeholder = absorbing(failure, slide.part_name(), [&] {
         const Shape* title = slide.placeholder({"title", "ctrTitle"});
-        return title && title->has_text_frame ? notes_write::trimmed(title->text) : QString();
+        return title && title->has_text_frame ? notes_write::trimmed(title->text()) : QString();
     });
     if (placeholder && !placeholder->isEmpty()) {
         return *placeholder;
     }
     return absorbing(failure, slide.part_name(), [&] {
                for (const Shape& shape : slide.shapes()) {
-                   const QString text = shape.has_text_frame ? notes_write::trimmed(shape.text) : QString();
+                   const QString text = shape.has_text_frame ? notes_write::trimmed(shape.text()) : QString();
                    if (!text.isEmpty() && code_point_count(text) < 100) {
                        return text;
                    }
@@ -157,7 +157,7 @@ QString _get_slide_notes(SlidePart& slide, OpcPackage& package, std::optional<Fa
                }
                SlidePart notes(package, *notes_part);
                const Shape* body = notes.placeholder({"body"});
-               return body && body->has_text_frame ? notes_write::trimmed(body->text) : QString();
+               return body && body->has_text_frame ? notes_write::trimmed(body->text()) : QString();
            })
         .value_or(QString());
 }

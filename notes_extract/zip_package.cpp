@@ -312,34 +312,40 @@ std::string ZipPackage::read(std::uint32_t record, std::string_view name)
                           std::to_string(e.compressed_size) + " compressed bytes hold");
     }
     // The local header repeats the name and may carry its own extra field;
-    // the data follows both.
-    char local[30];
+    // the data follows both. One read takes the header and the data when the
+    // header is about as long as the directory's record says, a second one
+    // the data otherwise.
     if (e.local_offset > size_ || size_ - e.local_offset < 30) {
         damaged(name, "no local header");
     }
-    read_at(e.local_offset, local, 30);
-    if (u32(local) != SIG_LOCAL) {
+    const char* r = directory_.data() + record;
+    const std::uint64_t guess = 30ull + u16(r + 28) + u16(r + 30) + 256 + e.compressed_size;
+    compressed_.resize(static_cast<size_t>(std::min(size_ - e.local_offset, guess)));
+    read_at(e.local_offset, compressed_.data(), compressed_.size());
+    if (u32(compressed_.data()) != SIG_LOCAL) {
         damaged(name, "no local header");
     }
-    const std::uint64_t data_offset = e.local_offset + 30 + u16(local + 26) + u16(local + 28);
-    if (data_offset > size_ || e.compressed_size > size_ - data_offset) {
+    const std::uint64_t header = 30ull + u16(compressed_.data() + 26) + u16(compressed_.data() + 28);
+    if (header > size_ - e.local_offset || e.compressed_size > size_ - e.local_offset - header) {
         damaged(name, "truncated entry");
     }
+    if (header + e.compressed_size > compressed_.size()) {
+        compressed_.resize(static_cast<size_t>(header + e.compressed_size));
+        read_at(e.local_offset + header, compressed_.data() + header, e.compressed_size);
+    }
+    const char* raw = compressed_.data() + header;
     const auto size = static_cast<size_t>(e.size);
     std::string out;
     if (e.method == 0) {
-        out.resize(size);
-        read_at(data_offset, out.data(), size);
+        out.assign(raw, size);
     } else {
-        compressed_.resize(static_cast<size_t>(e.compressed_size));
-        read_at(data_offset, compressed_.data(), e.compressed_size);
         // The declared size is the whole output buffer: a stream that goes
         // on beyond it (how a ZIP bomb slips past the size check) stops at
         // that size instead of taking more memory.
         out.resize(size);
         size_t produced = 0;
         const libdeflate_result rc = libdeflate_deflate_decompress(
-            inflater_.get(), compressed_.data(), compressed_.size(), out.data(), size, &produced);
+            inflater_.get(), raw, static_cast<size_t>(e.compressed_size), out.data(), size, &produced);
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {
             throw PartTooLargeError(std::string(name) + " inflates to more than its declared " +
                                     std::to_string(size) + " bytes");

@@ -95,7 +95,7 @@ private:
     std::uint64_t entry_count_ = 0;
     std::unordered_map<std::string_view, std::uint32_t> names_;  // exact names, views into directory_
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
-    std::string compressed_;  // scratch: the raw bytes of the entry being read
+    std::string compressed_;  // scratch: the local header and raw bytes of the entry being read
     // Case-folded names, built on the first look-up that finds no exact match.
     mutable bool folded_built_ = false;
     mutable std::unordered_map<std::string, std::uint32_t> folded_;
