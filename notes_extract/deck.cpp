@@ -128,7 +128,9 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
 
 std::optional<std::string> SlidePart::notes_slide_part()
 {
-    for (Relationship& rel : package_->relationships(part_name_)) {
+    Relationships rels;
+    package_->relationships(part_name_, rels);
+    for (Relationship& rel : rels.list) {
         if (has_type(rel.type, "notesSlide") && package_->exists(rel.target)) {
             return std::move(rel.target);
         }
@@ -170,7 +172,9 @@ Deck::Deck(const QString& path) : package_(path)
 
     std::string main_part;
     try {
-        for (Relationship& rel : package_.relationships("")) {
+        Relationships package_rels;
+        package_.relationships("", package_rels);
+        for (Relationship& rel : package_rels.list) {
             if (has_type(rel.type, "officeDocument") && package_.exists(rel.target)) {
                 main_part = std::move(rel.target);
                 break;
@@ -186,11 +190,10 @@ Deck::Deck(const QString& path) : package_(path)
     }
 
     XmlPart presentation;
-    std::vector<Relationship> rels;
     try {
         // Read first, so its errors come first.
         package_.load(main_part, presentation);
-        rels = package_.relationships(main_part);
+        package_.relationships(main_part, presentation_rels_);
     } catch (const PackageError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
@@ -203,8 +206,8 @@ Deck::Deck(const QString& path) : package_(path)
 
     // Slide relationships by id; of two with one id the first counts.
     std::unordered_map<std::string_view, const Relationship*> slides_by_id;
-    slides_by_id.reserve(rels.size());
-    for (const Relationship& rel : rels) {
+    slides_by_id.reserve(presentation_rels_.list.size());
+    for (const Relationship& rel : presentation_rels_.list) {
         if (has_type(rel.type, "slide")) {
             slides_by_id.emplace(rel.id, &rel);
         }

@@ -66,13 +66,15 @@ public:
     explicit Deck(const QString& path);
 
     // Part names of the slides, in presentation order (a part may repeat).
-    const std::vector<std::string>& slide_parts() const { return slide_parts_; }
+    // Valid while the deck lives.
+    const std::vector<std::string_view>& slide_parts() const { return slide_parts_; }
 
     OpcPackage& package() { return package_; }
 
 private:
     OpcPackage package_;
-    std::vector<std::string> slide_parts_;
+    Relationships presentation_rels_;  // holds the names in slide_parts_
+    std::vector<std::string_view> slide_parts_;
 };
 
 }  // namespace notes_extract

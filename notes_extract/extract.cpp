@@ -173,7 +173,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
     }
     try {
         Deck deck(path);
-        const std::vector<std::string>& parts = deck.slide_parts();
+        const std::vector<std::string_view>& parts = deck.slide_parts();
         const auto slide_count = static_cast<qsizetype>(parts.size());
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 
@@ -190,11 +190,11 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         qsizetype notes_count = 0;
         for (qsizetype i = 0; i < slide_count; ++i) {
             const int number = static_cast<int>(i + 1);
-            const std::string& part = parts[static_cast<size_t>(i)];
+            const std::string_view part = parts[static_cast<size_t>(i)];
             auto [it, fresh] = reads.try_emplace(part);
             Read& read = it->second;
             if (fresh) {
-                SlidePart slide(deck.package(), part);
+                SlidePart slide(deck.package(), std::string(part));
                 read.title = _get_slide_title(slide, read.title_failure);
                 read.notes = _get_slide_notes(slide, deck.package(), read.notes_failure);
             }

@@ -63,8 +63,20 @@ std::string_view folder_of(std::string_view part_name)
 // target climbs out of the package or is empty.
 std::string resolve(std::string_view source_folder, std::string_view target)
 {
-    const std::string_view t = target.substr(0, target.find('#'));
     std::string out;
+    // The common case, "slides/slide1.xml": no fragment, no backslash, no
+    // empty, "." or ".." segment. It is the folder, a slash and the target.
+    const bool plain = std::none_of(target.begin(), target.end(), [](char c) { return c == '#' || c == '\\'; }) &&
+                       target.find("/.") == std::string_view::npos && target.find("//") == std::string_view::npos;
+    if (plain && !target.empty() && target.front() != '/' && target.front() != '.' && target.back() != '/') {
+        out.reserve(source_folder.size() + 1 + target.size());
+        if (!source_folder.empty()) {
+            out.append(source_folder).push_back('/');
+        }
+        out.append(target);
+        return out;
+    }
+    const std::string_view t = target.substr(0, target.find('#'));
     if (t.empty()) {
         return out;
     }
@@ -171,14 +183,14 @@ bool OpcPackage::load(std::string_view part_name, XmlPart& part)
     return true;
 }
 
-std::vector<Relationship> OpcPackage::relationships(std::string_view source_part)
+void OpcPackage::relationships(std::string_view source_part, Relationships& rels)
 {
-    std::vector<Relationship> rels;
+    rels.list.clear();
     const std::string rels_name = rels_part_of(source_part);
-    XmlPart part;
-    if (!load(rels_name, part)) {
-        return rels;
+    if (!load(rels_name, rels.part)) {
+        return;
     }
+    const XmlPart& part = rels.part;
     const std::string_view folder = folder_of(source_part);
     // Each target starts with its source part's folder, so a relationships
     // part of many tiny entries under a folder name of thousands of characters
@@ -190,11 +202,20 @@ std::vector<Relationship> OpcPackage::relationships(std::string_view source_part
         if (!is_element(node, "Relationship")) {
             continue;
         }
-        Relationship& rel = rels.emplace_back();
-        rel.id = node.attribute("Id").value();
-        rel.type = node.attribute("Type").value();
-        const std::string_view target = node.attribute("Target").value();
-        if (std::string_view(node.attribute("TargetMode").value()) != "External") {
+        // The first attribute of each name counts.
+        const char* values[4] = {nullptr, nullptr, nullptr, nullptr};  // Id, Type, Target, TargetMode
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            const int k = name == "Id" ? 0 : name == "Type" ? 1 : name == "Target" ? 2 : name == "TargetMode" ? 3 : -1;
+            if (k >= 0 && values[k] == nullptr) {
+                values[k] = a.value();
+            }
+        }
+        Relationship& rel = rels.list.emplace_back();
+        rel.id = values[0] ? values[0] : "";
+        rel.type = values[1] ? values[1] : "";
+        const std::string_view target = values[2] ? values[2] : "";
+        if (values[3] == nullptr || std::string_view(values[3]) != "External") {
             rel.target = resolve(folder, target);
             // A target may be written percent-encoded while the entry name is not.
             if (!rel.target.empty() && target.find('%') != std::string_view::npos && !exists(rel.target)) {
@@ -210,7 +231,6 @@ std::vector<Relationship> OpcPackage::relationships(std::string_view source_part
                                     " bytes of part names");
         }
     }
-    return rels;
 }
 
 }  // namespace notes_extract

@@ -14,12 +14,6 @@
 
 namespace notes_extract {
 
-// One relationship of a part, with its target resolved to a part name.
-struct Relationship {
-    std::string id;
-    std::string type;    // the type URI
-    std::string target;  // resolved part name without leading slash; empty if unusable
-};
 
 // A part read and parsed. The tree points into the bytes, so both live here.
 struct XmlPart {
@@ -31,6 +25,20 @@ struct XmlPart {
 };
 
 inline constexpr char NUL_MARK = '\xFF';
+
+// One relationship of a part, with its target resolved to a part name. The
+// id and type point into the relationships part that gave it.
+struct Relationship {
+    std::string_view id;
+    std::string_view type;  // the type URI
+    std::string target;     // resolved part name without leading slash; empty if unusable
+};
+
+// The relationships of one part in document order, and the part they point into.
+struct Relationships {
+    XmlPart part;
+    std::vector<Relationship> list;
+};
 
 // Text of a part read with nul_marked: each NUL_MARK back to the NUL it stood for.
 std::string nul_restored(std::string text);
@@ -58,11 +66,11 @@ public:
     // PartTooLargeError, PackageError.
     bool load(std::string_view part_name, XmlPart& part);
 
-    // Relationships of a part ("" for the package itself) in document order;
-    // an absent relationships part gives none. Targets are resolved against the
-    // source part; external targets and targets that leave the package resolve
-    // to "". Throws as load().
-    std::vector<Relationship> relationships(std::string_view source_part);
+    // Reads the relationships of a part ("" for the package itself) into
+    // rels; an absent relationships part gives none. Targets are resolved
+    // against the source part; external targets and targets that leave the
+    // package resolve to "". Throws as load().
+    void relationships(std::string_view source_part, Relationships& rels);
 
 private:
     ZipPackage zip_;

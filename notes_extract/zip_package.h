@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -93,7 +94,10 @@ private:
     std::uint64_t size_ = 0;  // the file's size when it was opened
     std::string directory_;   // the central directory; entries are known by their record's offset in it
     std::uint64_t entry_count_ = 0;
-    std::unordered_map<std::string_view, std::uint32_t> names_;  // exact names, views into directory_
+    // Exact names, views into directory_. The nodes come from an arena that
+    // goes in one piece: a deck of 10,000 slides has some 30,000 entries.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unordered_map<std::string_view, std::uint32_t> names_{&arena_};
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
     std::string compressed_;  // scratch: the local header and raw bytes of the entry being read
     // Case-folded names, built on the first look-up that finds no exact match.
