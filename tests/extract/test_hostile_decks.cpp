@@ -268,7 +268,7 @@ void TestHostileDecks::decks_data()
     }) << 1 << QStringLiteral("|Survives") << 64
        << QStringList{QStringLiteral("slide 1: title could not be read (ppt/slides/slide1.xml: CRC mismatch)")};
 
-    // A deck of about 2 KB whose notes entry, a 2-byte deflate stream, claims
+    // A deck of a few kilobytes whose notes entry, a 2-byte deflate stream, claims
     // 250 MB: refused as damaged before any memory is taken for it.
     QTest::newRow("declared size far beyond the compressed bytes") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("Small"), QStringLiteral("N"));
