@@ -13,43 +13,30 @@
 
 namespace notes_extract {
 
-// A top-level shape of a slide's shape tree, as read from its part.
-class Shape {
-public:
-    // True when the shape has a text body (only such a shape has a text frame).
-    bool has_text_frame() const { return has_text_frame_; }
+// A top-level shape of a slide's shape tree, as read from its part; valid
+// while the SlidePart that gave it lives.
+struct Shape {
+    std::string placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
+    bool has_text_frame = false;   // true when the shape has a text body
 
     // The frame's paragraphs joined by line feeds; a line break inside a
     // paragraph is a line feed too. Empty when the shape has no text frame.
-    QString text() const { return QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size())); }
+    // Built when asked for: most shapes of a slide are never looked at.
+    QString text() const;
 
-    // The placeholder type ("title", "body", ...); empty for a shape that is
-    // no placeholder or names no type.
-    const std::string& placeholder_type() const { return type_; }
-
-private:
-    friend class ShapeScan;
-    friend void parsed_shapes(pugi::xml_node_struct* root, std::vector<Shape>& shapes);
-    std::string type_;
-    bool has_text_frame_ = false;
-    std::string text_;  // UTF-8
+    pugi::xml_node node;
+    const XmlPart* part = nullptr;
 };
-
-// The top-level shapes of a slide part's shape tree, read on the way through
-// its XML by the quick scanner. False, with no shapes, when the part holds
-// markup the scanner leaves to the full parser.
-bool scan_shapes(XmlScanner& scanner, std::string_view xml, std::vector<Shape>& shapes);
-
-// The same shapes read from the part's parsed tree (root: its document element).
-void parsed_shapes(pugi::xml_node_struct* root, std::vector<Shape>& shapes);
 
 // A slide or a notes slide: a part with a shape tree, read on first use.
 class SlidePart {
 public:
-    // The name must stay valid while the slide part lives.
-    SlidePart(OpcPackage& package, std::string_view part_name) : package_(&package), part_name_(part_name) {}
+    SlidePart(OpcPackage& package, std::string part_name)
+        : package_(&package), part_name_(std::move(part_name))
+    {
+    }
 
-    std::string_view part_name() const { return part_name_; }
+    const std::string& part_name() const { return part_name_; }
 
     // The top-level shapes of the shape tree in document order; group contents
     // are not included. Throws when the part cannot be read or parsed.
@@ -57,7 +44,7 @@ public:
 
     // The first shape whose placeholder type is one of the given ones; null
     // when there is none. Valid while the slide part lives.
-    const Shape* placeholder(std::initializer_list<const char*> types);
+    const Shape* placeholder(std::initializer_list<std::string_view> types);
 
     // The notes slide of this slide, found through its relationships; no value
     // when it has none or the target part is missing. Throws on unreadable rels.
@@ -65,8 +52,9 @@ public:
 
 private:
     OpcPackage* package_;
-    std::string_view part_name_;
+    std::string part_name_;
     bool loaded_ = false;
+    XmlPart part_;
     std::vector<Shape> shapes_;
 };
 

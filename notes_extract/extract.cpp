@@ -3,14 +3,39 @@
 #include "deck.h"
 #include "notes_write.h"
 #include "text.h"
+#include "text_trim.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
+#include <new>
+#include <optional>
+#include <unordered_map>
 
 namespace notes_extract {
 
 namespace {
+
+// Paths go to the system as the platform's own bytes (wide characters on
+// Windows), so a name is found however the locale encodes it.
+std::filesystem::path native_path(const QString& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString from_native_path(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
 
 // Absolute, symbolic links resolved, dot segments removed; a path that does
 // not exist is resolved as far as it goes.
@@ -18,7 +43,7 @@ QString resolve_path(const QString& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path p = path.isEmpty() ? fs::current_path(ec) : fs::path(path.toStdU16String());
+    fs::path p = path.isEmpty() ? fs::current_path(ec) : native_path(path);
     p = fs::absolute(p, ec);
     fs::path resolved = fs::weakly_canonical(p, ec);
     if (ec) {
@@ -37,7 +62,7 @@ QString resolve_path(const QString& path)
             resolved = next.lexically_normal();
         }
     }
-    QString out = QString::fromStdU16String(resolved.u16string());
+    QString out = from_native_path(resolved);
     while (out.size() > 1 && (out.endsWith(u'/') || out.endsWith(u'\\')) && !out.endsWith(u":\\")) {
         out.chop(1);
     }
@@ -53,69 +78,94 @@ void route(const LogCallback& log_callback, const QString& line)
     }
 }
 
+// A failure met while reading one slide's title or notes.
+struct Failure {
+    std::string part;
+    std::string reason;
+};
+
+void warn(const WarningCallback& callback, int slide_number, ReadWarning::Field field,
+          const std::optional<Failure>& failure)
+{
+    if (callback && failure) {
+        callback(ReadWarning{slide_number, field, QString::fromStdString(failure->part),
+                             QString::fromStdString(failure->reason)});
+    }
+}
+
 [[noreturn]] void rethrow_as_read_error(const std::exception& e)
 {
     throw DeckReadError(e.what());
 }
 
-}  // namespace
+// The result of read(), or no value when it failed on this slide's parts: the
+// first such failure is kept in failure. Failures of the whole deck (the file
+// changed while it was read, a ZIP bomb, memory exhausted) are not absorbed.
+template <typename Read>
+std::optional<QString> absorbing(std::optional<Failure>& failure, const std::string& part, Read read)
+{
+    try {
+        return read();
+    } catch (const PackageError&) {
+        throw;
+    } catch (const PartTooLargeError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const PartReadError& e) {
+        if (!failure) {
+            failure = Failure{e.part(), e.reason()};
+        }
+    } catch (const std::exception& e) {
+        if (!failure) {
+            failure = Failure{part, e.what()};
+        }
+    }
+    return std::nullopt;
+}
 
 // Best-effort title: the title placeholder's text, else the first text shape
 // shorter than 100 code points. Trimmed, not sanitised.
-QString _get_slide_title(SlidePart& slide)
+QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 {
-    try {
-        if (auto title = slide.placeholder({"title", "ctrTitle"}); title && title->has_text_frame()) {
-            QString text = trimmed(title->text());
-            if (!text.isEmpty()) {
-                return text;
-            }
-        }
-    } catch (const PartTooLargeError&) {
-        throw;
-    } catch (const std::exception&) {
-        // Stage one failed; the scan below decides.
+    const std::optional<QString> placeholder = absorbing(failure, slide.part_name(), [&] {
+        const Shape* title = slide.placeholder({"title", "ctrTitle"});
+        return title && title->has_text_frame ? notes_write::trimmed(title->text()) : QString();
+    });
+    if (placeholder && !placeholder->isEmpty()) {
+        return *placeholder;
     }
-    try {
-        for (const Shape& shape : slide.shapes()) {
-            if (!shape.has_text_frame()) {
-                continue;
-            }
-            QString text = trimmed(shape.text());
-            if (!text.isEmpty() && code_point_count(text) < 100) {
-                return text;
-            }
-        }
-    } catch (const PartTooLargeError&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-    return {};
+    return absorbing(failure, slide.part_name(), [&] {
+               for (const Shape& shape : slide.shapes()) {
+                   const QString text = shape.has_text_frame ? notes_write::trimmed(shape.text()) : QString();
+                   if (!text.isEmpty() && code_point_count(text) < 100) {
+                       return text;
+                   }
+               }
+               return QString();
+           })
+        .value_or(QString());
 }
 
 // The notes page's body placeholder text, trimmed; empty when there is none.
-QString _get_slide_notes(SlidePart& slide, OpcPackage& package)
+QString _get_slide_notes(SlidePart& slide, OpcPackage& package, std::optional<Failure>& failure)
 {
-    try {
-        const std::optional<std::string> notes_part = slide.notes_slide_part();
-        if (!notes_part) {
-            return {};
-        }
-        SlidePart notes(package, *notes_part);
-        const Shape* body = notes.placeholder({"body"});
-        if (!body || !body->has_text_frame()) {
-            return {};
-        }
-        return trimmed(body->text());
-    } catch (const PartTooLargeError&) {
-        throw;
-    } catch (const std::exception&) {
-        return {};
-    }
+    return absorbing(failure, slide.part_name(), [&] {
+               const std::optional<std::string> notes_part = slide.notes_slide_part();
+               if (!notes_part) {
+                   return QString();
+               }
+               SlidePart notes(package, *notes_part);
+               const Shape* body = notes.placeholder({"body"});
+               return body && body->has_text_frame ? notes_write::trimmed(body->text()) : QString();
+           })
+        .value_or(QString());
 }
 
+}  // namespace
+
 NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback,
-                        const WarningCallback& /*warning_callback*/)
+                        const WarningCallback& warning_callback)
 {
     const QString path = resolve_path(pptx_path);
     if (!QFileInfo(path).isFile()) {
@@ -127,54 +177,38 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         const auto slide_count = static_cast<qsizetype>(parts.size());
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 
-        // A slide part listed more than once is read once: reads holds the
-        // result of each distinct part, by_part finds it by name.
+        // A slide part listed more than once is read once.
         struct Read {
             QString title;
             QString notes;
-            qsizetype notes_length = 0;  // code points of notes
+            std::optional<Failure> title_failure;
+            std::optional<Failure> notes_failure;
         };
-        std::vector<Read> reads;
-        std::vector<std::string_view> read_parts;
-        NameTable by_part;
-        const auto part_of = [&read_parts](std::uint32_t i) { return read_parts[i]; };
-        if (slide_count > 1) {
-            reads.reserve(parts.size());
-            read_parts.reserve(parts.size());
-            by_part.reset(parts.size());
-        }
+        std::unordered_map<std::string_view, Read> reads;
         NotesList list;
         list.reserve(slide_count);
         qsizetype notes_count = 0;
         for (qsizetype i = 0; i < slide_count; ++i) {
+            const int number = static_cast<int>(i + 1);
             const std::string_view part = parts[static_cast<size_t>(i)];
-            Read read;
-            const std::uint32_t seen = slide_count > 1 ? by_part.find(part, part_of) : NameTable::NONE;
-            if (seen != NameTable::NONE) {
-                read = reads[seen];
-            } else {
-                SlidePart slide(deck.package(), part);
-                read.title = _get_slide_title(slide);
-                read.notes = _get_slide_notes(slide, deck.package());
-                read.notes_length = code_point_count(read.notes);
-                if (slide_count > 1) {
-                    read_parts.push_back(part);
-                    by_part.insert(static_cast<std::uint32_t>(reads.size()), part_of);
-                    reads.push_back(read);
-                }
+            auto [it, fresh] = reads.try_emplace(part);
+            Read& read = it->second;
+            if (fresh) {
+                SlidePart slide(deck.package(), std::string(part));
+                read.title = _get_slide_title(slide, read.title_failure);
+                read.notes = _get_slide_notes(slide, deck.package(), read.notes_failure);
             }
-            SlideNotes record{static_cast<int>(i + 1), notes_write::sanitize_text(read.title),
-                              notes_write::sanitize_text(read.notes)};
+            SlideNotes record{number, notes_write::sanitize_text(read.title), notes_write::sanitize_text(read.notes)};
             if (!record.notes.isEmpty()) {
                 ++notes_count;
             }
             list.append(std::move(record));
-            if (!read.notes.isEmpty()) {
-                route(log_callback, QStringLiteral("  Slide ") + QString::number(i + 1) + QStringLiteral(": ") +
-                                        QString::number(read.notes_length) + QStringLiteral(" chars"));
-            } else {
-                route(log_callback, QStringLiteral("  Slide ") + QString::number(i + 1) + QStringLiteral(": (no notes)"));
-            }
+            warn(warning_callback, number, ReadWarning::Field::Title, read.title_failure);
+            warn(warning_callback, number, ReadWarning::Field::Notes, read.notes_failure);
+            const QString slide_line = QStringLiteral("  Slide ") + QString::number(number) + QStringLiteral(": ");
+            route(log_callback, read.notes.isEmpty()
+                                    ? slide_line + QStringLiteral("(no notes)")
+                                    : slide_line + QString::number(code_point_count(read.notes)) + QStringLiteral(" chars"));
         }
         route(log_callback,
               QStringLiteral("Extracted notes from %1 of %2 slides").arg(notes_count).arg(slide_count));

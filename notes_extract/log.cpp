@@ -16,4 +16,10 @@ void log(const QString& msg)
     std::fflush(stdout);
 }
 
+void print_warning(const ReadWarning& w)
+{
+    const QByteArray line = (QStringLiteral("warning: ") + describe(w) + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+}
+
 }  // namespace notes_extract

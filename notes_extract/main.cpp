@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         return 64;
     }
     try {
-        const notes_extract::NotesList notes = notes_extract::extract_notes(args.at(1));
+        const notes_extract::NotesList notes = notes_extract::extract_notes(args.at(1), {}, notes_extract::print_warning);
         for (const notes_extract::SlideNotes& n : notes) {
             const QString title = n.slide_title.isEmpty() ? QStringLiteral("(untitled)") : n.slide_title;
             // One multi-argument arg(): a title holding "%1" must come out as written.

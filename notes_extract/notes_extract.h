@@ -17,6 +17,10 @@ inline constexpr const char* LOG_PREFIX = "[notes_extract]";
 // Prints "[notes_extract] {msg}" and a line feed on standard output, flushed at once.
 void log(const QString& msg);
 
+// Prints "warning: {describe(w)}" and a line feed on standard error: how the
+// command-line drivers report a slide whose title or notes could not be read.
+void print_warning(const ReadWarning& w);
+
 // The deck path names no regular file (missing, a directory, a dangling link).
 class DeckNotFoundError : public std::runtime_error {
 public:

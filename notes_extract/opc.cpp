@@ -1,23 +1,15 @@
 #include "opc.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cstring>
 
 namespace notes_extract {
 
+namespace {
+
 // Whitespace-only text is kept where it is an element's only child, so that a
 // run holding a single blank keeps it; indentation between elements is dropped.
 constexpr unsigned int PARSE_OPTIONS = pugi::parse_default | pugi::parse_ws_pcdata_single;
-
-struct PartSlot {
-    ByteBuffer bytes;
-    pugi::xml_document doc;
-    bool parsed = false;
-};
-
-namespace {
 
 int hex_value(char c)
 {
@@ -46,53 +38,17 @@ std::string percent_decoded(std::string_view s)
     return out;
 }
 
-void rels_part_of(std::string_view source_part, std::string& out)
+std::string rels_part_of(std::string_view source_part)
 {
     const size_t slash = source_part.rfind('/');
-    out.clear();
+    std::string out;
     if (slash != std::string_view::npos) {
         out.append(source_part.substr(0, slash + 1));
     }
     out.append("_rels/");
     out.append(slash == std::string_view::npos ? source_part : source_part.substr(slash + 1));
     out.append(".rels");
-}
-
-// Characters of a relationship target that need a closer look when resolving.
-constexpr unsigned char TARGET_NEVER_PLAIN = 1;  // '#' (a fragment follows), '\\'
-constexpr unsigned char TARGET_SLASH = 2;
-constexpr unsigned char TARGET_DOT = 4;
-
-struct TargetClasses {
-    unsigned char table[256] = {};
-    constexpr TargetClasses()
-    {
-        table[static_cast<unsigned char>('#')] = TARGET_NEVER_PLAIN;
-        table[static_cast<unsigned char>('\\')] = TARGET_NEVER_PLAIN;
-        table[static_cast<unsigned char>('/')] = TARGET_SLASH;
-        table[static_cast<unsigned char>('.')] = TARGET_DOT;
-    }
-};
-
-constexpr TargetClasses TARGET_CLASSES;
-
-// True for a relative target of plain segments: no fragment, no backslash,
-// no empty segment and none that starts with a dot (so no "." or ".."). It
-// resolves to the source folder and itself.
-bool is_plain_relative(std::string_view target)
-{
-    bool segment_start = true;
-    for (const char c : target) {
-        const unsigned char k = TARGET_CLASSES.table[static_cast<unsigned char>(c)];
-        if (k == 0) {
-            segment_start = false;
-        } else if (k == TARGET_NEVER_PLAIN || segment_start) {
-            return false;
-        } else {
-            segment_start = k == TARGET_SLASH;
-        }
-    }
-    return !segment_start;
+    return out;
 }
 
 // The folder of a part: its name up to the last slash, "" at the top.
@@ -102,256 +58,179 @@ std::string_view folder_of(std::string_view part_name)
     return slash == std::string_view::npos ? std::string_view() : part_name.substr(0, slash);
 }
 
-// Appends the part name a relationship target resolves to (no leading slash)
-// against the folder of its source part ("" for the package root); appends
-// nothing when the target climbs out of the package or is empty.
-template <typename String>
-void resolve_in(std::string_view source_folder, std::string_view target, String& out)
+// The part name a relationship target resolves to (no leading slash) against
+// the folder of its source part ("" for the package root); empty when the
+// target climbs out of the package or is empty.
+std::string resolve(std::string_view source_folder, std::string_view target)
 {
-    if (is_plain_relative(target)) {
-        // The common case, "slides/slide1.xml": the folder, a slash and the target.
+    std::string out;
+    // The common case, "slides/slide1.xml": no fragment, no backslash, no
+    // empty, "." or ".." segment. It is the folder, a slash and the target.
+    const bool plain = std::none_of(target.begin(), target.end(), [](char c) { return c == '#' || c == '\\'; }) &&
+                       target.find("/.") == std::string_view::npos && target.find("//") == std::string_view::npos;
+    if (plain && !target.empty() && target.front() != '/' && target.front() != '.' && target.back() != '/') {
+        out.reserve(source_folder.size() + 1 + target.size());
         if (!source_folder.empty()) {
-            out.append(source_folder);
-            out.push_back('/');
+            out.append(source_folder).push_back('/');
         }
         out.append(target);
-        return;
+        return out;
     }
-    const size_t hash = target.find('#');
-    const std::string_view t = target.substr(0, hash);
+    const std::string_view t = target.substr(0, target.find('#'));
     if (t.empty()) {
-        return;
+        return out;
     }
-    // Built in place after what out holds: the source part's folder (unless
-    // the target is absolute), then each segment of the target, ".." taking
-    // the last folder back off. Some writers use Windows separators.
-    const size_t base = out.size();
+    // The source part's folder (unless the target is absolute), then each
+    // segment of the target, ".." taking the last folder back off. Some
+    // writers use Windows separators.
     if (t.front() != '/' && t.front() != '\\') {
         out.append(source_folder);
     }
-    const char* p = t.data();
-    const char* const end = p + t.size();
-    for (;;) {
-        const char* seg = p;
-        while (p != end && *p != '/' && *p != '\\') {
-            ++p;
+    size_t start = 0;
+    while (start <= t.size()) {
+        size_t stop = t.find_first_of("/\\", start);
+        if (stop == std::string_view::npos) {
+            stop = t.size();
         }
-        const auto len = static_cast<size_t>(p - seg);
-        if (len == 2 && seg[0] == '.' && seg[1] == '.') {
-            if (out.size() == base) {
-                return;  // climbs out of the package: nothing was appended
+        const std::string_view segment = t.substr(start, stop - start);
+        if (segment == "..") {
+            if (out.empty()) {
+                return {};  // climbs out of the package
             }
             const size_t slash = out.rfind('/');
-            out.resize(slash == String::npos || slash < base ? base : slash);
-        } else if (len != 0 && !(len == 1 && seg[0] == '.')) {
-            if (out.size() != base) {
+            out.resize(slash == std::string::npos ? 0 : slash);
+        } else if (!segment.empty() && segment != ".") {
+            if (!out.empty()) {
                 out += '/';
             }
-            out.append(seg, len);
+            out.append(segment);
         }
-        if (p == end) {
-            break;
-        }
-        ++p;
+        start = stop + 1;
     }
+    return out;
+}
+
+// A part in an 8-bit encoding may hold raw NUL bytes, which XML forbids and
+// the parser takes for the end of the text. When the part has no NUL_MARK
+// byte of its own, each NUL becomes one, so the part parses and its text
+// keeps the character; other ill-formed markup still fails.
+bool mark_nuls(std::string& bytes)
+{
+    const bool wide = bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0' ||
+                                            (bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                                            (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+    if (wide || bytes.find('\0') == std::string::npos || bytes.find(NUL_MARK) != std::string::npos) {
+        return false;
+    }
+    std::replace(bytes.begin(), bytes.end(), '\0', NUL_MARK);
+    return true;
 }
 
 }  // namespace
 
-// ---- XmlPart ----
-
-XmlPart::~XmlPart()
+std::string nul_restored(std::string text)
 {
-    release();
+    std::replace(text.begin(), text.end(), NUL_MARK, '\0');
+    return text;
 }
 
-XmlPart::XmlPart(XmlPart&& other) noexcept : package_(other.package_), slot_(other.slot_)
+std::string_view local_name(std::string_view qualified)
 {
-    other.slot_ = nullptr;
+    const size_t colon = qualified.rfind(':');
+    return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
 }
 
-XmlPart& XmlPart::operator=(XmlPart&& other) noexcept
+bool is_element(const pugi::xml_node& node, std::string_view name)
 {
-    if (this != &other) {
-        release();
-        package_ = other.package_;
-        slot_ = other.slot_;
-        other.slot_ = nullptr;
+    return node.type() == pugi::node_element && local_name(node.name()) == name;
+}
+
+pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name)
+{
+    for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
+        if (is_element(n, name)) {
+            return n;
+        }
     }
-    return *this;
+    return {};
 }
-
-void XmlPart::release()
-{
-    if (slot_ != nullptr) {
-        package_->give_back(slot_);
-        slot_ = nullptr;
-    }
-}
-
-std::string_view XmlPart::bytes() const
-{
-    return slot_ ? std::string_view(slot_->bytes.data(), slot_->bytes.size()) : std::string_view();
-}
-
-pugi::xml_node_struct* XmlPart::root() const
-{
-    return slot_ && slot_->parsed ? slot_->doc.document_element().internal_object() : nullptr;
-}
-
-// ---- OpcPackage ----
 
 OpcPackage::OpcPackage(const QString& path) : zip_(path) {}
-
-OpcPackage::~OpcPackage() = default;
-
-PartSlot* OpcPackage::take_slot()
-{
-    if (free_slots_.empty()) {
-        return new PartSlot;
-    }
-    PartSlot* slot = free_slots_.back().release();
-    free_slots_.pop_back();
-    return slot;
-}
-
-void OpcPackage::give_back(PartSlot* slot)
-{
-    slot->parsed = false;
-    free_slots_.emplace_back(slot);
-}
 
 bool OpcPackage::exists(std::string_view part_name) const
 {
     return !part_name.empty() && zip_.find(part_name).has_value();
 }
 
-XmlPart OpcPackage::read(std::string_view part_name)
+bool OpcPackage::load(std::string_view part_name, XmlPart& part)
 {
-    XmlPart part;
-    const auto index = zip_.find(part_name);
-    if (!index) {
-        return part;
+    part.doc.reset();
+    part.bytes.clear();
+    part.nul_marked = false;
+    const auto entry = zip_.find(part_name);
+    if (!entry) {
+        return false;
     }
-    part.package_ = this;
-    part.slot_ = take_slot();
-    zip_.read(*index, part_name, part.slot_->bytes);
-    return part;
-}
-
-void OpcPackage::parse(XmlPart& part, std::string_view part_name)
-{
-    PartSlot& slot = *part.slot_;
-    const pugi::xml_parse_result result = slot.doc.load_buffer_inplace(
-        slot.bytes.data(), slot.bytes.size(), PARSE_OPTIONS, pugi::encoding_auto);
+    part.bytes = zip_.read(*entry, part_name);
+    part.nul_marked = mark_nuls(part.bytes);
+    const pugi::xml_parse_result result =
+        part.doc.load_buffer_inplace(part.bytes.data(), part.bytes.size(), PARSE_OPTIONS, pugi::encoding_auto);
     if (!result) {
-        throw XmlError(std::string(part_name) + " is not well-formed XML (" + result.description() +
-                       " at offset " + std::to_string(result.offset) + ")");
+        const std::string what = std::string("not well-formed XML (") + result.description() + " at offset " +
+                                 std::to_string(result.offset) + ")";
+        throw PartReadError(part_name, what, std::string(part_name) + " is " + what);
     }
-    slot.parsed = true;
+    return true;
 }
 
-XmlPart OpcPackage::load(std::string_view part_name)
+void OpcPackage::relationships(std::string_view source_part, Relationships& rels)
 {
-    XmlPart part = read(part_name);
-    if (part) {
-        parse(part, part_name);
+    rels.list.clear();
+    const std::string rels_name = rels_part_of(source_part);
+    if (!load(rels_name, rels.part)) {
+        return;
     }
-    return part;
-}
-
-Relationships OpcPackage::relationships(std::string_view source_part)
-{
-    Relationships rels;
-    rels_part_of(source_part, rels_name_);
-    const std::string_view name = rels_name_;
-    rels.part_ = read(name);
-    if (!rels.part_) {
-        return rels;
-    }
+    const XmlPart& part = rels.part;
     const std::string_view folder = folder_of(source_part);
-    if (!scan_relationships(rels.part_.bytes(), folder, rels)) {
-        rels.clear();
-        parse(rels.part_, name);
-        const pugi::xml_node root(rels.part_.root());
-        for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
-            if (node.type() != pugi::node_element || !has_local_name(node.name(), "Relationship")) {
-                continue;
-            }
-            add_relationship(rels, folder, node.attribute("Id").value(), node.attribute("Type").value(),
-                             node.attribute("TargetMode").value(), node.attribute("Target").value());
-        }
-    }
-    return rels;
-}
-
-bool OpcPackage::scan_relationships(std::string_view xml, std::string_view source_folder, Relationships& rels)
-{
-    // A relationship takes some 100 bytes of XML or more; its three texts
-    // take 24 bytes of references and its resolved target some 25 bytes.
-    rels.refs_.reserve(xml.size() / 48);
-    rels.text_.reserve(xml.size() / 4);
-    return scanner_.scan(xml, 1, [&](const XmlScanTag& tag) {
-        if (tag.depth == 0 || !has_local_name(tag.name, "Relationship")) {
-            return true;
-        }
-        // The first attribute of each name counts, as with the full parser.
-        std::string_view values[4];
-        bool seen[4] = {false, false, false, false};
-        for (size_t a = 0; a < tag.attribute_count; ++a) {
-            const std::string_view name = tag.attributes[a].name;
-            int k = -1;
-            switch (name.size()) {
-            case 2: k = name == "Id" ? 0 : -1; break;
-            case 4: k = name == "Type" ? 1 : -1; break;
-            case 10: k = name == "TargetMode" ? 2 : -1; break;
-            case 6: k = name == "Target" ? 3 : -1; break;
-            default: break;
-            }
-            if (k >= 0 && !seen[k]) {
-                seen[k] = true;
-                if (!xml_value(tag.attributes[a], values_[k], values[k])) {
-                    return false;
-                }
-            }
-        }
-        add_relationship(rels, source_folder, values[0], values[1], values[2], values[3]);
-        return true;
-    });
-}
-
-void OpcPackage::add_relationship(Relationships& rels, std::string_view source_folder, std::string_view id,
-                                  std::string_view type_uri, std::string_view target_mode,
-                                  std::string_view target)
-{
-    rels.add(id);
-    rels.add(type_uri);
-    auto& text = rels.text_;
-    const size_t start = text.size();
-    if (target_mode != "External") {
-        resolve_in(source_folder, target, text);
-        // A target may be written percent-encoded while the entry name is not.
-        if (text.size() != start && target.find('%') != std::string_view::npos &&
-            !exists(std::string_view(text).substr(start))) {
-            resolved_.clear();
-            resolve_in(source_folder, percent_decoded(target), resolved_);
-            if (exists(resolved_)) {
-                text.resize(start);
-                text.append(resolved_);
-            }
-        }
-    }
     // Each target starts with its source part's folder, so a relationships
     // part of many tiny entries under a folder name of thousands of characters
     // would resolve to far more than it holds (a bomb of its own kind). Real
     // targets take less room than the XML that holds them.
-    const size_t limit = std::max<size_t>(16u << 20, 4 * rels.part_.bytes().size());
-    if (text.size() > limit) {
-        throw PartTooLargeError(rels_name_ + " resolves to more than " + std::to_string(limit) +
-                                " bytes of part names");
+    const size_t limit = std::max<size_t>(16u << 20, 4 * part.bytes.size());
+    size_t resolved_bytes = 0;
+    for (pugi::xml_node node = part.doc.document_element().first_child(); node; node = node.next_sibling()) {
+        if (!is_element(node, "Relationship")) {
+            continue;
+        }
+        // The first attribute of each name counts.
+        const char* values[4] = {nullptr, nullptr, nullptr, nullptr};  // Id, Type, Target, TargetMode
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            const int k = name == "Id" ? 0 : name == "Type" ? 1 : name == "Target" ? 2 : name == "TargetMode" ? 3 : -1;
+            if (k >= 0 && values[k] == nullptr) {
+                values[k] = a.value();
+            }
+        }
+        Relationship& rel = rels.list.emplace_back();
+        rel.id = values[0] ? values[0] : "";
+        rel.type = values[1] ? values[1] : "";
+        const std::string_view target = values[2] ? values[2] : "";
+        if (values[3] == nullptr || std::string_view(values[3]) != "External") {
+            rel.target = resolve(folder, target);
+            // A target may be written percent-encoded while the entry name is not.
+            if (!rel.target.empty() && target.find('%') != std::string_view::npos && !exists(rel.target)) {
+                std::string decoded = resolve(folder, percent_decoded(target));
+                if (exists(decoded)) {
+                    rel.target = std::move(decoded);
+                }
+            }
+        }
+        resolved_bytes += rel.target.size();
+        if (resolved_bytes > limit) {
+            throw PartTooLargeError(rels_name + " resolves to more than " + std::to_string(limit) +
+                                    " bytes of part names");
+        }
     }
-    rels.refs_.push_back(
-        {static_cast<std::uint32_t>(start) | Relationships::IN_TEXT, static_cast<std::uint32_t>(text.size() - start)});
 }
 
 }  // namespace notes_extract

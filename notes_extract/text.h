@@ -1,16 +1,16 @@
 #pragma once
-// Text helpers shared by the reader and extraction: one white-space set, and
+// Text helpers of the reader and extraction: decoding a part's text, and
 // lengths in code points.
 
 #include <QString>
 
+#include <string_view>
+
 namespace notes_extract {
 
-// True for the white-space code points that trimming removes.
-bool is_trim_space(char16_t u);
-
-// Removes leading and trailing white space (is_trim_space); the inside is untouched.
-QString trimmed(const QString& text);
+// The UTF-8 text as a QString. A leading U+FEFF is kept: inside a part's text
+// it is the text's own character, not a byte-order mark.
+QString text_from_utf8(std::string_view utf8);
 
 // Number of Unicode code points: a surrogate pair counts once, a lone surrogate once.
 qsizetype code_point_count(const QString& text);

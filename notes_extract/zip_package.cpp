@@ -1,11 +1,13 @@
 #include "zip_package.h"
 
-#include "memory.h"
-
 #include <libdeflate.h>
 
 #include <algorithm>
 #include <cstring>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace notes_extract {
 
@@ -18,181 +20,62 @@ constexpr std::uint32_t SIG_END = 0x06054b50;
 constexpr std::uint32_t SIG_ZIP64_END = 0x06064b50;
 constexpr std::uint32_t SIG_ZIP64_LOCATOR = 0x07064b50;
 constexpr std::uint16_t FLAG_ENCRYPTED = 0x0001;
+// Deflate spends at least two bits on a match of 258 bytes, so no stream
+// inflates to more than 1,032 times its size (plus a little for a tiny one).
+constexpr std::uint64_t MAX_DEFLATE_RATIO = 1032;
+constexpr std::uint64_t DEFLATE_SLACK = 1024;
 
 std::string quoted(const QString& path)
 {
     return "'" + path.toStdString() + "'";
 }
 
-std::uint16_t u16(const unsigned char* p)
+std::uint16_t u16(const char* q)
 {
+    const auto* p = reinterpret_cast<const unsigned char*>(q);
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
-std::uint32_t u32(const unsigned char* p)
+std::uint32_t u32(const char* q)
 {
+    const auto* p = reinterpret_cast<const unsigned char*>(q);
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::uint64_t u64(const unsigned char* p)
+std::uint64_t u64(const char* p)
 {
     return static_cast<std::uint64_t>(u32(p)) | (static_cast<std::uint64_t>(u32(p + 4)) << 32);
 }
 
-// Appends the name with its letter case folded. Pure ASCII names take the
-// short way; its bytes are what the full Unicode folding gives for them.
-void append_folded(std::string_view name, std::string& out)
+// The name with its letter case folded. Pure ASCII names take the short way;
+// its bytes are what the full Unicode folding gives for them.
+std::string folded(std::string_view name)
 {
     const bool ascii = std::all_of(name.begin(), name.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
-        for (const char c : name) {
-            out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        std::string out(name);
+        for (char& c : out) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         }
-        return;
+        return out;
     }
-    const QByteArray folded =
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toUtf8();
-    out.append(folded.constData(), static_cast<size_t>(folded.size()));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString();
 }
 
-}  // namespace
+// The fields of a central directory record that reading its entry needs.
+struct Entry {
+    std::uint64_t compressed_size = 0;
+    std::uint64_t size = 0;
+    std::uint64_t local_offset = 0;
+    std::uint32_t crc = 0;
+    std::uint16_t method = 0;
+    std::uint16_t flags = 0;
+};
 
-char* ByteBuffer::resize(size_t n)
+Entry entry_at(const char* r)
 {
-    if (n >= capacity_ || !data_) {
-        const size_t capacity = std::max<size_t>(n + 1, 16 * 1024);
-        data_ = std::make_unique_for_overwrite<char[]>(capacity);
-        capacity_ = capacity;
-        prefault(data_.get(), capacity);
-    }
-    size_ = n;
-    data_[n] = '\0';
-    return data_.get();
-}
-
-void ZipPackage::FreeDecompressor::operator()(libdeflate_decompressor* d) const
-{
-    libdeflate_free_decompressor(d);
-}
-
-ZipPackage::ZipPackage(const QString& path) : file_(path)
-{
-    const std::string not_readable = quoted(path) + " is not a readable PowerPoint (.pptx) file";
-    if (!file_.open(QIODevice::ReadOnly)) {
-        throw PackageError(quoted(path) + " cannot be opened: " + file_.errorString().toStdString());
-    }
-    const qint64 size = file_.size();
-    if (size <= 0) {
-        throw PackageError(not_readable + " (the file is empty).");
-    }
-    data_ = file_.map(0, size);
-    if (data_ == nullptr) {
-        fallback_ = file_.readAll();
-        if (fallback_.size() != size) {
-            throw PackageError(quoted(path) + " cannot be read: " + file_.errorString().toStdString());
-        }
-        data_ = reinterpret_cast<const unsigned char*>(fallback_.constData());
-    }
-    size_ = static_cast<std::uint64_t>(size);
-    if (size_ >= 8 && std::memcmp(data_, OLE_MAGIC, 8) == 0) {
-        throw PackageError(quoted(path) +
-                           " is password-protected or in the old .ppt format; save it as an "
-                           "unprotected .pptx file and try again.");
-    }
-    read_directory(not_readable);
-    inflater_.reset(libdeflate_alloc_decompressor());
-}
-
-ZipPackage::~ZipPackage() = default;
-
-void ZipPackage::read_directory(const std::string& not_readable)
-{
-    const bool zip_start = size_ >= 4 && u32(data_) == SIG_LOCAL;
-    const std::string damaged = not_readable + (zip_start ? " (damaged or truncated ZIP package)."
-                                                          : " (it is not a ZIP package).");
-    // The end record sits in the last 22 bytes plus a comment of up to 64 KiB.
-    if (size_ < 22) {
-        throw PackageError(damaged);
-    }
-    std::uint64_t end = size_ - 22;
-    const std::uint64_t lowest = size_ > 22 + 0xFFFF ? size_ - 22 - 0xFFFF : 0;
-    while (u32(data_ + end) != SIG_END) {
-        if (end == lowest) {
-            throw PackageError(damaged);
-        }
-        --end;
-    }
-    std::uint64_t count = u16(data_ + end + 10);
-    std::uint64_t cd_size = u32(data_ + end + 12);
-    std::uint64_t cd_offset = u32(data_ + end + 16);
-    if ((count == 0xFFFF || cd_size == 0xFFFFFFFF || cd_offset == 0xFFFFFFFF) && end >= 20 &&
-        u32(data_ + end - 20) == SIG_ZIP64_LOCATOR) {
-        const std::uint64_t z64 = u64(data_ + end - 20 + 8);
-        if (z64 > size_ || size_ - z64 < 56 || u32(data_ + z64) != SIG_ZIP64_END) {
-            throw PackageError(damaged);
-        }
-        count = u64(data_ + z64 + 32);
-        cd_size = u64(data_ + z64 + 40);
-        cd_offset = u64(data_ + z64 + 48);
-    }
-    // Records are numbered by their place in the directory, which must fit
-    // the name index; a deck's directory is a few megabytes at most.
-    if (cd_offset > size_ || cd_size > size_ - cd_offset || cd_size >= 0xFFFFFFFFu) {
-        throw PackageError(damaged);
-    }
-    directory_ = data_ + cd_offset;
-    prefault_read(directory_, static_cast<size_t>(cd_size));
-    // Each record takes at least 46 bytes, so a count beyond that is a lie.
-    names_.reset(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
-    const auto key = [this](std::uint32_t record) { return name_of(record); };
-    // The index is filled a few records behind the walk: each name's slot is
-    // fetched while the next names are read, instead of waited for. Names go
-    // in in directory order, so of two equal names the first stays.
-    constexpr size_t LAG = 8;
-    std::uint32_t pending_record[LAG];
-    std::uint64_t pending_hash[LAG];
-    std::uint64_t pos = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        if (cd_size - pos < 46 || u32(directory_ + pos) != SIG_CENTRAL) {
-            throw PackageError(damaged);
-        }
-        const unsigned char* r = directory_ + pos;
-        const std::uint64_t record = 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
-        if (cd_size - pos < record) {
-            throw PackageError(damaged);
-        }
-#if defined(__GNUC__) || defined(__clang__)
-        if (cd_size - pos > 1024) {
-            __builtin_prefetch(r + 1024);  // the next pages of the directory, ahead of the walk
-        }
-#endif
-        const size_t k = static_cast<size_t>(i % LAG);
-        if (i >= LAG) {
-            names_.insert_hashed(pending_record[k], pending_hash[k], key);
-        }
-        pending_record[k] = static_cast<std::uint32_t>(pos);
-        pending_hash[k] = hash_bytes(name_of(static_cast<std::uint32_t>(pos)));
-        names_.prefetch(pending_hash[k]);
-        pos += record;
-    }
-    for (std::uint64_t i = count > LAG ? count - LAG : 0; i < count; ++i) {
-        const size_t k = static_cast<size_t>(i % LAG);
-        names_.insert_hashed(pending_record[k], pending_hash[k], key);
-    }
-    entry_count_ = count;
-}
-
-std::string_view ZipPackage::name_of(std::uint32_t record) const
-{
-    const unsigned char* r = directory_ + record;
-    return std::string_view(reinterpret_cast<const char*>(r + 46), u16(r + 28));
-}
-
-ZipPackage::Entry ZipPackage::entry(std::uint32_t record) const
-{
-    const unsigned char* r = directory_ + record;
     Entry e;
     e.flags = u16(r + 8);
     e.method = u16(r + 10);
@@ -203,7 +86,7 @@ ZipPackage::Entry ZipPackage::entry(std::uint32_t record) const
     const std::uint16_t extra_len = u16(r + 30);
     e.local_offset = u32(r + 42);
     // ZIP64 sizes and offset, present for the fields that hold all ones.
-    const unsigned char* extra = r + 46 + name_len;
+    const char* extra = r + 46 + name_len;
     for (std::uint32_t x = 0; x + 4 <= extra_len;) {
         const std::uint16_t id = u16(extra + x);
         const std::uint16_t len = u16(extra + x + 2);
@@ -211,7 +94,7 @@ ZipPackage::Entry ZipPackage::entry(std::uint32_t record) const
             break;
         }
         if (id == 0x0001) {
-            const unsigned char* f = extra + x + 4;
+            const char* f = extra + x + 4;
             std::uint32_t used = 0;
             auto take = [&](std::uint64_t& field) {
                 if (field == 0xFFFFFFFF && used + 8 <= len) {
@@ -228,27 +111,161 @@ ZipPackage::Entry ZipPackage::entry(std::uint32_t record) const
     return e;
 }
 
-std::optional<std::int64_t> ZipPackage::find(std::string_view name) const
+[[noreturn]] void damaged(std::string_view name, const std::string& what)
+{
+    throw PartReadError(name, what, std::string(name) + " is damaged (" + what + ")");
+}
+
+[[noreturn]] void wrong_size(std::string_view name)
+{
+    throw PartReadError(name, "not of its declared size", std::string(name) + " does not have its declared size");
+}
+
+}  // namespace
+
+void ZipPackage::FreeDecompressor::operator()(libdeflate_decompressor* d) const
+{
+    libdeflate_free_decompressor(d);
+}
+
+ZipPackage::ZipPackage(const QString& path) : file_(path), path_(path)
+{
+    const std::string not_readable = quoted(path) + " is not a readable PowerPoint (.pptx) file";
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        throw PackageError(quoted(path) + " cannot be opened: " + file_.errorString().toStdString());
+    }
+    const qint64 size = file_.size();
+    if (size <= 0) {
+        throw PackageError(not_readable + " (the file is empty).");
+    }
+    size_ = static_cast<std::uint64_t>(size);
+    char head[8] = {};
+    read_at(0, head, std::min<std::uint64_t>(size_, 8));
+    if (size_ >= 8 && std::memcmp(head, OLE_MAGIC, 8) == 0) {
+        throw PackageError(quoted(path) +
+                           " is password-protected or in the old .ppt format; save it as an "
+                           "unprotected .pptx file and try again.");
+    }
+    const bool zip_start = size_ >= 4 && u32(head) == SIG_LOCAL;
+    read_directory(not_readable + (zip_start ? " (damaged or truncated ZIP package)."
+                                             : " (it is not a ZIP package)."));
+    inflater_.reset(libdeflate_alloc_decompressor());
+}
+
+ZipPackage::~ZipPackage() = default;
+
+void ZipPackage::read_at(std::uint64_t offset, char* dest, std::uint64_t n)
+{
+    std::uint64_t done = 0;
+#ifndef _WIN32
+    const int fd = file_.handle();
+    while (done < n) {
+        const ssize_t got = ::pread(fd, dest + done, static_cast<size_t>(n - done), static_cast<off_t>(offset + done));
+        if (got <= 0) {
+            break;
+        }
+        done += static_cast<std::uint64_t>(got);
+    }
+#else
+    if (file_.seek(static_cast<qint64>(offset))) {
+        const qint64 got = file_.read(dest, static_cast<qint64>(n));
+        done = got > 0 ? static_cast<std::uint64_t>(got) : 0;
+    }
+#endif
+    if (done != n) {
+        // Every read lies within the size the file had when it was opened.
+        throw PackageError(quoted(path_) +
+                           " is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP "
+                           "package: it changed while it was read).");
+    }
+}
+
+void ZipPackage::read_directory(const std::string& damaged_package)
+{
+    // The end record sits in the last 22 bytes plus a comment of up to 64 KiB.
+    if (size_ < 22) {
+        throw PackageError(damaged_package);
+    }
+    const std::uint64_t tail_start = size_ > 22 + 0xFFFF ? size_ - 22 - 0xFFFF : 0;
+    std::string tail(static_cast<size_t>(size_ - tail_start), '\0');
+    read_at(tail_start, tail.data(), tail.size());
+    std::uint64_t end = tail.size() - 22;  // in tail
+    while (u32(tail.data() + end) != SIG_END) {
+        if (end == 0) {
+            throw PackageError(damaged_package);
+        }
+        --end;
+    }
+    const char* eocd = tail.data() + end;
+    std::uint64_t count = u16(eocd + 10);
+    std::uint64_t cd_size = u32(eocd + 12);
+    std::uint64_t cd_offset = u32(eocd + 16);
+    const std::uint64_t end_in_file = tail_start + end;
+    if ((count == 0xFFFF || cd_size == 0xFFFFFFFF || cd_offset == 0xFFFFFFFF) && end_in_file >= 20) {
+        char locator[20];
+        read_at(end_in_file - 20, locator, 20);
+        if (u32(locator) == SIG_ZIP64_LOCATOR) {
+            const std::uint64_t z64 = u64(locator + 8);
+            char record[56];
+            if (z64 > size_ || size_ - z64 < 56) {
+                throw PackageError(damaged_package);
+            }
+            read_at(z64, record, 56);
+            if (u32(record) != SIG_ZIP64_END) {
+                throw PackageError(damaged_package);
+            }
+            count = u64(record + 32);
+            cd_size = u64(record + 40);
+            cd_offset = u64(record + 48);
+        }
+    }
+    // Records are known by their offset in the directory, a 32-bit number;
+    // a deck's directory is a few megabytes at most.
+    if (cd_offset > size_ || cd_size > size_ - cd_offset || cd_size >= 0xFFFFFFFFu) {
+        throw PackageError(damaged_package);
+    }
+    directory_.resize(static_cast<size_t>(cd_size));
+    read_at(cd_offset, directory_.data(), cd_size);
+    // Each record takes at least 46 bytes, so a count beyond that is a lie.
+    names_.reserve(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
+    std::uint64_t pos = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (cd_size - pos < 46 || u32(directory_.data() + pos) != SIG_CENTRAL) {
+            throw PackageError(damaged_package);
+        }
+        const char* r = directory_.data() + pos;
+        const std::uint64_t record = 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
+        if (cd_size - pos < record) {
+            throw PackageError(damaged_package);
+        }
+        // Names go in in directory order, so of two equal names the first stays.
+        names_.emplace(name_of(static_cast<std::uint32_t>(pos)), static_cast<std::uint32_t>(pos));
+        pos += record;
+    }
+    entry_count_ = count;
+}
+
+std::string_view ZipPackage::name_of(std::uint32_t record) const
+{
+    const char* r = directory_.data() + record;
+    return std::string_view(r + 46, u16(r + 28));
+}
+
+std::optional<std::uint32_t> ZipPackage::find(std::string_view name) const
 {
     if (name.empty() || name.back() == '/') {
         return std::nullopt;
     }
-    const std::uint32_t exact = names_.find(name, [this](std::uint32_t record) { return name_of(record); });
-    if (exact != NameTable::NONE) {
-        return static_cast<std::int64_t>(exact);
+    if (const auto exact = names_.find(name); exact != names_.end()) {
+        return exact->second;
     }
     // Part names are case-insensitive; the folded index is built only when a
     // writer's names differ in case from its relationships.
     build_folded_index();
-    std::string key;
-    append_folded(name, key);
-    const std::uint32_t folded = folded_.find(key, [this](std::uint32_t k) {
-        return std::string_view(folded_bytes_).substr(folded_names_[k].first, folded_names_[k].second);
-    });
-    if (folded == NameTable::NONE) {
-        return std::nullopt;
+    if (const auto match = folded_.find(folded(name)); match != folded_.end()) {
+        return match->second;
     }
-    return static_cast<std::int64_t>(folded_entries_[folded]);
+    return std::nullopt;
 }
 
 void ZipPackage::build_folded_index() const
@@ -259,80 +276,91 @@ void ZipPackage::build_folded_index() const
     folded_built_ = true;
     std::uint64_t pos = 0;
     for (std::uint64_t i = 0; i < entry_count_; ++i) {
-        const unsigned char* r = directory_ + pos;
+        const char* r = directory_.data() + pos;
         const std::string_view name = name_of(static_cast<std::uint32_t>(pos));
         if (!name.empty() && name.back() != '/') {
-            const size_t offset = folded_bytes_.size();
-            append_folded(name, folded_bytes_);
-            folded_names_.emplace_back(static_cast<std::uint32_t>(offset),
-                                       static_cast<std::uint32_t>(folded_bytes_.size() - offset));
-            folded_entries_.push_back(static_cast<std::uint32_t>(pos));
+            folded_.emplace(folded(name), static_cast<std::uint32_t>(pos));  // of two equal names the first stays
         }
         pos += 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
     }
-    folded_.reset(folded_names_.size());
-    const auto key = [this](std::uint32_t k) {
-        return std::string_view(folded_bytes_).substr(folded_names_[k].first, folded_names_[k].second);
-    };
-    for (size_t k = 0; k < folded_names_.size(); ++k) {
-        folded_.insert(static_cast<std::uint32_t>(k), key);  // of two equal names the first stays
-    }
 }
 
-void ZipPackage::read(std::int64_t record, std::string_view name, ByteBuffer& out)
+std::string ZipPackage::read(std::uint32_t record, std::string_view name)
 {
-    const Entry e = entry(static_cast<std::uint32_t>(record));
+    const Entry e = entry_at(directory_.data() + record);
     if (e.flags & FLAG_ENCRYPTED) {
-        throw PartReadError(std::string(name) + " is encrypted");
+        throw PartReadError(name, "encrypted", std::string(name) + " is encrypted");
     }
     if (e.size > MAX_PART_SIZE) {
         throw PartTooLargeError(std::string(name) + " inflates to " + std::to_string(e.size) +
-                                " bytes, more than the limit of " +
-                                std::to_string(MAX_PART_SIZE) + " bytes for one part");
+                                " bytes, more than the limit of " + std::to_string(MAX_PART_SIZE) +
+                                " bytes for one part");
+    }
+    if (e.method != 0 && e.method != 8) {
+        const std::string what = "unsupported compression method (" + std::to_string(e.method) + ")";
+        throw PartReadError(name, what, std::string(name) + " uses an " + what);
+    }
+    if (e.method == 0 && e.compressed_size != e.size) {
+        wrong_size(name);
+    }
+    // The declared size is trusted only as far as the compressed bytes can
+    // reach, so a few bytes that claim hundreds of megabytes take none. (The
+    // size is below MAX_PART_SIZE here, so the product cannot overflow.)
+    const std::uint64_t reachable = std::min<std::uint64_t>(e.compressed_size, MAX_PART_SIZE) * MAX_DEFLATE_RATIO;
+    if (e.method == 8 && e.size > reachable + DEFLATE_SLACK) {
+        damaged(name, "declares " + std::to_string(e.size) + " bytes, more than its " +
+                          std::to_string(e.compressed_size) + " compressed bytes hold");
     }
     // The local header repeats the name and may carry its own extra field;
-    // the data follows both.
-    if (e.local_offset > size_ || size_ - e.local_offset < 30 || u32(data_ + e.local_offset) != SIG_LOCAL) {
-        throw PartReadError(std::string(name) + " is damaged (no local header)");
+    // the data follows both. One read takes the header and the data when the
+    // header is about as long as the directory's record says, a second one
+    // the data otherwise.
+    if (e.local_offset > size_ || size_ - e.local_offset < 30) {
+        damaged(name, "no local header");
     }
-    const std::uint64_t data_offset =
-        e.local_offset + 30 + u16(data_ + e.local_offset + 26) + u16(data_ + e.local_offset + 28);
-    if (data_offset > size_ || e.compressed_size > size_ - data_offset) {
-        throw PartReadError(std::string(name) + " is damaged (truncated entry)");
+    const char* r = directory_.data() + record;
+    const std::uint64_t guess = 30ull + u16(r + 28) + u16(r + 30) + 256 + e.compressed_size;
+    compressed_.resize(static_cast<size_t>(std::min(size_ - e.local_offset, guess)));
+    read_at(e.local_offset, compressed_.data(), compressed_.size());
+    if (u32(compressed_.data()) != SIG_LOCAL) {
+        damaged(name, "no local header");
     }
-    const unsigned char* raw = data_ + data_offset;
+    const std::uint64_t header = 30ull + u16(compressed_.data() + 26) + u16(compressed_.data() + 28);
+    if (header > size_ - e.local_offset || e.compressed_size > size_ - e.local_offset - header) {
+        damaged(name, "truncated entry");
+    }
+    if (header + e.compressed_size > compressed_.size()) {
+        compressed_.resize(static_cast<size_t>(header + e.compressed_size));
+        read_at(e.local_offset + header, compressed_.data() + header, e.compressed_size);
+    }
+    const char* raw = compressed_.data() + header;
     const auto size = static_cast<size_t>(e.size);
-
+    std::string out;
     if (e.method == 0) {
-        if (e.compressed_size != e.size) {
-            throw PartReadError(std::string(name) + " does not have its declared size");
-        }
-        std::memcpy(out.resize(size), raw, size);
-    } else if (e.method == 8 && inflater_) {
+        out.assign(raw, size);
+    } else {
         // The declared size is the whole output buffer: a stream that goes
         // on beyond it (how a ZIP bomb slips past the size check) stops at
         // that size instead of taking more memory.
-        char* dest = out.resize(size);
+        out.resize(size);
         size_t produced = 0;
         const libdeflate_result rc = libdeflate_deflate_decompress(
-            inflater_.get(), raw, static_cast<size_t>(e.compressed_size), dest, size, &produced);
+            inflater_.get(), raw, static_cast<size_t>(e.compressed_size), out.data(), size, &produced);
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {
             throw PartTooLargeError(std::string(name) + " inflates to more than its declared " +
                                     std::to_string(size) + " bytes");
         }
         if (rc != LIBDEFLATE_SUCCESS) {
-            throw PartReadError(std::string(name) + " is damaged (bad deflate data)");
+            damaged(name, "bad deflate data");
         }
         if (produced != size) {
-            throw PartReadError(std::string(name) + " does not have its declared size");
+            wrong_size(name);
         }
-    } else {
-        throw PartReadError(std::string(name) + " uses an unsupported compression method (" +
-                            std::to_string(e.method) + ")");
     }
     if (libdeflate_crc32(0, out.data(), out.size()) != e.crc) {
-        throw PartReadError(std::string(name) + " is damaged (CRC mismatch)");
+        damaged(name, "CRC mismatch");
     }
+    return out;
 }
 
 }  // namespace notes_extract

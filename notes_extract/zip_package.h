@@ -1,75 +1,66 @@
 #pragma once
 // The ZIP layer of the deck reader: the only place that knows the ZIP format
-// and the inflater. It reads the central directory straight from a memory map
-// of the file and inflates entries from the map into a caller's buffer, so
-// opening a deck of tens of thousands of entries costs one pass over its
-// directory and nothing more.
+// and the inflater. It reads the central directory and each entry with
+// positioned reads into buffers it owns, so a file that shrinks or changes
+// while it is read gives an error, never a signal.
 
-#include "name_table.h"
-
-#include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct libdeflate_decompressor;
 
 namespace notes_extract {
 
-// A growable byte buffer whose bytes are left uninitialised: a part is
-// inflated straight into it, so zero-filling it first would be wasted work.
-// A zero byte always follows the contents, so a scan can stop at the end
-// without counting. Its memory is kept for the next part.
-class ByteBuffer {
-public:
-    char* data() { return data_.get(); }
-    const char* data() const { return data_.get(); }
-    size_t size() const { return size_; }
-
-    // Sets the size to n; the bytes are unspecified until written, the byte
-    // after them is zero.
-    char* resize(size_t n);
-
-private:
-    std::unique_ptr<char[]> data_;
-    size_t size_ = 0;
-    size_t capacity_ = 0;
-};
-
-// The file is not a package we can open; the message is for the user.
+// The file is not a package we can open, or it changed while it was read;
+// the message is for the user.
 class PackageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// One entry could not be read (bad CRC, unknown compression, encrypted entry).
+// One part could not be read (bad CRC, unknown compression, encrypted entry,
+// not well-formed XML). part() names it, reason() says what went wrong in a
+// few words; what() is the whole sentence.
 class PartReadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    PartReadError(std::string_view part, std::string reason, const std::string& message)
+        : std::runtime_error(message), part_(part), reason_(std::move(reason))
+    {
+    }
+    const std::string& part() const { return part_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string part_;
+    std::string reason_;
 };
 
 // One entry inflates beyond the size cap or beyond its declared size (a ZIP
 // bomb); refused before its memory is taken. Unlike other damage to one
 // slide's parts, this ends the whole read.
-class PartTooLargeError : public PartReadError {
+class PartTooLargeError : public std::runtime_error {
 public:
-    using PartReadError::PartReadError;
+    using std::runtime_error::runtime_error;
 };
 
-// A read-only ZIP archive, opened from a memory map of the file.
+// A read-only ZIP archive.
 class ZipPackage {
 public:
     // Largest entry we inflate; an XML part of a deck is far below this.
     static constexpr std::uint64_t MAX_PART_SIZE = 256ull * 1024 * 1024;
 
-    // Opens the file at path. Throws PackageError for an empty file, an OLE
+    // Opens the file at path and reads its central directory. Throws
+    // PackageError for a file that cannot be opened, an empty file, an OLE
     // compound file (encrypted deck, old .ppt), or a file without a readable
     // ZIP central directory.
     explicit ZipPackage(const QString& path);
@@ -80,50 +71,38 @@ public:
     // The entry whose name equals name exactly, or else differs only in letter
     // case; no value when there is none (directories never match). Of two
     // entries with one name, the first in the directory wins.
-    std::optional<std::int64_t> find(std::string_view name) const;
+    std::optional<std::uint32_t> find(std::string_view name) const;
 
-    // Inflates the entry find() gave into out (replacing its contents) and
-    // checks its size and CRC. Throws PartTooLargeError or PartReadError; name
-    // is used in messages.
-    void read(std::int64_t entry, std::string_view name, ByteBuffer& out);
+    // The entry's bytes, inflated and checked against its size and CRC.
+    // Throws PartReadError for a damaged entry, PartTooLargeError for a bomb,
+    // PackageError when the file has become shorter than it was when opened.
+    std::string read(std::uint32_t entry, std::string_view name);
 
 private:
-    // An entry is known by where its record starts in the central directory
-    // (relative to the directory's start); its fields are read from the
-    // record when needed, so opening the archive stores nothing per entry but
-    // a slot of the name index.
-    struct Entry {
-        std::uint64_t compressed_size = 0;
-        std::uint64_t size = 0;
-        std::uint64_t local_offset = 0;
-        std::uint32_t crc = 0;
-        std::uint16_t method = 0;
-        std::uint16_t flags = 0;
-    };
-
     struct FreeDecompressor {
         void operator()(libdeflate_decompressor* d) const;
     };
 
     void read_directory(const std::string& not_readable);
+    // Reads n bytes at offset into dest; a short read means the file changed.
+    void read_at(std::uint64_t offset, char* dest, std::uint64_t n);
     std::string_view name_of(std::uint32_t record) const;
-    Entry entry(std::uint32_t record) const;
     void build_folded_index() const;
 
     QFile file_;
-    QByteArray fallback_;  // file contents when the file cannot be mapped
-    const unsigned char* data_ = nullptr;
-    std::uint64_t size_ = 0;
-    const unsigned char* directory_ = nullptr;  // the central directory's first record
+    QString path_;
+    std::uint64_t size_ = 0;  // the file's size when it was opened
+    std::string directory_;   // the central directory; entries are known by their record's offset in it
     std::uint64_t entry_count_ = 0;
-    NameTable names_;  // entry names, exactly as stored
+    // Exact names, views into directory_. The nodes come from an arena that
+    // goes in one piece: a deck of 10,000 slides has some 30,000 entries.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unordered_map<std::string_view, std::uint32_t> names_{&arena_};
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
+    std::string compressed_;  // scratch: the local header and raw bytes of the entry being read
     // Case-folded names, built on the first look-up that finds no exact match.
     mutable bool folded_built_ = false;
-    mutable std::string folded_bytes_;
-    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> folded_names_;  // offset, length
-    mutable std::vector<std::uint32_t> folded_entries_;                         // record of each
-    mutable NameTable folded_;
+    mutable std::unordered_map<std::string, std::uint32_t> folded_;
 };
 
 }  // namespace notes_extract

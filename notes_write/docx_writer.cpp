@@ -1,6 +1,7 @@
 #include "docx_document.h"
 #include "notes_write.h"
 #include "progress.h"
+#include "text_trim.h"
 
 #include <stdexcept>
 
@@ -12,28 +13,6 @@ constexpr int SEPARATOR_LENGTH = 50;
 constexpr int FOOTER_SIZE_PT = 9;
 // w:sz holds at most 3276 half-points; the headers are two points larger than the text.
 constexpr int MAX_FONT_SIZE = 1636;
-
-// The one white-space set of the notes record: C0 separators, NEL, and the
-// Unicode space, line and paragraph separators.
-bool is_trim_space(char16_t u)
-{
-    return (u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x20) || u == 0x85 || u == 0xA0 || u == 0x1680
-        || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F
-        || u == 0x3000;
-}
-
-QStringView trimmed(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && is_trim_space(text[begin].unicode())) {
-        ++begin;
-    }
-    while (end > begin && is_trim_space(text[end - 1].unicode())) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
 
 void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
 {

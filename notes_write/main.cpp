@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     const QString& output_path = args.at(2);
     try {
         const QString key = notes_write::format_key_from_path(output_path);
-        const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path);
+        const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
         const QString written = notes_write::write_notes(notes, output_path, key);
         print_line(QString());
         print_line(QStringLiteral("Created: %1").arg(written));

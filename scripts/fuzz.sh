@@ -17,7 +17,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DNOTES_FUZZ=ON -DNOTES_BUILD_GUI=OFF -DNOTES_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz --parallel "$(nproc 2>/dev/null || echo 2)"
 
-for target in fuzz_deck fuzz_write; do
+for target in fuzz_deck fuzz_write fuzz_xml; do
   [[ -x build-fuzz/tests/fuzz/$target ]] || continue
   corpus=build-fuzz/corpus/$target
   crashes=build-fuzz/crashes/$target

@@ -1,12 +1,13 @@
 // Extraction from small decks built in the test: title stages, notes
 // placeholders, text assembly, relationships, failures and progress lines.
 
-#include "name_table.h"
 #include "notes_extract.h"
 #include "test_decks.h"
 #include "text.h"
+#include "text_trim.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,7 +103,6 @@ private slots:
     void trimming_data();
     void trimming();
     void code_points();
-    void name_table();
 
     void title_data();
     void title();
@@ -121,6 +121,7 @@ private slots:
     void failures_data();
     void failures();
     void deck_not_found_paths();
+    void deck_shrinking_while_read();
     void slide_count_data();
     void slide_count();
 
@@ -157,7 +158,8 @@ void TestExtract::trimming()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(trimmed(in), out);
+    QCOMPARE(notes_write::trimmed(in), out);
+    QCOMPARE(notes_write::trimmed(QStringView(in)), QStringView(out));
 }
 
 void TestExtract::code_points()
@@ -173,34 +175,6 @@ void TestExtract::code_points()
     const QString odd = QString(QChar(0xD800)) + QString(QChar(0xD800)) + QString(QChar(0xDC00)) +
                         QString(QChar(0xDC00)) + u'b';
     QCOMPARE(code_point_count(odd), 4);
-}
-
-void TestExtract::name_table()
-{
-    // Names that share long prefixes and suffixes, sized for fewer than are
-    // put in, so the table must grow; of two equal names the first keeps its
-    // number, and names never stored are not found.
-    std::vector<std::string> names;
-    for (int i = 0; i < 5000; ++i) {
-        names.push_back("ppt/slides/slide" + std::to_string(i) + ".xml");
-    }
-    names.push_back("ppt/slides/slide7.xml");
-    names.push_back("");
-    names.push_back("a");
-    const auto key = [&names](std::uint32_t i) { return std::string_view(names[i]); };
-    NameTable table;
-    table.reset(10);
-    for (std::uint32_t i = 0; i < names.size(); ++i) {
-        const std::uint32_t stored = table.insert(i, key);
-        QCOMPARE(stored, i == 5000 ? 7u : i);
-    }
-    for (std::uint32_t i = 0; i < 5000; ++i) {
-        QCOMPARE(table.find(names[i], key), i);
-    }
-    QCOMPARE(table.find("", key), 5001u);
-    QCOMPARE(table.find("a", key), 5002u);
-    QCOMPARE(table.find("ppt/slides/slide5000.xml", key), NameTable::NONE);
-    QCOMPARE(table.find("ppt/slides/Slide1.xml", key), NameTable::NONE);
 }
 
 void TestExtract::title_data()
@@ -224,6 +198,8 @@ void TestExtract::title_data()
                                                   << QStringLiteral("Box");
     QTest::newRow("control-only placeholder wins")
         << title_shape(QStringLiteral("\u0001")) + text_box(QStringLiteral("Short")) << QString();
+    QTest::newRow("U+FEFF at both ends is text, not white space")
+        << title_shape(QStringLiteral("\uFEFFTitle\uFEFF")) << QStringLiteral("\uFEFFTitle\uFEFF");
     QTest::newRow("control inside title removed") << title_shape(QStringLiteral("Be\u0007ll")) << QStringLiteral("Bell");
     QTest::newRow("shapes without text skipped") << shape_without_text() + text_box(QStringLiteral("After"))
                                                  << QStringLiteral("After");
@@ -336,6 +312,17 @@ void TestExtract::notes_data()
     QTest::newRow("control, blank, word keeps the blank")
         << std::optional<QString>(notes_body(QStringLiteral("\u0001 word"))) << QStringLiteral(" word")
         << QStringLiteral("  Slide 1: 6 chars");
+    QTest::newRow("U+FEFF at both ends kept and counted")
+        << std::optional<QString>(notes_body(QStringLiteral("\uFEFFSay\uFEFF"))) << QStringLiteral("\uFEFFSay\uFEFF")
+        << QStringLiteral("  Slide 1: 5 chars");
+    // Characters XML 1.0 forbids, written raw by some generators: read as
+    // text, counted by the progress line, removed by the sanitiser.
+    QTest::newRow("raw control characters read leniently")
+        << std::optional<QString>(sp_with_body(QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), QStringLiteral("<a:p><a:r><a:t>Be\u0007ll\u000B \u001Bon</a:t></a:r></a:p>")))
+        << QStringLiteral("Bell on") << QStringLiteral("  Slide 1: 10 chars");
+    QTest::newRow("raw NUL read leniently")
+        << std::optional<QString>(sp_with_body(QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), QStringLiteral("<a:p><a:r><a:t>Hello\u0000</a:t></a:r></a:p>")))
+        << QStringLiteral("Hello") << QStringLiteral("  Slide 1: 6 chars");
     QTest::newRow("no body placeholder")
         << std::optional<QString>(text_box(QStringLiteral("not the notes"))) << QString()
         << QStringLiteral("  Slide 1: (no notes)");
@@ -363,7 +350,10 @@ void TestExtract::notes()
     const QString path = deck_path(QStringLiteral("notes.pptx"));
     write_deck(path, {SlideSpec{title_shape(QStringLiteral("T")), notes_shapes}});
     QStringList lines;
-    const NotesList notes = extract_notes(path, [&](const QString& l) { lines << l; });
+    QStringList warnings;
+    const NotesList notes = extract_notes(path, [&](const QString& l) { lines << l; },
+                                          [&](const ReadWarning& w) { warnings << describe(w); });
+    QCOMPARE(warnings, QStringList());
     QCOMPARE(notes.size(), 1);
     QCOMPARE(notes[0].notes, expected);
     QCOMPARE(lines.value(1), progress);
@@ -793,6 +783,36 @@ void TestExtract::deck_not_found_paths()
     // The quick count opens the path as given: a missing file is the reader's failure.
     QVERIFY_THROWS_EXCEPTION(DeckReadError, get_slide_count(missing));
     QVERIFY_THROWS_EXCEPTION(DeckReadError, get_slide_count(folder));
+}
+
+// An editor or a sync client may rewrite the deck while it is read: the
+// slides are read after the first progress line, so cutting the file there
+// leaves the directory read and every entry unread.
+void TestExtract::deck_shrinking_while_read()
+{
+    const QString path = deck_path(QStringLiteral("shrinking.pptx"));
+    const auto write = [&] {
+        write_deck(path, {slide(QStringLiteral("T"), QStringLiteral("N")), slide(QStringLiteral("U"), QStringLiteral("M"))});
+    };
+    write();
+    for (const qint64 keep : {qint64(0), QFileInfo(path).size() / 2}) {
+        write();
+        QStringList lines;
+        try {
+            extract_notes(path, [&](const QString& line) {
+                lines << line;
+                if (lines.size() == 1) {
+                    QVERIFY(QFile::resize(path, keep));
+                }
+            });
+            QFAIL("a deck cut while it was read gave notes");
+        } catch (const DeckReadError& e) {
+            const QString what = QString::fromUtf8(e.what());
+            QVERIFY2(what.contains(QStringLiteral("shrinking.pptx")), qPrintable(what));
+            QVERIFY2(what.contains(QStringLiteral("damaged or truncated")), qPrintable(what));
+        }
+        QCOMPARE(lines.size(), 1);
+    }
 }
 
 void TestExtract::slide_count_data()

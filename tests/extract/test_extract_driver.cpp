@@ -3,6 +3,7 @@
 // scripts/make_test_decks.sh), the usage case and failures, each checked by
 // its exact standard output, standard error and exit status.
 
+#include "raw_zip.h"
 #include "test_decks.h"
 
 #include <QDir>
@@ -158,6 +159,7 @@ private slots:
     void real_decks();
 
     void titles_printed_as_written();
+    void damaged_notes_page_warns();
 
     void usage();
 
@@ -250,6 +252,39 @@ void TestExtractDriver::titles_printed_as_written()
         QStringLiteral("Slide 2: Two"),
         QStringLiteral("lines \u2014 0 chars"),
     }));
+}
+
+// A notes page that cannot be read still reads as "(no notes)" on standard
+// output and exits 0, but standard error says which slide lost its notes.
+void TestExtractDriver::damaged_notes_page_warns()
+{
+    QList<raw_zip::RawEntry> entries;
+    for (const test_decks::Entry& e : test_decks::deck_entries({test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world")),
+                                                                test_decks::slide(QStringLiteral("Lost"), QStringLiteral("gone"))})) {
+        entries.append(raw_zip::deflated(e.first.toUtf8(), e.second));
+        if (e.first == QStringLiteral("ppt/notesSlides/notesSlide2.xml")) {
+            entries.last().crc ^= 1;
+        }
+    }
+    const QString path = QDir(tmp_dir_).filePath(QStringLiteral("damaged.pptx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(raw_zip::build(entries));
+    file.close();
+
+    const Run run = run_extract({path}, tmp_dir_);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(lines_of(run.out), QStringList({
+        QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
+        QStringLiteral("[notes_extract]   Slide 1: 11 chars"),
+        QStringLiteral("[notes_extract]   Slide 2: (no notes)"),
+        QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
+        QStringLiteral("Slide 1: Intro \u2014 11 chars"),
+        QStringLiteral("Slide 2: Lost \u2014 0 chars"),
+    }));
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("warning: slide 2: notes could not be read (ppt/notesSlides/notesSlide2.xml: CRC mismatch)\n"));
 }
 
 void TestExtractDriver::usage()

@@ -110,6 +110,7 @@ void TestHostileDecks::decks_data()
     QTest::addColumn<int>("slides");      // -1: the read must fail
     QTest::addColumn<QString>("expect");  // first slide's title|notes, or a part of the error
     QTest::addColumn<int>("max_mib");     // peak memory growth allowed
+    QTest::addColumn<QStringList>("warnings");  // the start of each warning, in order
 
     QTest::newRow("zip bomb: notes part of 300 MB") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
@@ -117,7 +118,7 @@ void TestHostileDecks::decks_data()
             if (r.name == NOTES) r = raw_zip::deflated_zeros(NOTES, 300ull << 20);
         }
         return e;
-    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to") << 64;
+    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to") << 64 << QStringList();
 
     QTest::newRow("zip bomb: declared size lies") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
@@ -125,14 +126,14 @@ void TestHostileDecks::decks_data()
             if (r.name == NOTES) r = raw_zip::deflated_zeros(NOTES, 300ull << 20, 1000);
         }
         return e;
-    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to more than its declared 1000 bytes") << 64;
+    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to more than its declared 1000 bytes") << 64 << QStringList();
 
     QTest::newRow("100,000 slide ids, one slide part") << Builder([] {
         QList<Entry> e = deck_entries({slide(QStringLiteral("Again"), QStringLiteral("and again"))});
         e[2].second.replace("<p:sldId id=\"256\" r:id=\"rId2\"/>",
                             QByteArray("<p:sldId id=\"256\" r:id=\"rId2\"/>").repeated(100000));
         return raw(e);
-    }) << 100000 << QStringLiteral("Again|and again") << 200;
+    }) << 100000 << QStringLiteral("Again|and again") << 200 << QStringList();
 
     QTest::newRow("relationships resolving to far more than they hold") << Builder([] {
         // A slide in a folder of 60,000 characters whose relationships part
@@ -153,7 +154,7 @@ void TestHostileDecks::decks_data()
             }
         }
         return raw(e);
-    }) << -1 << QStringLiteral("_rels/slide1.xml.rels resolves to more than") << 64;
+    }) << -1 << QStringLiteral("_rels/slide1.xml.rels resolves to more than") << 64 << QStringList();
 
     QTest::newRow("relationships in a cycle") << Builder([] {
         // The slide's notes page is the slide itself, and the second slide is
@@ -172,7 +173,7 @@ void TestHostileDecks::decks_data()
             "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" Target=\"presentation.xml\"/>"
             "</Relationships>");
         return r;
-    }) << 2 << QStringLiteral("Loop|") << 64;
+    }) << 2 << QStringLiteral("Loop|") << 64 << QStringList();
 
     QTest::newRow("targets climb out of the package") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
@@ -181,20 +182,20 @@ void TestHostileDecks::decks_data()
             "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" Target=\"../../../../etc/passwd\"/>"
             "</Relationships>");
         return e;
-    }) << 0 << QString() << 64;
+    }) << 0 << QString() << 64 << QStringList();
 
     // The first of two entries of one name wins, as in the ZIP directory's order.
     QTest::newRow("duplicate entry names") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("First copy"), QStringLiteral("N"));
         e.append(raw_zip::deflated(SLIDE, slide_xml(title_shape(QStringLiteral("Second copy")))));
         return e;
-    }) << 1 << QStringLiteral("First copy|N") << 64;
+    }) << 1 << QStringLiteral("First copy|N") << 64 << QStringList();
 
     QTest::newRow("names differing only in case") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("Exact"), QStringLiteral("N"));
         e.prepend(raw_zip::deflated("PPT/SLIDES/SLIDE1.XML", slide_xml(title_shape(QStringLiteral("Folded")))));
         return e;
-    }) << 1 << QStringLiteral("Exact|N") << 64;
+    }) << 1 << QStringLiteral("Exact|N") << 64 << QStringList();
 
     QTest::newRow("100,000 nested groups") << Builder([] {
         QString nested;
@@ -203,7 +204,7 @@ void TestHostileDecks::decks_data()
         QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
         set(e, SLIDE, slide_xml(nested + text_box(QStringLiteral("Shallow"))));
         return e;
-    }) << 1 << QStringLiteral("Shallow|N") << 256;
+    }) << 1 << QStringLiteral("Shallow|N") << 256 << QStringList();
 
     QTest::newRow("50 MB single text run") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("Big"), QStringLiteral("x"));
@@ -212,7 +213,7 @@ void TestHostileDecks::decks_data()
             if (p.first.toUtf8() == NOTES) set(e, NOTES, p.second);
         }
         return e;
-    }) << 1 << QStringLiteral("Big|<52428800 code points>") << 512;
+    }) << 1 << QStringLiteral("Big|<52428800 code points>") << 512 << QStringList();
 
     QTest::newRow("billion laughs and external entities") << Builder([] {
         QByteArray xml = slide_xml(title_shape(QStringLiteral("@")));
@@ -224,7 +225,7 @@ void TestHostileDecks::decks_data()
         QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
         set(e, SLIDE, xml);
         return e;
-    }) << 1 << QStringLiteral("&lol3;&xxe;|N") << 64;
+    }) << 1 << QStringLiteral("&lol3;&xxe;|N") << 64 << QStringList();
 
     QTest::newRow("UTF-16 part with byte-order mark") << Builder([] {
         QByteArray xml = slide_xml(title_shape(QStringLiteral("Wide Grüße")));
@@ -235,19 +236,20 @@ void TestHostileDecks::decks_data()
         QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
         set(e, SLIDE, utf16);
         return e;
-    }) << 1 << QStringLiteral("Wide Grüße|N") << 64;
+    }) << 1 << QStringLiteral("Wide Grüße|N") << 64 << QStringList();
 
     QTest::newRow("UTF-8 part with byte-order mark") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
         set(e, SLIDE, "\xEF\xBB\xBF" + slide_xml(title_shape(QStringLiteral("Marked"))));
         return e;
-    }) << 1 << QStringLiteral("Marked|N") << 64;
+    }) << 1 << QStringLiteral("Marked|N") << 64 << QStringList();
 
     QTest::newRow("notes part not well-formed") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("Kept"), QStringLiteral("N"));
         set(e, NOTES, "<p:notes><p:cSld>");
         return e;
-    }) << 1 << QStringLiteral("Kept|") << 64;
+    }) << 1 << QStringLiteral("Kept|") << 64
+       << QStringList{QStringLiteral("slide 1: notes could not be read (ppt/notesSlides/notesSlide1.xml: not well-formed XML (")};
 
     QTest::newRow("encrypted presentation entry") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
@@ -255,7 +257,7 @@ void TestHostileDecks::decks_data()
             if (r.name == "ppt/presentation.xml") r.flags |= 1;
         }
         return e;
-    }) << -1 << QStringLiteral("ppt/presentation.xml") << 64;
+    }) << -1 << QStringLiteral("ppt/presentation.xml") << 64 << QStringList();
 
     QTest::newRow("damaged slide entry") << Builder([] {
         QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("Survives"));
@@ -263,7 +265,23 @@ void TestHostileDecks::decks_data()
             if (r.name == SLIDE) r.crc ^= 1;
         }
         return e;
-    }) << 1 << QStringLiteral("|Survives") << 64;
+    }) << 1 << QStringLiteral("|Survives") << 64
+       << QStringList{QStringLiteral("slide 1: title could not be read (ppt/slides/slide1.xml: CRC mismatch)")};
+
+    // A deck of a few kilobytes whose notes entry, a 2-byte deflate stream, claims
+    // 250 MB: refused as damaged before any memory is taken for it.
+    QTest::newRow("declared size far beyond the compressed bytes") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("Small"), QStringLiteral("N"));
+        for (RawEntry& r : e) {
+            if (r.name == NOTES) {
+                r.data = QByteArray("\x03\x00", 2);  // one empty final block
+                r.crc = 0;
+                r.size = 250ull << 20;
+            }
+        }
+        return e;
+    }) << 1 << QStringLiteral("Small|") << 4
+       << QStringList{QStringLiteral("slide 1: notes could not be read (ppt/notesSlides/notesSlide1.xml: declares 262144000 bytes")};
 }
 
 void TestHostileDecks::decks()
@@ -272,6 +290,7 @@ void TestHostileDecks::decks()
     QFETCH(int, slides);
     QFETCH(QString, expect);
     QFETCH(int, max_mib);
+    QFETCH(QStringList, warnings);
     const QString path = dir_.filePath(QStringLiteral("hostile.pptx"));
     {
         const QByteArray bytes = raw_zip::build(build());
@@ -286,7 +305,13 @@ void TestHostileDecks::decks()
     QElapsedTimer timer;
     timer.start();
     try {
-        const NotesList notes = extract_notes(path, [](const QString&) {});
+        QStringList warned;
+        const NotesList notes = extract_notes(path, [](const QString&) {},
+                                              [&](const ReadWarning& w) { warned << describe(w); });
+        QCOMPARE(warned.size(), warnings.size());
+        for (qsizetype i = 0; i < warned.size(); ++i) {
+            QVERIFY2(warned[i].startsWith(warnings[i]), qPrintable(warned[i]));
+        }
         QVERIFY2(slides >= 0, "the read should have failed");
         QCOMPARE(notes.size(), slides);
         QCOMPARE(get_slide_count(path), slides);
