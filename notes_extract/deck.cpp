@@ -1,5 +1,7 @@
 #include "deck.h"
 
+#include "file_kind.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -514,6 +516,7 @@ Deck::Deck(const QString& path) : package_(path)
         throw PackageError(not_readable + " (" + e.what() + ").");
     }
     if (main_part.empty()) {
+        throw_if_recognised(path, kind_of_package(package_, {}, {}));
         throw PackageError(not_readable + " (the package has no main document part).");
     }
 
@@ -534,6 +537,7 @@ Deck::Deck(const QString& path) : package_(path)
         throw PackageError(quoted + ": " + e.what() + ".");
     }
     if (ids.root_name != "presentation") {
+        throw_if_recognised(path, kind_of_package(package_, main_part, ids.root_name));
         throw PackageError(not_readable + " (its main part " + main_part + " is no presentation).");
     }
 

@@ -1,5 +1,6 @@
 #include "zip_package.h"
 
+#include "file_kind.h"
 #include "memory.h"
 
 #include <libdeflate.h>
@@ -97,11 +98,17 @@ ZipPackage::ZipPackage(const QString& path) : file_(path)
     }
     size_ = static_cast<std::uint64_t>(size);
     if (size_ >= 8 && std::memcmp(data_, OLE_MAGIC, 8) == 0) {
+        throw_if_recognised(path, kind_of_file(path));
         throw PackageError(quoted(path) +
                            " is password-protected or in the old .ppt format; save it as an "
                            "unprotected .pptx file and try again.");
     }
-    read_directory(not_readable);
+    try {
+        read_directory(not_readable);
+    } catch (const PackageError&) {
+        throw_if_recognised(path, kind_of_file(path));  // a PDF, say: tell what it is
+        throw;
+    }
     inflater_.reset(libdeflate_alloc_decompressor());
 }
 
