@@ -207,10 +207,14 @@ void TestWriteDriver::failures_data()
                                     << unknown_format(QStringLiteral("bak"));
     QTest::newRow("missing deck") << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("notes.txt")}
                                   << QStringList() << QStringLiteral("PowerPoint file not found: ");
+    // Refused before the deck is read: no extraction lines.
     QTest::newRow("missing output folder")
-        << QStringList{DECK, QStringLiteral("missing/notes.md")}
-        << EXTRACTION + QStringList{QStringLiteral("[notes_write] Creating Markdown file: notes.md")}
-        << QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(QStringLiteral("missing/notes.md")));
+        << QStringList{DECK, QStringLiteral("missing/notes.md")} << QStringList()
+        << QStringLiteral("Cannot write %1: the folder {dir}%2 does not exist")
+               .arg(QDir::toNativeSeparators(QStringLiteral("missing/notes.md")),
+                    QDir::toNativeSeparators(QStringLiteral("/missing")));
+    QTest::newRow("output is a folder") << QStringList{DECK, QStringLiteral("export.old")} << QStringList()
+                                        << QStringLiteral("Cannot write export.old: it is a folder, not a file");
 }
 
 void TestWriteDriver::failures()
@@ -218,6 +222,7 @@ void TestWriteDriver::failures()
     QFETCH(QStringList, args);
     QFETCH(QStringList, out);
     QFETCH(QString, error);
+    error.replace(QStringLiteral("{dir}"), QDir::toNativeSeparators(dir_->path()));
 
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("export.old")));
     const QStringList before = tree(dir_->path());
