@@ -283,7 +283,7 @@ std::string refusal_message(const QString& path, FileKind kind)
         return quoted(path) + " is in the old PowerPoint .ppt format: open it in PowerPoint or "
                               "LibreOffice Impress and save it as .pptx.";
     case FileKind::OldOffice:
-        return not_readable + "an Office file in an older binary format, such as .doc or .xls" + other_file;
+        return not_readable + "an older Office file, such as a .doc or .xls" + other_file;
     case FileKind::Pdf:
         return not_readable + "a PDF document; speaker notes can only be read from the .pptx it was made from).";
     case FileKind::OpenDocumentPresentation:

@@ -195,7 +195,7 @@ const QStringList KIND_WORDS = {
     QStringLiteral("is password-protected: "),
     QStringLiteral("is in the old PowerPoint .ppt format: "),
     QStringLiteral("is password-protected or in the old .ppt format"),
-    QStringLiteral("(it is an Office file in an older binary format"),
+    QStringLiteral("(it is an older Office file"),
     QStringLiteral("(it is a PDF document"),
     QStringLiteral("(it is an OpenDocument presentation"),
     QStringLiteral("(it is an OpenDocument text document"),
@@ -231,7 +231,7 @@ void TestFileKinds::refusals_data()
     const QString unlock = QStringLiteral("remove the password (File > Info > Protect Presentation)");
     const QString old_ppt = QStringLiteral("is in the old PowerPoint .ppt format: ");
     const QString resave = QStringLiteral("open it in PowerPoint or LibreOffice Impress and save it as .pptx");
-    const QString older = QStringLiteral("(it is an Office file in an older binary format");
+    const QString older = QStringLiteral("(it is an older Office file");
     const QString choose = QStringLiteral("choose the deck's .pptx file instead");
 
     const QList<OleEntry> encrypted =
