@@ -91,7 +91,9 @@ void save_file(const QString& path, const QByteArray& bytes)
     // Writing straight into the target would truncate it before we know the
     // new contents can be written; a read-only folder must fail instead.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that fails only when flushed (a full disk)
+    // would go unnoticed, and commit() would put an empty file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         fail(path, plain_reason(path, bytes.size(), file.errorString()));
     }
     if (file.write(bytes) != bytes.size()) {

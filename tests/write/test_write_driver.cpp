@@ -240,9 +240,15 @@ void TestWriteDriver::failures()
 void TestWriteDriver::write_fails_midway_data()
 {
     QTest::addColumn<QString>("output");
-    QTest::newRow("docx") << QStringLiteral("script.docx");
-    QTest::newRow("txt") << QStringLiteral("script.txt");
-    QTest::newRow("md") << QStringLiteral("script.md");
+    QTest::addColumn<int>("lines");  // of notes
+    QTest::addColumn<int>("limit");  // largest file the process may write, in bytes
+
+    for (const char* output : {"script.docx", "script.txt", "script.md"}) {
+        // Long notes fail in a write of their own; short ones fit a write
+        // buffer and fail only when it is flushed.
+        QTest::addRow("%s, long", output) << QString::fromLatin1(output) << 4000 << 16384;
+        QTest::addRow("%s, short", output) << QString::fromLatin1(output) << 3 << 64;
+    }
 }
 
 // The disk fills up (here: a file size limit) while the new file is written:
@@ -253,10 +259,12 @@ void TestWriteDriver::write_fails_midway()
     QSKIP("File size limits are set with setrlimit, which this platform lacks");
 #else
     QFETCH(QString, output);
+    QFETCH(int, lines);
+    QFETCH(int, limit);
     // Notes long enough that every format outgrows the limit (varied text, so
     // the docx does not compress below it).
     QString notes;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < lines; ++i) {
         notes += QStringLiteral("Line %1 of the narration, %2 words to read.\n").arg(i).arg(i * 7919 % 1000);
     }
     test_decks::write_deck(dir_->filePath(DECK), {test_decks::slide(QStringLiteral("Long"), notes)});
@@ -270,11 +278,11 @@ void TestWriteDriver::write_fails_midway()
 
     QProcess process;
     process.setWorkingDirectory(dir_->path());
-    process.setChildProcessModifier([] {
-        // Writes beyond 16 KiB fail with EFBIG instead of killing the process.
+    process.setChildProcessModifier([limit] {
+        // Writes beyond the limit fail with EFBIG instead of killing the process.
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        setrlimit(RLIMIT_FSIZE, &size);
     });
     process.start(QStringLiteral(NOTES_WRITE_EXE), {DECK, output});
     QVERIFY(process.waitForFinished(30000));
