@@ -22,6 +22,9 @@ constexpr unsigned char OLE_MAGIC[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A
 constexpr std::uint32_t MAX_SECTOR = 0xFFFFFFFA;  // higher numbers mark free sectors and chain ends
 constexpr std::uint32_t NO_ENTRY = 0xFFFFFFFF;    // a directory entry's missing sibling or child
 constexpr int ENTRY_SIZE = 128;
+// The top-level names of real files sit in the directory's first few
+// sectors; reading further would only let a hostile file cost us its size.
+constexpr qsizetype MAX_DIRECTORY = 1 << 20;
 constexpr int HEADER_FAT_SECTORS = 109;  // FAT sector numbers held by the header itself
 
 std::uint32_t u32(const QByteArray& b, qsizetype at)
@@ -64,7 +67,8 @@ public:
         }
         QByteArray directory;
         std::uint64_t steps = 0;
-        for (std::uint32_t s = u32(header_, 0x30); s <= MAX_SECTOR; s = next_sector(s)) {
+        for (std::uint32_t s = u32(header_, 0x30); s <= MAX_SECTOR && directory.size() < MAX_DIRECTORY;
+             s = next_sector(s)) {
             if (++steps > max_steps_) {
                 return std::nullopt;
             }
@@ -81,27 +85,34 @@ public:
     }
 
 private:
-    // The byte range of a sector; empty when it lies beyond the end of the file.
+    // The bytes of a sector; empty when it starts beyond the end of the file.
+    // A last sector cut short is filled up with zeros, as some writers leave it.
     QByteArray read_sector(std::uint32_t sector)
     {
         const qint64 at = (static_cast<qint64>(sector) + 1) * sector_size_;
-        if (at + sector_size_ > file_.size() || !file_.seek(at)) {
+        if (at >= file_.size() || !file_.seek(at)) {
             return {};
         }
         QByteArray bytes = file_.read(sector_size_);
-        return bytes.size() == static_cast<qsizetype>(sector_size_) ? bytes : QByteArray();
+        if (bytes.isEmpty()) {
+            return {};
+        }
+        bytes.resize(static_cast<qsizetype>(sector_size_), '\0');
+        return bytes;
     }
 
     // The FAT's sectors: 109 named in the header, the rest in a chain of
-    // DIFAT sectors whose last slot points to the next one.
+    // DIFAT sectors whose last slot points to the next one. Only as many as
+    // it takes to cover every sector of the file are read.
     bool read_fat_locations()
     {
         for (int i = 0; i < HEADER_FAT_SECTORS; ++i) {
             fat_sectors_.push_back(u32(header_, 0x4C + 4 * i));
         }
         const std::uint32_t per_sector = sector_size_ / 4;
+        const std::uint64_t useful = max_steps_ / per_sector + 1;
         std::uint32_t difat = u32(header_, 0x44);
-        for (std::uint64_t steps = 0; difat <= MAX_SECTOR; ++steps) {
+        for (std::uint64_t steps = 0; difat <= MAX_SECTOR && fat_sectors_.size() < useful; ++steps) {
             const QByteArray sector = read_sector(difat);
             if (steps > max_steps_ || sector.isEmpty()) {
                 return false;

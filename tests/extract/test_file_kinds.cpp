@@ -252,6 +252,15 @@ void TestFileKinds::refusals_data()
     // A deck over 7 MiB keeps part of its FAT's list outside the header.
     QTest::newRow("old .ppt, directory past the first 109 FAT sectors")
         << ole_file(presentation, 9, Layout::Far) << old_ppt << resave;
+    // Chains that loop must end; what they lead to so far decides.
+    QByteArray looped_directory = ole_file(presentation);
+    put32(looped_directory, 512 + 4, 1);  // the FAT says the directory's sector 1 follows itself
+    QTest::newRow("directory chain that loops")
+        << looped_directory << QStringLiteral("is password-protected or in the old .ppt format")
+        << QStringLiteral("save it as an unprotected .pptx file");
+    QByteArray looped_difat = ole_file(presentation, 9, Layout::Far);
+    put32(looped_difat, 512 + 508, 0);  // the DIFAT sector names itself as the next one
+    QTest::newRow("DIFAT chain that loops") << looped_difat << old_ppt << resave;
     QTest::newRow("password-protected, names in other letter case")
         << ole_file(streams({"encryptioninfo", "ENCRYPTEDPACKAGE"})) << locked << unlock;
     QTest::newRow("only one of the two encryption streams")
