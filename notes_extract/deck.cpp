@@ -1,5 +1,6 @@
 #include "deck.h"
 
+#include "file_kind.h"
 #include "text.h"
 
 #include <cstring>
@@ -186,6 +187,7 @@ Deck::Deck(const QString& path) : package_(path)
         throw PackageError(not_readable + " (" + e.what() + ").");
     }
     if (main_part.empty()) {
+        throw_if_recognised(path, kind_of_package(package_, {}, {}));
         throw PackageError(not_readable + " (the package has no main document part).");
     }
 
@@ -201,6 +203,7 @@ Deck::Deck(const QString& path) : package_(path)
     }
     const pugi::xml_node root = presentation.doc.document_element();
     if (local_name(root.name()) != "presentation") {
+        throw_if_recognised(path, kind_of_package(package_, main_part, local_name(root.name())));
         throw PackageError(not_readable + " (its main part " + main_part + " is no presentation).");
     }
 

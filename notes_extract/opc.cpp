@@ -183,6 +183,15 @@ bool OpcPackage::load(std::string_view part_name, XmlPart& part)
     return true;
 }
 
+std::optional<std::string> OpcPackage::raw(std::string_view part_name)
+{
+    const auto entry = zip_.find(part_name);
+    if (!entry) {
+        return std::nullopt;
+    }
+    return zip_.read(*entry, part_name);
+}
+
 void OpcPackage::relationships(std::string_view source_part, Relationships& rels)
 {
     rels.list.clear();

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     // the part is absent. Throws PartReadError (damaged or not well-formed),
     // PartTooLargeError, PackageError.
     bool load(std::string_view part_name, XmlPart& part);
+
+    // The part's bytes as stored, not parsed; no value when it is absent.
+    // Throws as load() for a damaged entry.
+    std::optional<std::string> raw(std::string_view part_name);
 
     // Reads the relationships of a part ("" for the package itself) into
     // rels; an absent relationships part gives none. Targets are resolved

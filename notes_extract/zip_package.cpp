@@ -1,5 +1,7 @@
 #include "zip_package.h"
 
+#include "file_kind.h"
+
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -142,13 +144,19 @@ ZipPackage::ZipPackage(const QString& path) : file_(path), path_(path)
     char head[8] = {};
     read_at(0, head, std::min<std::uint64_t>(size_, 8));
     if (size_ >= 8 && std::memcmp(head, OLE_MAGIC, 8) == 0) {
+        throw_if_recognised(path, kind_of_file(path));
         throw PackageError(quoted(path) +
                            " is password-protected or in the old .ppt format; save it as an "
                            "unprotected .pptx file and try again.");
     }
     const bool zip_start = size_ >= 4 && u32(head) == SIG_LOCAL;
-    read_directory(not_readable + (zip_start ? " (damaged or truncated ZIP package)."
-                                             : " (it is not a ZIP package)."));
+    try {
+        read_directory(not_readable + (zip_start ? " (damaged or truncated ZIP package)."
+                                                 : " (it is not a ZIP package)."));
+    } catch (const PackageError&) {
+        throw_if_recognised(path, kind_of_file(path));  // a PDF, say: tell what it is
+        throw;
+    }
     inflater_.reset(libdeflate_alloc_decompressor());
 }
 

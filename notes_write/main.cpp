@@ -4,6 +4,7 @@
 #include "format_key.h"
 #include "notes_extract.h"
 #include "notes_write.h"
+#include "save_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     const QString& output_path = args.at(2);
     try {
         const QString key = notes_write::format_key_from_path(output_path);
+        // A missing output folder is known before the deck is read.
+        notes_write::check_output_path(output_path);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
         const QString written = notes_write::write_notes(notes, output_path, key);
         print_line(QString());

@@ -8,8 +8,14 @@ namespace notes_write {
 
 // Writes bytes to a temporary file beside path and renames it over path once
 // everything is on disk. On failure throws WriteError naming the path and the
-// system's reason; the file that was at path stays as it was and no temporary
-// file remains.
+// reason in plain words (the folder is missing or refuses writing, the disk
+// is full, the path is a folder), else the system's reason; the file that was
+// at path stays as it was and no temporary file remains.
 void save_file(const QString& path, const QByteArray& bytes);
+
+// Throws WriteError, worded as save_file's, when path can be written in no
+// case: its folder is missing or is a file, or path names a folder. Lets a
+// caller refuse before doing the work whose result would be written.
+void check_output_path(const QString& path);
 
 }  // namespace notes_write

@@ -704,10 +704,10 @@ void TestExtract::failures_data()
     remove(no_main, QStringLiteral("_rels/.rels"));
     QTest::newRow("zip without presentation") << zipped(no_main)
                                               << QStringLiteral("is not a readable PowerPoint (.pptx) file");
-    QList<Entry> word = good;
-    replace(word, QStringLiteral("ppt/presentation.xml"),
-            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
-    QTest::newRow("word document") << zipped(word) << QStringLiteral("is no presentation");
+    QList<Entry> chart = good;
+    replace(chart, QStringLiteral("ppt/presentation.xml"),
+            "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"/>");
+    QTest::newRow("main part of another kind") << zipped(chart) << QStringLiteral("is no presentation");
     QList<Entry> bad_xml = good;
     replace(bad_xml, QStringLiteral("ppt/presentation.xml"), "<p:presentation><p:sldIdLst>");
     QTest::newRow("malformed presentation part")

@@ -778,10 +778,18 @@ void TestWrite::failures_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // after "Cannot write {path}: "; %1 is the folder out/
 
+    const QList<std::pair<const char*, const char*>> kinds = {
+        {"unwritable folder", "no permission to write in the folder %1"},
+        {"path is a folder", "it is a folder, not a file"},
+        {"missing folder", "the folder %1/missing does not exist"},
+        {"folder is a file", "%1/notes.txt is a file, not a folder"},
+    };
     for (const char* format : {"docx", "txt", "md"}) {
-        for (const char* kind : {"unwritable folder", "path is a folder", "missing folder"}) {
-            QTest::addRow("%s, %s", format, kind) << QString::fromLatin1(format) << QString::fromLatin1(kind);
+        for (const auto& [kind, reason] : kinds) {
+            QTest::addRow("%s, %s", format, kind)
+                << QString::fromLatin1(format) << QString::fromLatin1(kind) << QString::fromLatin1(reason);
         }
     }
 }
@@ -790,6 +798,7 @@ void TestWrite::failures()
 {
     QFETCH(QString, format);
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
 
     const QString folder = dir_->filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
@@ -800,6 +809,9 @@ void TestWrite::failures()
         put_file(path + QStringLiteral("/inside.txt"), before);
     } else if (kind == u"missing folder") {
         path = folder + QStringLiteral("/missing/notes.") + format;
+    } else if (kind == u"folder is a file") {
+        put_file(folder + QStringLiteral("/notes.txt"), before);
+        path = folder + QStringLiteral("/notes.txt/notes.") + format;
     } else {
         // The file itself stays writable: only the folder refuses new files,
         // so writing in place would succeed, and must not be done.
@@ -839,9 +851,9 @@ void TestWrite::failures()
     }
 
     QVERIFY2(message, "the write did not fail");
-    // The message names the file and gives the system's reason after it.
-    const QString named = QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path));
-    QVERIFY2(message->startsWith(named) && message->size() > named.size(), qPrintable(*message));
+    // The message names the file and says why in plain words.
+    QCOMPARE(*message, QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path))
+                           + reason.arg(QDir::toNativeSeparators(folder)));
     QCOMPARE(lines.size(), 1);  // "Creating ...", never "Exported ..."
     // What was there is still there, and nothing else: no temporary file.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries_before);
@@ -850,6 +862,8 @@ void TestWrite::failures()
         QCOMPARE(read_file(path + QStringLiteral("/inside.txt")), before);
     } else if (kind == u"unwritable folder") {
         QCOMPARE(read_file(path), before);
+    } else if (kind == u"folder is a file") {
+        QCOMPARE(read_file(folder + QStringLiteral("/notes.txt")), before);
     } else {
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing")));
     }

@@ -207,10 +207,14 @@ void TestWriteDriver::failures_data()
                                     << unknown_format(QStringLiteral("bak"));
     QTest::newRow("missing deck") << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("notes.txt")}
                                   << QStringList() << QStringLiteral("PowerPoint file not found: ");
+    // Refused before the deck is read: no extraction lines.
     QTest::newRow("missing output folder")
-        << QStringList{DECK, QStringLiteral("missing/notes.md")}
-        << EXTRACTION + QStringList{QStringLiteral("[notes_write] Creating Markdown file: notes.md")}
-        << QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(QStringLiteral("missing/notes.md")));
+        << QStringList{DECK, QStringLiteral("missing/notes.md")} << QStringList()
+        << QStringLiteral("Cannot write %1: the folder {dir}%2 does not exist")
+               .arg(QDir::toNativeSeparators(QStringLiteral("missing/notes.md")),
+                    QDir::toNativeSeparators(QStringLiteral("/missing")));
+    QTest::newRow("output is a folder") << QStringList{DECK, QStringLiteral("export.old")} << QStringList()
+                                        << QStringLiteral("Cannot write export.old: it is a folder, not a file");
 }
 
 void TestWriteDriver::failures()
@@ -218,6 +222,7 @@ void TestWriteDriver::failures()
     QFETCH(QStringList, args);
     QFETCH(QStringList, out);
     QFETCH(QString, error);
+    error.replace(QStringLiteral("{dir}"), QDir::toNativeSeparators(dir_->path()));
 
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("export.old")));
     const QStringList before = tree(dir_->path());
@@ -235,9 +240,15 @@ void TestWriteDriver::failures()
 void TestWriteDriver::write_fails_midway_data()
 {
     QTest::addColumn<QString>("output");
-    QTest::newRow("docx") << QStringLiteral("script.docx");
-    QTest::newRow("txt") << QStringLiteral("script.txt");
-    QTest::newRow("md") << QStringLiteral("script.md");
+    QTest::addColumn<int>("lines");  // of notes
+    QTest::addColumn<int>("limit");  // largest file the process may write, in bytes
+
+    for (const char* output : {"script.docx", "script.txt", "script.md"}) {
+        // Long notes fail in a write of their own; short ones fit a write
+        // buffer and fail only when it is flushed.
+        QTest::addRow("%s, long", output) << QString::fromLatin1(output) << 4000 << 16384;
+        QTest::addRow("%s, short", output) << QString::fromLatin1(output) << 3 << 64;
+    }
 }
 
 // The disk fills up (here: a file size limit) while the new file is written:
@@ -248,10 +259,12 @@ void TestWriteDriver::write_fails_midway()
     QSKIP("File size limits are set with setrlimit, which this platform lacks");
 #else
     QFETCH(QString, output);
+    QFETCH(int, lines);
+    QFETCH(int, limit);
     // Notes long enough that every format outgrows the limit (varied text, so
     // the docx does not compress below it).
     QString notes;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < lines; ++i) {
         notes += QStringLiteral("Line %1 of the narration, %2 words to read.\n").arg(i).arg(i * 7919 % 1000);
     }
     test_decks::write_deck(dir_->filePath(DECK), {test_decks::slide(QStringLiteral("Long"), notes)});
@@ -265,11 +278,11 @@ void TestWriteDriver::write_fails_midway()
 
     QProcess process;
     process.setWorkingDirectory(dir_->path());
-    process.setChildProcessModifier([] {
-        // Writes beyond 16 KiB fail with EFBIG instead of killing the process.
+    process.setChildProcessModifier([limit] {
+        // Writes beyond the limit fail with EFBIG instead of killing the process.
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        setrlimit(RLIMIT_FSIZE, &size);
     });
     process.start(QStringLiteral(NOTES_WRITE_EXE), {DECK, output});
     QVERIFY(process.waitForFinished(30000));
