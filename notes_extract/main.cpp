@@ -28,6 +28,7 @@ const char* const HELP_TEXT =
     "  --version  print the version and exit\n"
     "\n"
     "Any other first argument is the deck's path; further arguments are ignored.\n"
+    "\n"
     "Exit status: 0 when the summary was printed, 64 without an argument, 1 when\n"
     "the deck could not be read (the reason is printed on standard error).\n";
 

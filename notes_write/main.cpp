@@ -35,6 +35,7 @@ const char* const HELP_TEXT =
     "Any other first argument is the deck's path; arguments after the output file\n"
     "are ignored. An output without one of the three extensions, or a folder, is\n"
     "refused before the deck is read.\n"
+    "\n"
     "Exit status: 0 when the file was written, 64 with fewer than two arguments, 1\n"
     "on any failure (the reason is printed on standard error).\n";
 
