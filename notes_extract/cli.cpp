@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli.h"
 
+#include "file_name.h"
+
 #include <QByteArray>
-#include <QFile>
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ QStringList decode_arguments(int argc, const char* const* argv)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i) {
-        args.append(QFile::decodeName(argv[i]));
+        args.append(decode_file_name(QByteArray(argv[i])));
     }
     return args;
 }

@@ -8,9 +8,8 @@
 
 namespace notes_extract::cli {
 
-// The program's arguments, its own name first. On Linux and macOS each is
-// decoded as a file name (QFile::decodeName), so a path reaches the reader as
-// the file system spells it.
+// The program's arguments, its own name first, each decoded as a file name
+// (decode_file_name), so a path that is not UTF-8 keeps its bytes.
 QStringList decode_arguments(int argc, const char* const* argv);
 
 // Writes the line and a line feed to standard output as UTF-8.

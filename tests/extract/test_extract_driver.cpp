@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -312,6 +313,8 @@ void TestExtractDriver::file_name_not_utf8()
     if (std::rename(QFile::encodeName(utf8_name).constData(), latin1_name.constData()) != 0) {
         QSKIP("this file system takes only UTF-8 names");
     }
+    // QTemporaryDir cannot name this file to remove it.
+    const auto remove_file = qScopeGuard([&] { std::remove(latin1_name.constData()); });
     // QProcess would encode a QString argument as UTF-8, so a shell passes the bytes.
     QProcess process;
     process.setWorkingDirectory(tmp_dir_);
