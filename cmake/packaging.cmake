@@ -1,8 +1,9 @@
 # What `cmake --install` puts where, and the packages CPack builds from it.
 #
-# Installed: the three programs and, with the window, its desktop entry, icon
-# and AppStream metadata, all in the standard places (GNUInstallDirs). Tests,
-# benchmarks and the static unit libraries are never installed.
+# Installed: the three programs and, with the window, its desktop entry, icon,
+# AppStream metadata, manual pages, copyright and changelog, all in the
+# standard places (GNUInstallDirs). Tests, benchmarks and the static unit
+# libraries are never installed.
 # Packages: a .deb on Linux (its dependencies computed from the binaries), a
 # ZIP on Windows and a disk image on macOS.
 include(GNUInstallDirs)
@@ -13,11 +14,14 @@ set(NOTES_APP_ID "com.nuvorasuite.podiary.notes_export")
 # The day the version in APP_VERSION was released; change the two together.
 set(NOTES_RELEASE_DATE "2026-12-16")
 set(NOTES_HOMEPAGE "https://www.nuvorasuite.com/podiary")
+# The Debian package, and its folder in usr/share/doc.
+set(NOTES_PACKAGE_NAME "podiary-notes-export")
 set(NOTES_SUMMARY "Export the speaker notes of PowerPoint decks")
 set(NOTES_PACKAGE_MAINTAINER "Nuvora Suite <podiary@nuvorasuite.com>"
     CACHE STRING "Maintainer named in the Debian package")
 
 set(_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
+include(cmake/manpages.cmake)
 
 install(TARGETS notes_extract notes_write RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -61,6 +65,11 @@ if(TARGET notes_export)
     endforeach()
   endif()
 
+  if(UNIX AND NOT APPLE)
+    notes_add_manpages()
+    include(cmake/debian_docs.cmake)
+  endif()
+
   # Windows and macOS have no system Qt: copy Qt's libraries and plugins next
   # to the window application (windeployqt, macdeployqt).
   if((WIN32 OR APPLE) AND Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
@@ -71,7 +80,7 @@ if(TARGET notes_export)
   endif()
 endif()
 
-set(CPACK_PACKAGE_NAME "podiary-notes-export")
+set(CPACK_PACKAGE_NAME "${NOTES_PACKAGE_NAME}")
 set(CPACK_PACKAGE_VENDOR "Nuvora Suite")
 set(CPACK_PACKAGE_VERSION "${NOTES_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${NOTES_SUMMARY}")

@@ -1,12 +1,12 @@
 #include "notes_extract.h"
 
 #include "deck.h"
+#include "file_name.h"
 #include "notes_write.h"
 #include "text.h"
 #include "text_trim.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <filesystem>
 #include <new>
@@ -24,7 +24,7 @@ std::filesystem::path native_path(const QString& path)
 #ifdef _WIN32
     return std::filesystem::path(path.toStdWString());
 #else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(encode_file_name(path).toStdString());
 #endif
 }
 
@@ -33,7 +33,7 @@ QString from_native_path(const std::filesystem::path& path)
 #ifdef _WIN32
     return QString::fromStdWString(path.native());
 #else
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+    return decode_file_name(QByteArray::fromStdString(path.native()));
 #endif
 }
 
@@ -168,7 +168,8 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                         const WarningCallback& warning_callback)
 {
     const QString path = resolve_path(pptx_path);
-    if (!QFileInfo(path).isFile()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(native_path(path), ec)) {
         throw DeckNotFoundError("PowerPoint file not found: " + path.toStdString());
     }
     try {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "file_kind.h"
+#include "file_name.h"
 
 #include "opc.h"
 #include "zip_package.h"
@@ -246,8 +247,8 @@ std::string quoted(const QString& path)
 
 FileKind kind_of_file(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!open_for_reading(file, path).isEmpty()) {
         return FileKind::Unknown;
     }
     const QByteArray header = file.read(1024);

@@ -1,5 +1,6 @@
 // notes_extract: prints a deck's notes summary, one line per slide.
 
+#include "cli.h"
 #include "notes_extract.h"
 #include "text.h"
 
@@ -15,31 +16,43 @@
 
 namespace {
 
-void print_line(const QString& line)
-{
-    const QByteArray bytes = (line + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-}
+// Also the source of the manual page (help2man): the usage line, a paragraph
+// on what the program does, the switches, then the exit statuses.
+const char* const HELP_TEXT =
+    "Usage: notes_extract <deck.pptx>\n"
+    "Print the speaker notes summary of a PowerPoint deck (.pptx): the extraction's\n"
+    "progress lines, then one line per slide with its number, its title (or\n"
+    "\"(untitled)\") and the length of its notes in characters.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Any other first argument is the deck's path; further arguments are ignored.\n"
+    "\n"
+    "Exit status: 0 when the summary was printed, 64 without an argument, 1 when\n"
+    "the deck could not be read (the reason is printed on standard error).\n";
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    using notes_extract::cli::print_line;
 #ifdef _WIN32
     // Wide arguments and a UTF-8 console, so any file name and title show right.
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     SetConsoleOutputCP(CP_UTF8);
 #else
-    QStringList args;
-    for (int i = 0; i < argc; ++i) {
-        args.append(QString::fromLocal8Bit(argv[i]));
-    }
+    const QStringList args = notes_extract::cli::decode_arguments(argc, argv);
 #endif
     if (args.size() < 2) {
         print_line(QStringLiteral("Usage: notes_extract <deck.pptx>"));
         std::fflush(stdout);
         return 64;
+    }
+    if (notes_extract::cli::print_help_or_version(args, QStringLiteral("notes_extract"),
+                                                  QString::fromUtf8(HELP_TEXT))) {
+        return 0;
     }
     try {
         const notes_extract::NotesList notes = notes_extract::extract_notes(args.at(1), {}, notes_extract::print_warning);

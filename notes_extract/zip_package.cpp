@@ -1,6 +1,7 @@
 #include "zip_package.h"
 
 #include "file_kind.h"
+#include "file_name.h"
 
 #include <libdeflate.h>
 
@@ -130,11 +131,11 @@ void ZipPackage::FreeDecompressor::operator()(libdeflate_decompressor* d) const
     libdeflate_free_decompressor(d);
 }
 
-ZipPackage::ZipPackage(const QString& path) : file_(path), path_(path)
+ZipPackage::ZipPackage(const QString& path) : path_(path)
 {
     const std::string not_readable = quoted(path) + " is not a readable PowerPoint (.pptx) file";
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        throw PackageError(quoted(path) + " cannot be opened: " + file_.errorString().toStdString());
+    if (const QString error = open_for_reading(file_, path, QIODevice::Unbuffered); !error.isEmpty()) {
+        throw PackageError(quoted(path) + " cannot be opened: " + error.toStdString());
     }
     const qint64 size = file_.size();
     if (size <= 0) {

@@ -1,4 +1,5 @@
 #include "format_key.h"
+#include "notes_write.h"
 
 #include <algorithm>
 
@@ -33,6 +34,16 @@ QString format_key_from_path(const QString& output_path)
         return {};
     }
     return normalise_format_key(name.mid(dot).toString());
+}
+
+QString checked_format_key(const QString& format)
+{
+    const QString key = normalise_format_key(format);
+    if (key != u"docx" && key != u"txt" && key != u"md") {
+        throw UnknownFormatError(
+            QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key).toStdString());
+    }
+    return key;
 }
 
 }  // namespace notes_write

@@ -16,4 +16,8 @@ QString normalise_format_key(const QString& format);
 // "notes", ".md", "..md", "notes." and "export.old/notes" give "".
 QString format_key_from_path(const QString& output_path);
 
+// Throws UnknownFormatError "Unknown format: {key}. Use 'docx', 'txt', or
+// 'md'." unless the normalised key is one of those three; returns that key.
+QString checked_format_key(const QString& format);
+
 }  // namespace notes_write

@@ -1,11 +1,13 @@
 // notes_write: exports a deck's speaker notes to a file whose extension
 // (.docx, .txt or .md) chooses the format.
 
+#include "cli.h"
 #include "format_key.h"
 #include "notes_extract.h"
 #include "notes_write.h"
 #include "save_file.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -19,27 +21,42 @@
 
 namespace {
 
-void print_line(const QString& line)
-{
-    const QByteArray bytes = (line + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-}
+// Also the source of the manual page (help2man): the usage line, a paragraph
+// on what the program does, the switches, then the exit statuses.
+const char* const HELP_TEXT =
+    "Usage: notes_write <deck.pptx> <output_file>\n"
+    "Export the speaker notes of a PowerPoint deck (.pptx) to a file whose extension\n"
+    "chooses the format, in any letter case: .docx (a Word voice-over recording\n"
+    "script), .txt (plain text) or .md (Markdown). The file is created or replaced\n"
+    "whole; a failed export leaves any file already there as it was.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Any other first argument is the deck's path; arguments after the output file\n"
+    "are ignored. An output without one of the three extensions, or a folder, is\n"
+    "refused before the deck is read.\n"
+    "\n"
+    "Exit status: 0 when the file was written, 64 with fewer than two arguments, 1\n"
+    "on any failure (the reason is printed on standard error).\n";
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    using notes_extract::cli::print_line;
 #ifdef _WIN32
     // Wide arguments and a UTF-8 console, so any file name and title show right.
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     SetConsoleOutputCP(CP_UTF8);
 #else
-    QStringList args;
-    for (int i = 0; i < argc; ++i) {
-        args.append(QString::fromLocal8Bit(argv[i]));
-    }
+    const QStringList args = notes_extract::cli::decode_arguments(argc, argv);
 #endif
+    if (notes_extract::cli::print_help_or_version(args, QStringLiteral("notes_write"),
+                                                  QString::fromUtf8(HELP_TEXT))) {
+        return 0;
+    }
     if (args.size() < 3) {
         print_line(QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"));
         print_line(QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md)"));
@@ -49,7 +66,10 @@ int main(int argc, char** argv)
     const QString& deck_path = args.at(1);
     const QString& output_path = args.at(2);
     try {
-        const QString key = notes_write::format_key_from_path(output_path);
+        // The format is settled before the deck is read, so a mistyped output
+        // fails at once; a folder is no file of any format.
+        const QString key = notes_write::checked_format_key(
+            QFileInfo(output_path).isDir() ? QString() : notes_write::format_key_from_path(output_path));
         // A missing output folder is known before the deck is read.
         notes_write::check_output_path(output_path);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);

@@ -6,18 +6,14 @@ namespace notes_write {
 QString write_notes(const NotesList& notes, const QString& output_path, const QString& format,
                     const QString& font_name, int font_size, const LogCallback& log_callback)
 {
-    const QString key = normalise_format_key(format);
+    const QString key = checked_format_key(format);
     if (key == u"docx") {
         return export_to_docx(notes, output_path, font_name, font_size, log_callback);
     }
     if (key == u"txt") {
         return export_to_txt(notes, output_path, log_callback);
     }
-    if (key == u"md") {
-        return export_to_md(notes, output_path, log_callback);
-    }
-    throw UnknownFormatError(
-        QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key).toStdString());
+    return export_to_md(notes, output_path, log_callback);
 }
 
 }  // namespace notes_write

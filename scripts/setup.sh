@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian/Ubuntu, and only what is
 # missing. On other systems it prints what to install and stops.
-#   scripts/setup.sh            build tools, Qt 6, libzip, pugixml, libdeflate
-#   scripts/setup.sh --tests    also LibreOffice Writer, which the tests use to
-#                               read produced documents back, and the desktop
-#                               entry, AppStream and Debian package tools the
-#                               install check runs
+#   scripts/setup.sh            build tools, Qt 6, libzip, pugixml, libdeflate,
+#                               help2man (the manual pages)
+#   scripts/setup.sh --tests    also LibreOffice Writer and pdftotext, which the
+#                               tests use to read produced documents back, and
+#                               the desktop entry, AppStream and Debian package
+#                               tools the install check runs (file and lintian
+#                               included)
 #   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev libdeflate-dev)
+packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev libdeflate-dev
+          help2man)
 for arg in "$@"; do
   case "$arg" in
-    --tests) packages+=(libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev) ;;
+    --tests) packages+=(libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev
+                     file binutils lintian) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "usage: $0 [--tests] [--fuzz]" >&2; exit 64 ;;
   esac
@@ -22,7 +26,8 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   cat >&2 <<'MSG'
 This set-up script knows Debian and Ubuntu only. Install by hand:
   a C++20 compiler, CMake 3.22 or newer, pkg-config,
-  Qt 6 (Core, Gui, Widgets, Test), libzip, pugixml, libdeflate and zlib development files
+  Qt 6 (Core, Gui, Widgets, Test), libzip, pugixml, libdeflate and zlib development files,
+  and help2man if you want the manual pages
   (Homebrew: brew install cmake pkg-config qt libzip pugixml libdeflate;
    vcpkg: vcpkg install qtbase libzip pugixml libdeflate zlib)
 then build with: cmake -S . -B build && cmake --build build
@@ -43,6 +48,7 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Through env, because sudo drops DEBIAN_FRONTEND from the environment it was given.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+"${apt[@]}" update -q
+"${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -163,6 +166,11 @@ private slots:
 
     void usage();
 
+    void help_and_version_data();
+    void help_and_version();
+
+    void file_name_not_utf8();
+
     void not_found_data();
     void not_found();
 
@@ -300,6 +308,65 @@ void TestExtractDriver::usage()
     QVERIFY2(usage.match(lines.first()).hasMatch(), qPrintable(lines.first()));
 }
 
+void TestExtractDriver::help_and_version_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("first_line");
+    const QString usage = QStringLiteral("Usage: notes_extract <deck.pptx>");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << usage;
+    QTest::newRow("--help before a path") << QStringList{QStringLiteral("--help"), QStringLiteral("absent.pptx")}
+                                          << usage;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
+                               << QStringLiteral("notes_extract " NOTES_VERSION);
+}
+
+void TestExtractDriver::help_and_version()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, first_line);
+
+    const Run run = run_extract(args, tmp_dir_);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    const QStringList lines = lines_of(run.out);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), first_line);
+}
+
+// Linux file names are bytes: one that is not UTF-8 (here Latin-1 "café") must
+// reach the reader as those bytes, not as a replacement character.
+void TestExtractDriver::file_name_not_utf8()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file names are Unicode text on this system");
+#else
+    const QString utf8_name = QDir(tmp_dir_).filePath(QStringLiteral("latin1.pptx"));
+    test_decks::write_deck(utf8_name, {test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world"))});
+    const QByteArray latin1_name = QFile::encodeName(tmp_dir_) + "/caf\xe9.pptx";
+    if (std::rename(QFile::encodeName(utf8_name).constData(), latin1_name.constData()) != 0) {
+        QSKIP("this file system takes only UTF-8 names");
+    }
+    // QTemporaryDir cannot name this file to remove it.
+    const auto remove_file = qScopeGuard([&] { std::remove(latin1_name.constData()); });
+    // QProcess would encode a QString argument as UTF-8, so a shell passes the bytes.
+    QProcess process;
+    process.setWorkingDirectory(tmp_dir_);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.pptx')\""),
+                   QStringLiteral(NOTES_EXTRACT_EXE)});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(lines_of(process.readAllStandardOutput()),
+             QStringList({QStringLiteral("[notes_extract] Extracting notes from 1 slides..."),
+                          QStringLiteral("[notes_extract]   Slide 1: 11 chars"),
+                          QStringLiteral("[notes_extract] Extracted notes from 1 of 1 slides"),
+                          QStringLiteral("Slide 1: Intro \u2014 11 chars")}));
+#endif
+}
+
 void TestExtractDriver::not_found_data()
 {
     QTest::addColumn<QString>("arg");
@@ -310,7 +377,8 @@ void TestExtractDriver::not_found_data()
     QTest::newRow("missing, relative with dot segments") << "talks/./../absent.pptx" << "absent.pptx";
     QTest::newRow("directory") << "talks" << "talks";
     QTest::newRow("directory with trailing slash") << "talks/" << "talks";
-    QTest::newRow("help switch taken as a path") << "--help" << "--help";
+    QTest::newRow("short switch taken as a path") << "-h" << "-h";
+    QTest::newRow("near-switch taken as a path") << "--help=all" << "--help=all";
     QTest::newRow("empty argument is the working folder") << "" << "";
 }
 

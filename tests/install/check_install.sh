@@ -2,7 +2,8 @@
 # Installs a build into a temporary folder (DESTDIR, prefix /usr) and builds
 # its Debian package, then checks both the way a user gets them:
 #   - exactly the expected files: three programs, desktop entry, icons,
-#     AppStream metadata (no tests, benchmarks or libraries);
+#     AppStream metadata, manual pages, copyright and changelog (no tests,
+#     benchmarks or libraries);
 #   - desktop-file-validate and appstreamcli validate without a complaint;
 #   - name and version in the desktop entry and the AppStream data are the
 #     window's APP_NAME and APP_VERSION;
@@ -10,7 +11,8 @@
 #     tree, and print the expected notes of a generated deck;
 #   - the .deb installs the same files under /usr, has no maintainer scripts
 #     (so removing it removes everything it installed) and its Depends line
-#     names Qt, libzip and pugixml as dpkg-shlibdeps found them.
+#     names Qt, libzip and pugixml as dpkg-shlibdeps found them;
+#   - lintian reports no error and no warning on the .deb.
 # Exit status 0 when all holds, 1 when something does not, 77 (skipped) on a
 # system without dpkg.
 #
@@ -39,8 +41,10 @@ if ! command -v dpkg-deb >/dev/null 2>&1; then
   exit 77
 fi
 missing=()
+# CPack's DEB generator itself needs file and dpkg-shlibdeps.
 for tool_package in desktop-file-validate:desktop-file-utils appstreamcli:appstream \
-                    dpkg-shlibdeps:dpkg-dev readelf:binutils cpack:cmake; do
+                    dpkg-shlibdeps:dpkg-dev file:file readelf:binutils cpack:cmake \
+                    lintian:lintian help2man:help2man; do
   command -v "${tool_package%%:*}" >/dev/null 2>&1 || missing+=("${tool_package#*:}")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -72,6 +76,11 @@ usr/share/icons/hicolor/64x64/apps/$app_id.png
 usr/share/icons/hicolor/128x128/apps/$app_id.png
 usr/share/icons/hicolor/256x256/apps/$app_id.png
 usr/share/icons/hicolor/scalable/apps/$app_id.svg
+usr/share/doc/podiary-notes-export/changelog.gz
+usr/share/doc/podiary-notes-export/copyright
+usr/share/man/man1/notes_export.1.gz
+usr/share/man/man1/notes_extract.1.gz
+usr/share/man/man1/notes_write.1.gz
 usr/share/metainfo/$app_id.metainfo.xml
 EOF
 }
@@ -136,6 +145,28 @@ grep -qF "<release version=\"${app_version#v}\"" "$metainfo" \
   || fail "AppStream data: no release ${app_version#v}"
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
   || fail "AppStream data: does not launch $app_id.desktop"
+
+echo "== manual pages, copyright, changelog"
+# Each command-line page is built from the program's --help and --version:
+# the switches and the version are there.
+for program in notes_extract notes_write; do
+  page="$root/usr/share/man/man1/$program.1.gz"
+  [[ -f "$page" ]] || continue
+  text=$(gzip -dc "$page")
+  grep -qxF ".B $program" <<<"$text" || fail "$program.1 has no synopsis for $program"
+  grep -qF '\fB\-\-version\fR' <<<"$text" || fail "$program.1 does not list --version"
+  grep -qF "\"$program ${app_version#v}\"" <<<"$text" || fail "$program.1 does not name version ${app_version#v}"
+done
+doc="$root/usr/share/doc/podiary-notes-export"
+if [[ -f "$doc/changelog.gz" ]]; then
+  head=$(gzip -dc "$doc/changelog.gz" | head -n 1)
+  [[ "$head" == "podiary-notes-export (${app_version#v}) "* ]] \
+    || fail "changelog.gz does not start with version ${app_version#v}: $head"
+fi
+if [[ -f "$doc/copyright" ]]; then
+  head -n 1 "$doc/copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    || fail "copyright is not in the machine-readable format"
+fi
 
 echo "== installed notes_extract and notes_write on a generated deck"
 "$deck_writer" "$tmp/deck.pptx"
@@ -211,6 +242,17 @@ else
   # would not remove again.
   control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | LC_ALL=C sort | tr '\n' ' ')
   [[ "$control" == "control md5sums " ]] || fail "control archive holds more than control and md5sums: $control"
+
+  echo "== lintian"
+  # Errors and warnings fail it; information tags are not shown by default.
+  status=0
+  lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 || status=$?
+  cat "$tmp/lintian.log"
+  if [[ $status -eq 0 ]]; then
+    echo "clean"
+  else
+    fail "lintian (exit status $status) on $(basename "$deb")"
+  fi
 fi
 
 if [[ $failures -gt 0 ]]; then

@@ -102,6 +102,8 @@ private slots:
     void init();
     void usage_data();
     void usage();
+    void help_and_version_data();
+    void help_and_version();
     void exports_data();
     void exports();
     void failures_data();
@@ -137,6 +139,32 @@ void TestWriteDriver::usage()
     QCOMPARE(run.status, 64);
     QCOMPARE(run.out, USAGE);
     QCOMPARE(run.err, QByteArray());
+    QCOMPARE(tree(dir_->path()), before);
+}
+
+void TestWriteDriver::help_and_version_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("first_line");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << USAGE.first();
+    QTest::newRow("--help before paths") << QStringList{QStringLiteral("--help"), DECK, QStringLiteral("out.md")}
+                                         << USAGE.first();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
+                               << QStringLiteral("notes_write " NOTES_VERSION);
+}
+
+// Neither switch reads a deck or writes a file, and both succeed.
+void TestWriteDriver::help_and_version()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, first_line);
+    const QStringList before = tree(dir_->path());
+    const Run run = run_write(args, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(run.out.first(), first_line);
     QCOMPARE(tree(dir_->path()), before);
 }
 
@@ -199,12 +227,16 @@ void TestWriteDriver::failures_data()
     QTest::addColumn<QStringList>("out");
     QTest::addColumn<QString>("error");  // the diagnostic's message, or the start of it
 
-    // The deck is read before the extension is looked at.
-    for (const char* output : {"notes", ".md", "notes.", "export.old/notes"}) {
-        QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << EXTRACTION << unknown_format(QString());
+    // The output's format is settled before the deck is read: nothing is printed.
+    for (const char* output : {"notes", ".md", "notes.", "export.old/notes", "export.old", "folder.md"}) {
+        QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
+                              << unknown_format(QString());
     }
-    QTest::newRow("archive.md.bak") << QStringList{DECK, QStringLiteral("archive.md.bak")} << EXTRACTION
+    QTest::newRow("archive.md.bak") << QStringList{DECK, QStringLiteral("archive.md.bak")} << QStringList()
                                     << unknown_format(QStringLiteral("bak"));
+    QTest::newRow("unknown format and missing deck")
+        << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("notes.pdf")} << QStringList()
+        << unknown_format(QStringLiteral("pdf"));
     QTest::newRow("missing deck") << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("notes.txt")}
                                   << QStringList() << QStringLiteral("PowerPoint file not found: ");
     // Refused before the deck is read: no extraction lines.
@@ -213,8 +245,6 @@ void TestWriteDriver::failures_data()
         << QStringLiteral("Cannot write %1: the folder {dir}%2 does not exist")
                .arg(QDir::toNativeSeparators(QStringLiteral("missing/notes.md")),
                     QDir::toNativeSeparators(QStringLiteral("/missing")));
-    QTest::newRow("output is a folder") << QStringList{DECK, QStringLiteral("export.old")} << QStringList()
-                                        << QStringLiteral("Cannot write export.old: it is a folder, not a file");
 }
 
 void TestWriteDriver::failures()
@@ -225,6 +255,7 @@ void TestWriteDriver::failures()
     error.replace(QStringLiteral("{dir}"), QDir::toNativeSeparators(dir_->path()));
 
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("export.old")));
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("folder.md")));
     const QStringList before = tree(dir_->path());
     const Run run = run_write(args, dir_->path());
     QVERIFY(run.finished);

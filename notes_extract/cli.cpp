@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "cli.h"
+
+#include "file_name.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+
+#ifndef NOTES_VERSION
+#error "NOTES_VERSION is set by the build from the window's APP_VERSION"
+#endif
+
+namespace notes_extract::cli {
+
+QStringList decode_arguments(int argc, const char* const* argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        args.append(decode_file_name(QByteArray(argv[i])));
+    }
+    return args;
+}
+
+void print_line(const QString& line)
+{
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+bool print_help_or_version(const QStringList& args, const QString& program,
+                           const QString& help_text)
+{
+    if (args.size() < 2) {
+        return false;
+    }
+    if (args.at(1) == u"--help") {
+        const QByteArray bytes = help_text.toUtf8();
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    } else if (args.at(1) == u"--version") {
+        print_line(program + u' ' + QStringLiteral(NOTES_VERSION));
+    } else {
+        return false;
+    }
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace notes_extract::cli

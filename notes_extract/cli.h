@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the notes_extract and notes_write programs share: their arguments,
+// UTF-8 output lines and the --help and --version switches.
+
+#include <QString>
+#include <QStringList>
+
+namespace notes_extract::cli {
+
+// The program's arguments, its own name first, each decoded as a file name
+// (decode_file_name), so a path that is not UTF-8 keeps its bytes.
+QStringList decode_arguments(int argc, const char* const* argv);
+
+// Writes the line and a line feed to standard output as UTF-8.
+void print_line(const QString& line);
+
+// A first argument of exactly "--help" prints help_text, one of exactly
+// "--version" prints "{program} {version}"; both return true and the caller
+// exits with status 0. Any other first argument is left to be a path.
+bool print_help_or_version(const QStringList& args, const QString& program,
+                           const QString& help_text);
+
+}  // namespace notes_extract::cli
