@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_extract: time and memory of extract_notes and get_slide_count.
 //
 //   bench_extract [--notes-extract <program>] <deck.pptx>...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_write: time and memory of writing a large notes list as .docx, .txt and .md.
 //
 //   bench_write [records]        (default 10000)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Extraction benchmark: make_bench_decks writes the decks, bench_extract times
 # extract_notes, get_slide_count and the inflate-only floor (scripts/bench.sh).
 add_executable(make_bench_decks ${CMAKE_CURRENT_LIST_DIR}/make_bench_decks.cpp)

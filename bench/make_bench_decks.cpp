@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_bench_decks: writes the benchmark decks into a folder.
 //
 //   make_bench_decks <folder>

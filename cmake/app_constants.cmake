@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reads the window unit's APP_NAME and APP_VERSION from notes_export.h, so the
 # window title, the project version, the packages, the desktop entry and the
 # AppStream data all show the one value written there. Included before

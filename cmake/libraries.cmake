@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Finds a C or C++ library and offers it as the target PkgConfig::<prefix>,
 # the name the units link against.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, and the packages CPack builds from it.
 #
 # Installed: the three programs and, with the window, its desktop entry, icon,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings for this project's own targets only (not for the libraries we link).
 add_library(notes_warnings INTERFACE)
 if(MSVC)

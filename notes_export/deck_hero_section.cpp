@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "deck_hero_section.h"
 
 #include "display_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The flush strip at the top of the window: the loaded deck's file name, its
 // slide count, and the Browse button. It is the one holder of the deck path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The modal questions the window asks the user. The program answers them with
 // Qt's own dialogs (SystemDialogs); tests hand in their own answers, so no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export_panel.h"
 
 #include "display_text.h"

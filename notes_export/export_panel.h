@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The "Export Notes" card: the format choice, the export button, the result
 // banner, and the export itself. It reaches the window only through the three

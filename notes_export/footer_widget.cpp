@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "footer_widget.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The quiet footer under the export card: the product suite's line and the
 // link to the full product's web page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // notes_export: the window application. It takes no options of its own; Qt
 // reads its own from the arguments, and a deck named after them (as a file
 // manager's "Open With" passes it) is loaded as Browse would load it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: deck header, export card and footer in one column, the
 // status bar, the busy/ready protocol the card drives, and decks dropped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stylesheet.h"
 
 #include "zelvor_colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The palette: named colours, each "#" and six lower-case hex digits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The model layer of the deck reader: a deck's slides in presentation order,
 // a slide's shapes and title placeholder, its notes slide and notes text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "notes_extract.h"
 
 #include "deck.h"

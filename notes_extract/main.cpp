@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // notes_extract: prints a deck's notes summary, one line per slide.
 
 #include "cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a .pptx deck into a notes list, and the quick slide count.
 

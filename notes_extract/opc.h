@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parts-and-relationships layer of the deck reader: finds parts through
 // relationships and parses them. The only place that knows _rels.

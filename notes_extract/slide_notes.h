@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The per-slide notes record and the notes list: the one value that passes
 // from extraction to the writers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text helpers of the reader and extraction: decoding a part's text, and
 // lengths in code points.

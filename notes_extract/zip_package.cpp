@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zip_package.h"
 
 #include "file_kind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ZIP layer of the deck reader: the only place that knows the ZIP format
 // and the inflater. It reads the central directory and each entry with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A minimal WordprocessingML document: the "Normal" style, a body of
 // paragraphs made of runs with direct character and paragraph settings, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "docx_document.h"
 #include "notes_write.h"
 #include "progress.h"

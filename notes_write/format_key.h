@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Format keys: how write_notes reads them, and how the export driver derives
 // one from an output path.

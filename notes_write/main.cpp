@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // notes_write: exports a deck's speaker notes to a file whose extension
 // (.docx, .txt or .md) chooses the format.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing a notes list as a Word voice-over script (.docx), plain text (.txt)
 // or Markdown (.md), and the control-character sanitiser.

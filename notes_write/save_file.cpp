@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save_file.h"
 
 #include "notes_write.h"

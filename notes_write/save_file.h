@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replacing a file whole: the one way every writer of this unit puts bytes on disk.
 

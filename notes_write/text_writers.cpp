@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "notes_write.h"
 #include "progress.h"
 #include "save_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "format_key.h"
 #include "notes_write.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ZIP layer of the Word writer: the only place that knows libzip.
 

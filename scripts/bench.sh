@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Extraction benchmark. Builds the benchmark programs (Release, in build-bench),
 # writes the benchmark decks into a temporary folder, runs bench_extract on
 # them, then times the whole notes_extract process side by side with

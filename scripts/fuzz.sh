@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each one.
 #   scripts/fuzz.sh             each target for 600 seconds
 #   scripts/fuzz.sh 60          each target for 60 seconds

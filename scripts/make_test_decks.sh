@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates the real decks in tests/data that the notes_extract driver tests
 # run on. Run it by hand after changing a deck's source; the tests never run it,
 # they use the committed decks.

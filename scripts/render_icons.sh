@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the application icon's PNG sizes from its SVG, for menus and tools
 # that do not draw SVG. Run after changing the SVG and commit the PNGs; the
 # build only installs them. Needs rsvg-convert (Debian: librsvg2-bin).

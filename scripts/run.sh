@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds (incrementally) the window and the two
 # command-line programs, no tests or benchmarks, and starts the window.
 # Arguments are passed on to the program (a deck to open, Qt's own options).

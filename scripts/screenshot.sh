@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's pictures of the window: starts the real notes_export
 # under a virtual X server (Xvfb), drives it with xdotool the way a user
 # would (Browse, the file dialogs, Export, dragging a deck from another

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the build and the tests need on Debian/Ubuntu, and only what is
 # missing. On other systems it prints what to install and stops.
 #   scripts/setup.sh            build tools, Qt 6, libzip, pugixml, libdeflate,

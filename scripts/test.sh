@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds (incrementally) and runs every test:
 #   1. the normal build and its tests;
 #   2. each libFuzzer target for a short, fixed number of inputs;

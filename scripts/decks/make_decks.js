@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: MIT
 // Writes and rewrites the real test decks of tests/data. Run through
 // scripts/make_test_decks.sh, which documents what it needs.
 //

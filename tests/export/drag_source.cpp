@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // drag_source FILE: a small window that starts a drag of FILE (as a local
 // file URL, offering copy and move) when the mouse is pressed on it. The
 // screenshot script uses it as the file manager from which a deck is dragged

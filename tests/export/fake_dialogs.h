@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialogs answered by the test: queued answers for the file dialogs and the
 // question, and a record of every dialog the window asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Captures what the process writes to standard output and standard error
 // while a piece of code runs (the window's log lines and failure report).

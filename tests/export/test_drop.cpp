@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decks dragged onto the window, driven by real drag-and-drop events carrying
 // URL lists: what the lookup accepts, refusals while busy, the highlight and
 // the status messages.

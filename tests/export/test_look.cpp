@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The look: the style sheet's rules in order, the colours the window really
 // paints in the states that matter (read back from QWidget::grab), the
 // footer, and the names assistive tools read.

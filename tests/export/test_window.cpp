@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window with real widgets: start-up, the deck header, the export card,
 // the busy/ready protocol seen from inside an export, and failures.
 

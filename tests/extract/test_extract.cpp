@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extraction from small decks built in the test: title stages, notes
 // placeholders, text assembly, relationships, failures and progress lines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end runs of the notes_extract program: decks that other programs
 // wrote (LibreOffice Impress, pptxgenjs; tests/data, made by
 // scripts/make_test_decks.sh), the usage case and failures, each checked by

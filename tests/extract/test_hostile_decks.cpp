@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decks nobody planned for: ZIP bombs, huge and deeply nested XML, entity
 // tricks, odd encodings and package names. Each must give its result or one
 // clear error, with memory and time bounded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: arbitrary bytes read as a deck. The reader must answer
 // with a slide count and notes, or with its own clear error; anything else
 // (a crash, a sanitizer report, another exception) is a finding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: a notes list made of arbitrary text, written in all three
 // formats. Every XML part of the .docx must be well-formed, UTF-8, and free of
 // the characters XML 1.0 forbids (a reader refuses such a file); the text

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a build into a temporary folder (DESTDIR, prefix /usr) and builds
 # its Debian package, then checks both the way a user gets them:
 #   - exactly the expected files: three programs, desktop entry, icons,

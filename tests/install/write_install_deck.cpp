@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the small deck the install check runs the installed programs on: a
 // titled slide with notes, a slide without text of its own but with two lines
 // of notes, and a titled slide without a notes page. The first slide's title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "raw_zip.h"
 
 #include <zlib.h>

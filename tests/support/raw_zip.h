@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes ZIP files byte by byte, for packages that a well-behaved ZIP library
 // refuses to make: duplicate names, sizes that lie, entries that inflate to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds small .pptx packages for the tests from a few lines of XML, so each
 // test shows the slide markup it depends on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A produced .docx read by a real word processor: LibreOffice converts it to
 // plain text, which must hold exactly the script's paragraphs, and lays it
 // out as PDF, whose pages must never end on a slide's header or rule and must

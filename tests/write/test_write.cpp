@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writer library: format keys, the text formats byte for byte, the Word
 // package read back part by part, and failures that must not cost the user
 // the file already on disk.

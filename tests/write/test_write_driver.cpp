@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end runs of the notes_write program on a small deck: the usage case,
 // exports chosen by the output's extension, and failures, each checked by its
 // standard output, standard error, exit status and the files left behind.
