@@ -6,6 +6,7 @@
 // reorders text, fails here.
 
 #include "notes_write.h"
+#include "read_package.h"
 #include "zip_writer.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <zip.h>
 
 using namespace notes_write;
 
@@ -61,31 +61,18 @@ QByteArray convert(const QString& soffice, const QString& profile, const QString
 // its main document: the layout the script would have without them.
 bool write_without_keeps(const QString& from, const QString& to)
 {
-    int error = 0;
-    zip_t* za = zip_open(QFile::encodeName(from).constData(), ZIP_RDONLY, &error);
-    if (za == nullptr) {
+    const QMap<QString, QByteArray> parts = read_package(from);
+    if (parts.isEmpty()) {
         return false;
     }
     notes_write::ZipWriter out;
-    const zip_int64_t count = zip_get_num_entries(za, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        zip_file_t* f = nullptr;
-        if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0
-            || (f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0)) == nullptr) {
-            zip_discard(za);
-            return false;
-        }
-        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-        zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        const QString name = QString::fromUtf8(st.name);
-        if (name == u"word/document.xml") {
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+        QByteArray data = it.value();
+        if (it.key() == u"word/document.xml") {
             data.replace("<w:keepNext/>", "").replace("<w:keepLines/>", "");
         }
-        out.add(name, data);
+        out.add(it.key(), data);
     }
-    zip_discard(za);
     QFile file(to);
     return file.open(QIODevice::WriteOnly) && file.write(out.finish()) > 0;
 }
