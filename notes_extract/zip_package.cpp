@@ -1,6 +1,7 @@
 #include "zip_package.h"
 
 #include "file_kind.h"
+#include "name_index.h"
 
 #include <libdeflate.h>
 
@@ -232,14 +233,16 @@ void ZipPackage::read_directory(const std::string& damaged_package)
     if (cd_offset > size_ || cd_size > size_ - cd_offset || cd_size >= 0xFFFFFFFFu) {
         throw PackageError(damaged_package);
     }
-    directory_.resize(static_cast<size_t>(cd_size));
-    read_at(cd_offset, directory_.data(), cd_size);
+    // Left unfilled: the read overwrites every byte, and zeroing a directory
+    // of megabytes first is time the slide count notices.
+    directory_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(cd_size));
+    read_at(cd_offset, directory_.get(), cd_size);
     std::uint64_t pos = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        if (cd_size - pos < 46 || u32(directory_.data() + pos) != SIG_CENTRAL) {
+        if (cd_size - pos < 46 || u32(directory_.get() + pos) != SIG_CENTRAL) {
             throw PackageError(damaged_package);
         }
-        const char* r = directory_.data() + pos;
+        const char* r = directory_.get() + pos;
         const std::uint64_t record = 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
         if (cd_size - pos < record) {
             throw PackageError(damaged_package);
@@ -251,7 +254,7 @@ void ZipPackage::read_directory(const std::string& damaged_package)
 
 std::string_view ZipPackage::name_of(std::uint32_t record) const
 {
-    const char* r = directory_.data() + record;
+    const char* r = directory_.get() + record;
     return std::string_view(r + 46, u16(r + 28));
 }
 
@@ -260,7 +263,7 @@ void ZipPackage::walk_directory(Visit visit) const
 {
     std::uint64_t pos = 0;  // read_directory checked every record's bounds
     for (std::uint64_t i = 0; i < entry_count_; ++i) {
-        const char* r = directory_.data() + pos;
+        const char* r = directory_.get() + pos;
         if (visit(name_of(static_cast<std::uint32_t>(pos)), static_cast<std::uint32_t>(pos))) {
             return;
         }
@@ -287,34 +290,38 @@ std::vector<std::optional<std::uint32_t>> ZipPackage::find_all(const std::vector
         return found;
     }
     ++walks_;
-    // The wanted names, each with the first record that carries it.
-    std::unordered_map<std::string_view, std::optional<std::uint32_t>> wanted;
-    wanted.reserve(names.size());
+    // Each distinct wanted name gets a number, and the first record that
+    // carries it.
+    NameIndex wanted(names.size());
+    std::vector<std::optional<std::uint32_t>> first_record;
+    std::vector<std::optional<std::uint32_t>> number(names.size());
     // The lengths of the wanted names: most entries (relationships, notes
     // pages) are passed over without hashing their names.
     std::vector<bool> wanted_length(0x10000);
-    std::vector<std::optional<std::uint32_t>*> slot(names.size(), nullptr);
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
         if (!name.empty() && name.back() != '/') {
-            slot[i] = &wanted.emplace(name, std::nullopt).first->second;
+            number[i] = wanted.insert(name, static_cast<std::uint32_t>(first_record.size()));
+            if (*number[i] == first_record.size()) {
+                first_record.emplace_back();
+            }
             if (name.size() < wanted_length.size()) {  // no longer name is in the directory
                 wanted_length[name.size()] = true;
             }
         }
     }
     walk_directory([&](std::string_view name, std::uint32_t record) {
-        if (!wanted_length[name.size()]) {
-            return false;
-        }
-        if (const auto w = wanted.find(name); w != wanted.end() && !w->second) {
-            w->second = record;
+        if (wanted_length[name.size()]) {
+            if (const auto n = wanted.find(name); n && !first_record[*n]) {
+                first_record[*n] = record;
+            }
         }
         return false;
     });
     for (size_t i = 0; i < names.size(); ++i) {
-        if (slot[i] != nullptr) {
-            found[i] = *slot[i] ? *slot[i] : find_folded(names[i]);
+        if (number[i]) {
+            const auto record = first_record[*number[i]];
+            found[i] = record ? record : find_folded(names[i]);
         }
     }
     return found;
@@ -375,7 +382,7 @@ void ZipPackage::build_folded_index() const
 
 std::string ZipPackage::read(std::uint32_t record, std::string_view name)
 {
-    const Entry e = entry_at(directory_.data() + record);
+    const Entry e = entry_at(directory_.get() + record);
     if (e.flags & FLAG_ENCRYPTED) {
         throw PartReadError(name, "encrypted", std::string(name) + " is encrypted");
     }
@@ -406,7 +413,7 @@ std::string ZipPackage::read(std::uint32_t record, std::string_view name)
     if (e.local_offset > size_ || size_ - e.local_offset < 30) {
         damaged(name, "no local header");
     }
-    const char* r = directory_.data() + record;
+    const char* r = directory_.get() + record;
     const std::uint64_t guess = 30ull + u16(r + 28) + u16(r + 30) + 256 + e.compressed_size;
     compressed_.resize(static_cast<size_t>(std::min(size_ - e.local_offset, guess)));
     read_at(e.local_offset, compressed_.data(), compressed_.size());

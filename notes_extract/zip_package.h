@@ -101,7 +101,8 @@ private:
     QFile file_;
     QString path_;
     std::uint64_t size_ = 0;  // the file's size when it was opened
-    std::string directory_;   // the central directory; entries are known by their record's offset in it
+    // The central directory; entries are known by their record's offset in it.
+    std::unique_ptr<char[]> directory_;
     std::uint64_t entry_count_ = 0;
     // Exact names, views into directory_, indexed on the first look-up after
     // LINEAR_FINDS walks. Opening a deck of 10,000 slides for its slide count
