@@ -3,9 +3,11 @@
 // A map from names to numbers that only grows: open addressing over one
 // vector. Opening a deck of 10,000 slides for its slide count joins 10,000
 // slide ids to their relationships and 10,000 part names to the ZIP
-// directory; with std::unordered_map these two joins took 5-6 of the 14 ms
-// the count cost, with this index about 1.5 ms, which is what brings the
-// count under 10 ms (Release, best of 40 runs, /tmp/probe12b/join.cpp).
+// directory. It is kept because the count's 10 ms goal needs it: with
+// std::unordered_map for these two joins the count took 19-29 ms, with this
+// index 10.0-12.5 ms (Release, bench_extract's best count at 10,000 slides,
+// three interleaved runs on a loaded machine); the slide-id join alone took
+// 2.1 ms with std::unordered_map and 0.7 ms with this index.
 
 #include <cstdint>
 #include <functional>

@@ -106,9 +106,9 @@ private:
     std::uint64_t entry_count_ = 0;
     // Exact names, views into directory_, indexed on the first look-up after
     // LINEAR_FINDS walks. Opening a deck of 10,000 slides for its slide count
-    // makes a handful of look-ups in 40,000 entries: indexing them all took
-    // 8-10 of the 28 ms that count cost (Release, best of 40 runs), a walk
-    // over the directory takes about 0.2 ms.
+    // makes a handful of look-ups in 40,000 entries: indexing them all was
+    // about a quarter of the 28 ms that count cost (perf profile, Release),
+    // while a walk over the directory takes a fraction of a millisecond.
     static constexpr unsigned LINEAR_FINDS = 8;
     mutable unsigned walks_ = 0;
     mutable bool names_built_ = false;
