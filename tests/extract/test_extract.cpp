@@ -400,7 +400,7 @@ void TestExtract::relationships_data()
     QTest::addColumn<QString>("notes_target");  // target of slide 1's notes relationship
     QTest::addColumn<QString>("rename_from");   // entry renamed in the package ("" for none)
     QTest::addColumn<QString>("rename_to");
-    QTest::addColumn<int>("slides");
+    QTest::addColumn<int>("slides");        // slides that slide 1 adds: 0 or 1
     QTest::addColumn<QString>("notes");
 
     const QString slide = QStringLiteral("slides/slide1.xml");
@@ -435,7 +435,10 @@ void TestExtract::relationships()
     QFETCH(QString, rename_to);
     QFETCH(int, slides);
     QFETCH(QString, notes);
-    QList<Entry> e = deck_entries({slide(QStringLiteral("T"), QStringLiteral("N"))});
+    // A second, plain slide: a slide list of several parts is checked against
+    // the package in one pass, a single part by itself.
+    QList<Entry> e = deck_entries(
+        {slide(QStringLiteral("T"), QStringLiteral("N")), slide(QStringLiteral("T2"), QStringLiteral("N2"))});
     QByteArray pres_rels = entry(e, QStringLiteral("ppt/_rels/presentation.xml.rels"));
     pres_rels.replace("Target=\"slides/slide1.xml\"", "Target=\"" + slide_target.toUtf8() + "\"");
     replace(e, QStringLiteral("ppt/_rels/presentation.xml.rels"), pres_rels);
@@ -461,12 +464,14 @@ void TestExtract::relationships()
     write_zip(path, e);
 
     const NotesList list = extract_notes(path, [](const QString&) {});
-    QCOMPARE(list.size(), slides);
-    QCOMPARE(get_slide_count(path), slides);
+    QCOMPARE(list.size(), slides + 1);
+    QCOMPARE(get_slide_count(path), slides + 1);
     if (slides == 1) {
         QCOMPARE(list[0].slide_title, QStringLiteral("T"));
         QCOMPARE(list[0].notes, notes);
     }
+    QCOMPARE(list.back().slide_title, QStringLiteral("T2"));
+    QCOMPARE(list.back().notes, QStringLiteral("N2"));
 }
 
 namespace {
