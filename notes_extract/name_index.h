@@ -34,7 +34,7 @@ public:
         if (2 * (entries_.size() + 1) > slots_.size()) {
             grow();
         }
-        std::uint32_t& slot = slot_for(name);
+        std::uint32_t& slot = slots_[slot_for(name)];
         if (slot == EMPTY) {
             slot = static_cast<std::uint32_t>(entries_.size());
             entries_.push_back({name, value});
@@ -44,7 +44,7 @@ public:
 
     std::optional<std::uint32_t> find(std::string_view name) const
     {
-        const std::uint32_t slot = const_cast<NameIndex*>(this)->slot_for(name);
+        const std::uint32_t slot = slots_[slot_for(name)];
         return slot == EMPTY ? std::nullopt : std::optional<std::uint32_t>(entries_[slot].value);
     }
 
@@ -64,14 +64,14 @@ private:
         return capacity;
     }
 
-    // The slot holding name's entry, or the empty slot where it would go.
-    std::uint32_t& slot_for(std::string_view name)
+    // The position of the slot holding name's entry, or of the empty slot
+    // where it would go.
+    size_t slot_for(std::string_view name) const
     {
         const size_t mask = slots_.size() - 1;
         for (size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask) {
-            std::uint32_t& slot = slots_[i];
-            if (slot == EMPTY || entries_[slot].name == name) {
-                return slot;
+            if (slots_[i] == EMPTY || entries_[slots_[i]].name == name) {
+                return i;
             }
         }
     }
@@ -80,7 +80,7 @@ private:
     {
         slots_.assign(capacity_for(slots_.size()), EMPTY);
         for (size_t e = 0; e < entries_.size(); ++e) {
-            slot_for(entries_[e].name) = static_cast<std::uint32_t>(e);
+            slots_[slot_for(entries_[e].name)] = static_cast<std::uint32_t>(e);
         }
     }
 
