@@ -2,10 +2,10 @@
 #include "deck.h"
 
 #include "file_kind.h"
+#include "name_index.h"
 #include "text.h"
 
 #include <cstring>
-#include <unordered_map>
 
 namespace notes_extract {
 
@@ -132,9 +132,9 @@ std::optional<std::string> SlidePart::notes_slide_part()
 {
     Relationships rels;
     package_->relationships(part_name_, rels);
-    for (Relationship& rel : rels.list) {
+    for (const Relationship& rel : rels.list) {
         if (has_type(rel.type, "notesSlide") && package_->exists(rel.target)) {
-            return std::move(rel.target);
+            return std::string(rel.target);
         }
     }
     return std::nullopt;
@@ -176,9 +176,9 @@ Deck::Deck(const QString& path) : package_(path)
     try {
         Relationships package_rels;
         package_.relationships("", package_rels);
-        for (Relationship& rel : package_rels.list) {
+        for (const Relationship& rel : package_rels.list) {
             if (has_type(rel.type, "officeDocument") && package_.exists(rel.target)) {
-                main_part = std::move(rel.target);
+                main_part = rel.target;
                 break;
             }
         }
@@ -209,22 +209,27 @@ Deck::Deck(const QString& path) : package_(path)
     }
 
     // Slide relationships by id; of two with one id the first counts.
-    std::unordered_map<std::string_view, const Relationship*> slides_by_id;
-    slides_by_id.reserve(presentation_rels_.list.size());
-    for (const Relationship& rel : presentation_rels_.list) {
-        if (has_type(rel.type, "slide")) {
-            slides_by_id.emplace(rel.id, &rel);
+    const std::vector<Relationship>& rels = presentation_rels_.list;
+    NameIndex slides_by_id(rels.size());
+    for (size_t i = 0; i < rels.size(); ++i) {
+        if (has_type(rels[i].type, "slide")) {
+            slides_by_id.insert(rels[i].id, static_cast<std::uint32_t>(i));
         }
     }
-    const std::vector<std::string_view> ids = slide_ids(root);
-    slide_parts_.reserve(ids.size());
-    for (const std::string_view id : ids) {
-        const auto found = slides_by_id.find(id);
-        // A slide whose relationship or part is missing is not part of the deck.
-        if (found != slides_by_id.end() && package_.exists(found->second->target)) {
-            slide_parts_.push_back(found->second->target);
+    // A slide whose relationship or part is missing is not part of the deck.
+    for (const std::string_view id : slide_ids(root)) {
+        if (const auto found = slides_by_id.find(id)) {
+            slide_parts_.push_back(rels[*found].target);
         }
     }
+    const std::vector<bool> present = package_.exist(slide_parts_);
+    size_t kept = 0;
+    for (size_t i = 0; i < slide_parts_.size(); ++i) {
+        if (present[i]) {
+            slide_parts_[kept++] = slide_parts_[i];
+        }
+    }
+    slide_parts_.resize(kept);
 }
 
 }  // namespace notes_extract

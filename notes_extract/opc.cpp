@@ -59,24 +59,21 @@ std::string_view folder_of(std::string_view part_name)
     return slash == std::string_view::npos ? std::string_view() : part_name.substr(0, slash);
 }
 
+// The common case, "slides/slide1.xml": no fragment, no backslash, no empty,
+// "." or ".." segment; it resolves to the folder, a slash and the target.
+bool is_plain(std::string_view target)
+{
+    return !target.empty() && target.front() != '/' && target.front() != '.' && target.back() != '/' &&
+           std::none_of(target.begin(), target.end(), [](char c) { return c == '#' || c == '\\'; }) &&
+           target.find("/.") == std::string_view::npos && target.find("//") == std::string_view::npos;
+}
+
 // The part name a relationship target resolves to (no leading slash) against
 // the folder of its source part ("" for the package root); empty when the
 // target climbs out of the package or is empty.
 std::string resolve(std::string_view source_folder, std::string_view target)
 {
     std::string out;
-    // The common case, "slides/slide1.xml": no fragment, no backslash, no
-    // empty, "." or ".." segment. It is the folder, a slash and the target.
-    const bool plain = std::none_of(target.begin(), target.end(), [](char c) { return c == '#' || c == '\\'; }) &&
-                       target.find("/.") == std::string_view::npos && target.find("//") == std::string_view::npos;
-    if (plain && !target.empty() && target.front() != '/' && target.front() != '.' && target.back() != '/') {
-        out.reserve(source_folder.size() + 1 + target.size());
-        if (!source_folder.empty()) {
-            out.append(source_folder).push_back('/');
-        }
-        out.append(target);
-        return out;
-    }
     const std::string_view t = target.substr(0, target.find('#'));
     if (t.empty()) {
         return out;
@@ -109,6 +106,19 @@ std::string resolve(std::string_view source_folder, std::string_view target)
         start = stop + 1;
     }
     return out;
+}
+
+// Appends the part name the target resolves to (see resolve) to out.
+void append_resolved(std::string_view source_folder, std::string_view target, std::string& out)
+{
+    if (!is_plain(target)) {
+        out += resolve(source_folder, target);
+        return;
+    }
+    if (!source_folder.empty()) {
+        out.append(source_folder).push_back('/');
+    }
+    out.append(target);
 }
 
 // A part in an 8-bit encoding may hold raw NUL bytes, which XML forbids and
@@ -163,6 +173,14 @@ bool OpcPackage::exists(std::string_view part_name) const
     return !part_name.empty() && zip_.find(part_name).has_value();
 }
 
+std::vector<bool> OpcPackage::exist(const std::vector<std::string_view>& part_names) const
+{
+    const auto entries = zip_.find_all(part_names);
+    std::vector<bool> out(entries.size());
+    std::transform(entries.begin(), entries.end(), out.begin(), [](const auto& e) { return e.has_value(); });
+    return out;
+}
+
 bool OpcPackage::load(std::string_view part_name, XmlPart& part)
 {
     part.doc.reset();
@@ -196,6 +214,7 @@ std::optional<std::string> OpcPackage::raw(std::string_view part_name)
 void OpcPackage::relationships(std::string_view source_part, Relationships& rels)
 {
     rels.list.clear();
+    rels.targets.clear();
     const std::string rels_name = rels_part_of(source_part);
     if (!load(rels_name, rels.part)) {
         return;
@@ -207,7 +226,8 @@ void OpcPackage::relationships(std::string_view source_part, Relationships& rels
     // would resolve to far more than it holds (a bomb of its own kind). Real
     // targets take less room than the XML that holds them.
     const size_t limit = std::max<size_t>(16u << 20, 4 * part.bytes.size());
-    size_t resolved_bytes = 0;
+    // Where each target lies in rels.targets, which may move while it grows.
+    std::vector<std::pair<size_t, size_t>> spans;
     for (pugi::xml_node node = part.doc.document_element().first_child(); node; node = node.next_sibling()) {
         if (!is_element(node, "Relationship")) {
             continue;
@@ -225,21 +245,27 @@ void OpcPackage::relationships(std::string_view source_part, Relationships& rels
         rel.id = values[0] ? values[0] : "";
         rel.type = values[1] ? values[1] : "";
         const std::string_view target = values[2] ? values[2] : "";
+        const size_t start = rels.targets.size();
         if (values[3] == nullptr || std::string_view(values[3]) != "External") {
-            rel.target = resolve(folder, target);
+            append_resolved(folder, target, rels.targets);
             // A target may be written percent-encoded while the entry name is not.
-            if (!rel.target.empty() && target.find('%') != std::string_view::npos && !exists(rel.target)) {
+            if (rels.targets.size() > start && target.find('%') != std::string_view::npos &&
+                !exists(std::string_view(rels.targets).substr(start))) {
                 std::string decoded = resolve(folder, percent_decoded(target));
                 if (exists(decoded)) {
-                    rel.target = std::move(decoded);
+                    rels.targets.resize(start);
+                    rels.targets += decoded;
                 }
             }
         }
-        resolved_bytes += rel.target.size();
-        if (resolved_bytes > limit) {
+        spans.emplace_back(start, rels.targets.size() - start);
+        if (rels.targets.size() > limit) {
             throw PartTooLargeError(rels_name + " resolves to more than " + std::to_string(limit) +
                                     " bytes of part names");
         }
+    }
+    for (size_t i = 0; i < spans.size(); ++i) {
+        rels.list[i].target = std::string_view(rels.targets).substr(spans[i].first, spans[i].second);
     }
 }
 

@@ -28,17 +28,19 @@ struct XmlPart {
 
 inline constexpr char NUL_MARK = '\xFF';
 
-// One relationship of a part, with its target resolved to a part name. The
-// id and type point into the relationships part that gave it.
+// One relationship of a part, with its target resolved to a part name. All
+// three point into the Relationships that gave it.
 struct Relationship {
     std::string_view id;
-    std::string_view type;  // the type URI
-    std::string target;     // resolved part name without leading slash; empty if unusable
+    std::string_view type;    // the type URI
+    std::string_view target;  // resolved part name without leading slash; empty if unusable
 };
 
-// The relationships of one part in document order, and the part they point into.
+// The relationships of one part in document order, the part they point into
+// and their resolved targets back to back.
 struct Relationships {
     XmlPart part;
+    std::string targets;
     std::vector<Relationship> list;
 };
 
@@ -62,6 +64,10 @@ public:
 
     // True when a part of that name exists (any letter case).
     bool exists(std::string_view part_name) const;
+
+    // exists() for each of part_names, in their order; cheaper than one call
+    // for each when there are many.
+    std::vector<bool> exist(const std::vector<std::string_view>& part_names) const;
 
     // Reads and parses the part into part; false, with part left empty, when
     // the part is absent. Throws PartReadError (damaged or not well-formed),

@@ -3,6 +3,7 @@
 
 #include "file_kind.h"
 #include "file_name.h"
+#include "name_index.h"
 
 #include <libdeflate.h>
 
@@ -234,22 +235,20 @@ void ZipPackage::read_directory(const std::string& damaged_package)
     if (cd_offset > size_ || cd_size > size_ - cd_offset || cd_size >= 0xFFFFFFFFu) {
         throw PackageError(damaged_package);
     }
-    directory_.resize(static_cast<size_t>(cd_size));
-    read_at(cd_offset, directory_.data(), cd_size);
-    // Each record takes at least 46 bytes, so a count beyond that is a lie.
-    names_.reserve(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
+    // Left unfilled: the read overwrites every byte, and zeroing a directory
+    // of megabytes first is time the slide count notices.
+    directory_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(cd_size));
+    read_at(cd_offset, directory_.get(), cd_size);
     std::uint64_t pos = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        if (cd_size - pos < 46 || u32(directory_.data() + pos) != SIG_CENTRAL) {
+        if (cd_size - pos < 46 || u32(directory_.get() + pos) != SIG_CENTRAL) {
             throw PackageError(damaged_package);
         }
-        const char* r = directory_.data() + pos;
+        const char* r = directory_.get() + pos;
         const std::uint64_t record = 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
         if (cd_size - pos < record) {
             throw PackageError(damaged_package);
         }
-        // Names go in in directory order, so of two equal names the first stays.
-        names_.emplace(name_of(static_cast<std::uint32_t>(pos)), static_cast<std::uint32_t>(pos));
         pos += record;
     }
     entry_count_ = count;
@@ -257,8 +256,21 @@ void ZipPackage::read_directory(const std::string& damaged_package)
 
 std::string_view ZipPackage::name_of(std::uint32_t record) const
 {
-    const char* r = directory_.data() + record;
+    const char* r = directory_.get() + record;
     return std::string_view(r + 46, u16(r + 28));
+}
+
+template <typename Visit>
+void ZipPackage::walk_directory(Visit visit) const
+{
+    std::uint64_t pos = 0;  // read_directory checked every record's bounds
+    for (std::uint64_t i = 0; i < entry_count_; ++i) {
+        const char* r = directory_.get() + pos;
+        if (visit(name_of(static_cast<std::uint32_t>(pos)), static_cast<std::uint32_t>(pos))) {
+            return;
+        }
+        pos += 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
+    }
 }
 
 std::optional<std::uint32_t> ZipPackage::find(std::string_view name) const
@@ -266,9 +278,87 @@ std::optional<std::uint32_t> ZipPackage::find(std::string_view name) const
     if (name.empty() || name.back() == '/') {
         return std::nullopt;
     }
+    if (const auto exact = find_exact(name)) {
+        return exact;
+    }
+    return find_folded(name);
+}
+
+std::vector<std::optional<std::uint32_t>> ZipPackage::find_all(const std::vector<std::string_view>& names) const
+{
+    std::vector<std::optional<std::uint32_t>> found(names.size());
+    if (names_built_ || names.size() < 2) {
+        std::transform(names.begin(), names.end(), found.begin(), [this](std::string_view n) { return find(n); });
+        return found;
+    }
+    ++walks_;
+    // Each distinct wanted name gets a number, and the first record that
+    // carries it.
+    NameIndex wanted(names.size());
+    std::vector<std::optional<std::uint32_t>> first_record;
+    std::vector<std::optional<std::uint32_t>> number(names.size());
+    // The lengths of the wanted names: most entries (relationships, notes
+    // pages) are passed over without hashing their names.
+    std::vector<bool> wanted_length(0x10000);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names[i];
+        if (!name.empty() && name.back() != '/') {
+            number[i] = wanted.insert(name, static_cast<std::uint32_t>(first_record.size()));
+            if (*number[i] == first_record.size()) {
+                first_record.emplace_back();
+            }
+            if (name.size() < wanted_length.size()) {  // no longer name is in the directory
+                wanted_length[name.size()] = true;
+            }
+        }
+    }
+    walk_directory([&](std::string_view name, std::uint32_t record) {
+        if (wanted_length[name.size()]) {
+            if (const auto n = wanted.find(name); n && !first_record[*n]) {
+                first_record[*n] = record;
+            }
+        }
+        return false;
+    });
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (number[i]) {
+            const auto record = first_record[*number[i]];
+            found[i] = record ? record : find_folded(names[i]);
+        }
+    }
+    return found;
+}
+
+std::optional<std::uint32_t> ZipPackage::find_exact(std::string_view name) const
+{
+    if (!names_built_ && walks_ < LINEAR_FINDS) {
+        ++walks_;
+        std::optional<std::uint32_t> found;
+        walk_directory([&](std::string_view n, std::uint32_t record) {
+            if (n == name) {
+                found = record;
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+    if (!names_built_) {
+        names_built_ = true;
+        names_.reserve(static_cast<size_t>(entry_count_));
+        // Names go in in directory order, so of two equal names the first stays.
+        walk_directory([&](std::string_view n, std::uint32_t record) {
+            names_.emplace(n, record);
+            return false;
+        });
+    }
     if (const auto exact = names_.find(name); exact != names_.end()) {
         return exact->second;
     }
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> ZipPackage::find_folded(std::string_view name) const
+{
     // Part names are case-insensitive; the folded index is built only when a
     // writer's names differ in case from its relationships.
     build_folded_index();
@@ -284,20 +374,17 @@ void ZipPackage::build_folded_index() const
         return;
     }
     folded_built_ = true;
-    std::uint64_t pos = 0;
-    for (std::uint64_t i = 0; i < entry_count_; ++i) {
-        const char* r = directory_.data() + pos;
-        const std::string_view name = name_of(static_cast<std::uint32_t>(pos));
+    walk_directory([this](std::string_view name, std::uint32_t record) {
         if (!name.empty() && name.back() != '/') {
-            folded_.emplace(folded(name), static_cast<std::uint32_t>(pos));  // of two equal names the first stays
+            folded_.emplace(folded(name), record);  // of two equal names the first stays
         }
-        pos += 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
-    }
+        return false;
+    });
 }
 
 std::string ZipPackage::read(std::uint32_t record, std::string_view name)
 {
-    const Entry e = entry_at(directory_.data() + record);
+    const Entry e = entry_at(directory_.get() + record);
     if (e.flags & FLAG_ENCRYPTED) {
         throw PartReadError(name, "encrypted", std::string(name) + " is encrypted");
     }
@@ -328,7 +415,7 @@ std::string ZipPackage::read(std::uint32_t record, std::string_view name)
     if (e.local_offset > size_ || size_ - e.local_offset < 30) {
         damaged(name, "no local header");
     }
-    const char* r = directory_.data() + record;
+    const char* r = directory_.get() + record;
     const std::uint64_t guess = 30ull + u16(r + 28) + u16(r + 30) + 256 + e.compressed_size;
     compressed_.resize(static_cast<size_t>(std::min(size_ - e.local_offset, guess)));
     read_at(e.local_offset, compressed_.data(), compressed_.size());

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -74,6 +73,11 @@ public:
     // entries with one name, the first in the directory wins.
     std::optional<std::uint32_t> find(std::string_view name) const;
 
+    // find() for each of names, in their order. While no name index is built
+    // this is one walk over the directory, so a caller with many names (a
+    // deck's slide list) does not pay for indexing every entry.
+    std::vector<std::optional<std::uint32_t>> find_all(const std::vector<std::string_view>& names) const;
+
     // The entry's bytes, inflated and checked against its size and CRC.
     // Throws PartReadError for a damaged entry, PartTooLargeError for a bomb,
     // PackageError when the file has become shorter than it was when opened.
@@ -88,17 +92,28 @@ private:
     // Reads n bytes at offset into dest; a short read means the file changed.
     void read_at(std::uint64_t offset, char* dest, std::uint64_t n);
     std::string_view name_of(std::uint32_t record) const;
+    // Calls visit(name, record) for each record in directory order until it returns true.
+    template <typename Visit>
+    void walk_directory(Visit visit) const;
+    std::optional<std::uint32_t> find_exact(std::string_view name) const;
+    std::optional<std::uint32_t> find_folded(std::string_view name) const;
     void build_folded_index() const;
 
     QFile file_;
     QString path_;
     std::uint64_t size_ = 0;  // the file's size when it was opened
-    std::string directory_;   // the central directory; entries are known by their record's offset in it
+    // The central directory; entries are known by their record's offset in it.
+    std::unique_ptr<char[]> directory_;
     std::uint64_t entry_count_ = 0;
-    // Exact names, views into directory_. The nodes come from an arena that
-    // goes in one piece: a deck of 10,000 slides has some 30,000 entries.
-    std::pmr::monotonic_buffer_resource arena_;
-    std::pmr::unordered_map<std::string_view, std::uint32_t> names_{&arena_};
+    // Exact names, views into directory_, indexed on the first look-up after
+    // LINEAR_FINDS walks. Opening a deck of 10,000 slides for its slide count
+    // makes a handful of look-ups in 40,000 entries: indexing them all was
+    // about a quarter of the 28 ms that count cost (perf profile, Release),
+    // while a walk over the directory takes a fraction of a millisecond.
+    static constexpr unsigned LINEAR_FINDS = 8;
+    mutable unsigned walks_ = 0;
+    mutable bool names_built_ = false;
+    mutable std::unordered_map<std::string_view, std::uint32_t> names_;
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
     std::string compressed_;  // scratch: the local header and raw bytes of the entry being read
     // Case-folded names, built on the first look-up that finds no exact match.

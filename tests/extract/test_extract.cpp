@@ -2,6 +2,7 @@
 // Extraction from small decks built in the test: title stages, notes
 // placeholders, text assembly, relationships, failures and progress lines.
 
+#include "name_index.h"
 #include "notes_extract.h"
 #include "test_decks.h"
 #include "text.h"
@@ -104,6 +105,7 @@ private slots:
     void trimming_data();
     void trimming();
     void code_points();
+    void name_index_grows_and_keeps_first();
 
     void title_data();
     void title();
@@ -161,6 +163,28 @@ void TestExtract::trimming()
     QFETCH(QString, out);
     QCOMPARE(notes_write::trimmed(in), out);
     QCOMPARE(notes_write::trimmed(QStringView(in)), QStringView(out));
+}
+
+void TestExtract::name_index_grows_and_keeps_first()
+{
+    // Sized for nothing, so every entry beyond the first few is placed again
+    // when the index grows; names that share a long prefix, as part names do.
+    std::vector<std::string> names;
+    for (int i = 0; i < 3000; ++i) {
+        names.push_back("ppt/slides/slide" + std::to_string(i) + ".xml");
+    }
+    NameIndex index(0);
+    for (size_t i = 0; i < names.size(); ++i) {
+        QCOMPARE(index.insert(names[i], static_cast<std::uint32_t>(i)), static_cast<std::uint32_t>(i));
+    }
+    QCOMPARE(index.insert(names[7], 99999), 7u);  // of two equal names the first stays
+    for (size_t i = 0; i < names.size(); ++i) {
+        QCOMPARE(index.find(names[i]), std::optional<std::uint32_t>(static_cast<std::uint32_t>(i)));
+    }
+    QVERIFY(!index.find("ppt/slides/slide3000.xml"));
+    QVERIFY(!index.find(""));
+    QCOMPARE(index.insert("", 5), 5u);  // the empty name is a name like any other
+    QCOMPARE(index.find(""), std::optional<std::uint32_t>(5));
 }
 
 void TestExtract::code_points()
@@ -401,7 +425,7 @@ void TestExtract::relationships_data()
     QTest::addColumn<QString>("notes_target");  // target of slide 1's notes relationship
     QTest::addColumn<QString>("rename_from");   // entry renamed in the package ("" for none)
     QTest::addColumn<QString>("rename_to");
-    QTest::addColumn<int>("slides");
+    QTest::addColumn<int>("slides");        // slides that slide 1 adds: 0 or 1
     QTest::addColumn<QString>("notes");
 
     const QString slide = QStringLiteral("slides/slide1.xml");
@@ -436,7 +460,10 @@ void TestExtract::relationships()
     QFETCH(QString, rename_to);
     QFETCH(int, slides);
     QFETCH(QString, notes);
-    QList<Entry> e = deck_entries({slide(QStringLiteral("T"), QStringLiteral("N"))});
+    // A second, plain slide: a slide list of several parts is checked against
+    // the package in one pass, a single part by itself.
+    QList<Entry> e = deck_entries(
+        {slide(QStringLiteral("T"), QStringLiteral("N")), slide(QStringLiteral("T2"), QStringLiteral("N2"))});
     QByteArray pres_rels = entry(e, QStringLiteral("ppt/_rels/presentation.xml.rels"));
     pres_rels.replace("Target=\"slides/slide1.xml\"", "Target=\"" + slide_target.toUtf8() + "\"");
     replace(e, QStringLiteral("ppt/_rels/presentation.xml.rels"), pres_rels);
@@ -462,12 +489,14 @@ void TestExtract::relationships()
     write_zip(path, e);
 
     const NotesList list = extract_notes(path, [](const QString&) {});
-    QCOMPARE(list.size(), slides);
-    QCOMPARE(get_slide_count(path), slides);
+    QCOMPARE(list.size(), slides + 1);
+    QCOMPARE(get_slide_count(path), slides + 1);
     if (slides == 1) {
         QCOMPARE(list[0].slide_title, QStringLiteral("T"));
         QCOMPARE(list[0].notes, notes);
     }
+    QCOMPARE(list.back().slide_title, QStringLiteral("T2"));
+    QCOMPARE(list.back().notes, QStringLiteral("N2"));
 }
 
 namespace {
