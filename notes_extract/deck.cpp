@@ -2,10 +2,10 @@
 #include "deck.h"
 
 #include "file_kind.h"
-#include "name_index.h"
 #include "text.h"
 
 #include <cstring>
+#include <unordered_map>
 
 namespace notes_extract {
 
@@ -210,16 +210,17 @@ Deck::Deck(const QString& path) : package_(path)
 
     // Slide relationships by id; of two with one id the first counts.
     const std::vector<Relationship>& rels = presentation_rels_.list;
-    NameIndex slides_by_id(rels.size());
+    std::unordered_map<std::string_view, size_t> slides_by_id;
+    slides_by_id.reserve(rels.size());
     for (size_t i = 0; i < rels.size(); ++i) {
         if (has_type(rels[i].type, "slide")) {
-            slides_by_id.insert(rels[i].id, static_cast<std::uint32_t>(i));
+            slides_by_id.try_emplace(rels[i].id, i);
         }
     }
     // A slide whose relationship or part is missing is not part of the deck.
     for (const std::string_view id : slide_ids(root)) {
-        if (const auto found = slides_by_id.find(id)) {
-            slide_parts_.push_back(rels[*found].target);
+        if (const auto found = slides_by_id.find(id); found != slides_by_id.end()) {
+            slide_parts_.push_back(rels[found->second].target);
         }
     }
     const std::vector<bool> present = package_.exist(slide_parts_);

@@ -3,7 +3,6 @@
 
 #include "file_kind.h"
 #include "file_name.h"
-#include "name_index.h"
 
 #include <libdeflate.h>
 
@@ -294,7 +293,8 @@ std::vector<std::optional<std::uint32_t>> ZipPackage::find_all(const std::vector
     ++walks_;
     // Each distinct wanted name gets a number, and the first record that
     // carries it.
-    NameIndex wanted(names.size());
+    std::unordered_map<std::string_view, std::uint32_t> wanted;
+    wanted.reserve(names.size());
     std::vector<std::optional<std::uint32_t>> first_record;
     std::vector<std::optional<std::uint32_t>> number(names.size());
     // The lengths of the wanted names: most entries (relationships, notes
@@ -303,7 +303,7 @@ std::vector<std::optional<std::uint32_t>> ZipPackage::find_all(const std::vector
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
         if (!name.empty() && name.back() != '/') {
-            number[i] = wanted.insert(name, static_cast<std::uint32_t>(first_record.size()));
+            number[i] = wanted.try_emplace(name, static_cast<std::uint32_t>(first_record.size())).first->second;
             if (*number[i] == first_record.size()) {
                 first_record.emplace_back();
             }
@@ -314,8 +314,8 @@ std::vector<std::optional<std::uint32_t>> ZipPackage::find_all(const std::vector
     }
     walk_directory([&](std::string_view name, std::uint32_t record) {
         if (wanted_length[name.size()]) {
-            if (const auto n = wanted.find(name); n && !first_record[*n]) {
-                first_record[*n] = record;
+            if (const auto n = wanted.find(name); n != wanted.end() && !first_record[n->second]) {
+                first_record[n->second] = record;
             }
         }
         return false;

@@ -2,7 +2,6 @@
 // Extraction from small decks built in the test: title stages, notes
 // placeholders, text assembly, relationships, failures and progress lines.
 
-#include "name_index.h"
 #include "notes_extract.h"
 #include "test_decks.h"
 #include "text.h"
@@ -105,7 +104,6 @@ private slots:
     void trimming_data();
     void trimming();
     void code_points();
-    void name_index_grows_and_keeps_first();
 
     void title_data();
     void title();
@@ -163,28 +161,6 @@ void TestExtract::trimming()
     QFETCH(QString, out);
     QCOMPARE(notes_write::trimmed(in), out);
     QCOMPARE(notes_write::trimmed(QStringView(in)), QStringView(out));
-}
-
-void TestExtract::name_index_grows_and_keeps_first()
-{
-    // Sized for nothing, so every entry beyond the first few is placed again
-    // when the index grows; names that share a long prefix, as part names do.
-    std::vector<std::string> names;
-    for (int i = 0; i < 3000; ++i) {
-        names.push_back("ppt/slides/slide" + std::to_string(i) + ".xml");
-    }
-    NameIndex index(0);
-    for (size_t i = 0; i < names.size(); ++i) {
-        QCOMPARE(index.insert(names[i], static_cast<std::uint32_t>(i)), static_cast<std::uint32_t>(i));
-    }
-    QCOMPARE(index.insert(names[7], 99999), 7u);  // of two equal names the first stays
-    for (size_t i = 0; i < names.size(); ++i) {
-        QCOMPARE(index.find(names[i]), std::optional<std::uint32_t>(static_cast<std::uint32_t>(i)));
-    }
-    QVERIFY(!index.find("ppt/slides/slide3000.xml"));
-    QVERIFY(!index.find(""));
-    QCOMPARE(index.insert("", 5), 5u);  // the empty name is a name like any other
-    QCOMPARE(index.find(""), std::optional<std::uint32_t>(5));
 }
 
 void TestExtract::code_points()
