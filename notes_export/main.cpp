@@ -4,10 +4,10 @@
 // manager's "Open With" passes it) is loaded as Browse would load it.
 
 #include "application_font.h"
+#include "file_name.h"
 #include "main_window.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char** argv)
 {
@@ -18,10 +18,12 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("com.nuvorasuite.podiary.notes_export"));
     QApplication::setFont(notes_export::application_font());
     notes_export::PodiaryNotesExportWindow window;
-    if (argc > 1) {
-        // decodeName keeps a file name that is not valid UTF-8 as its bytes.
-        window.load_deck(QFile::decodeName(argv[1]));
-    }
     window.show();
+    if (argc > 1) {
+        // Loaded once the window is laid out, as Browse would load it, so a
+        // refusal's banner is measured at the window's real width. The name
+        // keeps bytes that are not valid UTF-8 (QFile::decodeName would not).
+        window.load_deck(notes_extract::decode_file_name(QByteArray(argv[1])));
+    }
     return QApplication::exec();
 }

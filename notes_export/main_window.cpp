@@ -139,6 +139,11 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
     const QString error = hero->read_error();
     export_panel->set_deck_loaded(!path.isEmpty() && error.isEmpty());
     export_panel->reset_result();
+    if (!error.isEmpty()) {
+        // The reason says what to do, and it is often longer than the status
+        // bar is wide: the banner wraps it and the window grows to show it all.
+        export_panel->show_result(error, true);
+    }
     // The status bar describes the deck on screen, not the previous one's export.
     statusBar()->showMessage(error.isEmpty() ? QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName())
                                              : error);

@@ -313,7 +313,8 @@ void TestWindow::load_deck()
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.at(0).at(0).toString(), path);
-    QVERIFY(window->export_panel->result_frame->isHidden());
+    // A readable deck clears the banner; an unreadable one puts its reason there.
+    QCOMPARE(window->export_panel->result_frame->isHidden(), readable);
     // An unreadable deck cannot be exported: it would only fail the same way
     // after the save dialog.
     QCOMPARE(window->export_panel->export_btn->isEnabled(), readable);
@@ -332,17 +333,24 @@ void TestWindow::load_deck()
     }
     QVERIFY(error.contains(path));
     // The log keeps the full path; what the person reads names the file only.
-    QCOMPARE(QString::fromUtf8(io.out),
-             QStringLiteral("[notes_export] get_slide_count failed for %1: %2\n").arg(path, error));
+    // The test's own platform may add warnings of its own when the banner
+    // grows the window; the window logs exactly one line.
+    const QString log_line = QStringLiteral("[notes_export] get_slide_count failed for %1: %2\n").arg(path, error);
+    QVERIFY2(QString::fromUtf8(io.out).startsWith(log_line), io.out.constData());
+    QCOMPARE(io.out.count("[notes_export]"), 1);
     const QString shown = QString(error).replace(path, QFileInfo(path).fileName());
     QCOMPARE(status(), shown);
     QCOMPARE(window->hero->deck_subtitle->toolTip(), shown);
     QVERIFY(!status().contains(dir->path()));
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    QCOMPARE(window->export_panel->result_text->text(), shown);
+    QVERIFY(window->export_panel->open_btn->isHidden());
 
     // A readable deck loaded next can be exported again.
     browse(deck(QStringLiteral("good.pptx"), slides_with_notes({QStringLiteral("n")})));
     QVERIFY(window->export_panel->export_btn->isEnabled());
     QCOMPARE(status(), QStringLiteral("Loaded good.pptx"));
+    QVERIFY(window->export_panel->result_frame->isHidden());
 }
 
 void TestWindow::cancelled_open_changes_nothing()
