@@ -6,6 +6,7 @@
 #include "export_panel.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "ole_file.h"
 #include "raw_zip.h"
 #include "std_capture.h"
 #include "test_decks.h"
@@ -178,14 +179,14 @@ private:
         return path;
     }
 
-    // A file that starts like every OLE compound file: what a
-    // password-protected deck and an old binary .ppt look like from outside.
-    QString ole_file(const QString& name)
+    // A password-protected deck: an OLE compound file holding the encrypted package.
+    QString locked_deck(const QString& name)
     {
         const QString path = dir->filePath(name);
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+        // Its refusal is the longest the reader gives.
+        f.write(ole::ole_file({{QStringLiteral("EncryptionInfo")}, {QStringLiteral("EncryptedPackage")}}));
         return path;
     }
     // Exports the loaded deck to name in dir with the given format row.
@@ -273,7 +274,7 @@ void TestWindow::load_deck_data()
     QTest::newRow("one slide") << "one" << "1 slide";
     QTest::newRow("twelve slides") << "twelve" << "12 slides";
     QTest::newRow("text file named .pptx") << "garbage" << "Could not read this file";
-    QTest::newRow("OLE file (protected or .ppt)") << "ole" << "Could not read this file";
+    QTest::newRow("password-protected deck") << "ole" << "Could not read this file";
 }
 
 void TestWindow::load_deck()
@@ -290,7 +291,7 @@ void TestWindow::load_deck()
         for (int i = 0; i < 12; ++i) notes << QString();
         path = deck(QStringLiteral("twelve.pptx"), slides_with_notes(notes));
     } else if (kind == QLatin1String("ole")) {
-        path = ole_file(QStringLiteral("locked.pptx"));
+        path = locked_deck(QStringLiteral("locked.pptx"));
     } else {
         path = garbage(QStringLiteral("not a deck.pptx"));
     }
@@ -1026,7 +1027,7 @@ void TestWindow::banner_is_never_cut()
     QFETCH(QString, deck_name);
     browse(deck(deck_name, slides_with_notes({QStringLiteral("a")})));
     if (error) {
-        ole_file(deck_name);  // the reader's longest refusal
+        locked_deck(deck_name);  // the reader's longest refusal
     }
     export_to(QFileInfo(deck_name).completeBaseName() + QStringLiteral("_notes.docx"));
     ExportPanel* panel = window->export_panel;
