@@ -425,12 +425,7 @@ void ExportPanel::on_export()
             });
         window_busy(QStringLiteral("Writing file..."));
         const QString result_path = notes_write::write_notes(notes, output_path, ext);
-        qsizetype with_notes = 0;
-        for (const notes_extract::SlideNotes& record : notes) {
-            if (!record.notes.isEmpty()) {
-                ++with_notes;
-            }
-        }
+        const qsizetype with_notes = notes_extract::count_with_notes(notes);
         QString status = QStringLiteral("Exported %1 slide(s) with notes").arg(with_notes);
         if (!unread_notes.isEmpty()) {
             status += QStringLiteral("; notes of %1 slide(s) could not be read").arg(unread_notes.size());
