@@ -17,6 +17,7 @@
 // <format> <deck>", which extracts and writes once and exits. Linux only;
 // elsewhere the column shows "-".
 
+#include "measure.h"
 #include "notes_extract.h"
 #include "notes_write.h"
 
@@ -33,16 +34,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#ifdef __linux__
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-#endif
 
 using namespace notes_write;
 
@@ -83,17 +74,6 @@ void export_one(const char* format, const QString& deck, const QString& folder, 
     write_one(format, notes_extract::extract_notes(deck, no_progress), folder, options);
 }
 
-double thread_cpu_ms()
-{
-#ifdef _WIN32
-    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;
-#else
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-#endif
-}
-
 struct Sample {
     double wall_ms;
     double cpu_ms;
@@ -101,11 +81,11 @@ struct Sample {
 
 Sample time_once(const std::function<void()>& job)
 {
-    const double cpu_start = thread_cpu_ms();
+    const double cpu_start = bench::thread_cpu_ms();
     const auto start = std::chrono::steady_clock::now();
     job();
     return Sample{std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                  thread_cpu_ms() - cpu_start};
+                  bench::thread_cpu_ms() - cpu_start};
 }
 
 double median(std::vector<double> v)
@@ -134,32 +114,6 @@ void compare(const char* label, int pairs, const std::function<void()>& plain, c
     const double w0 = median(wall[0]), w1 = median(wall[1]), c0 = median(cpu[0]), c1 = median(cpu[1]);
     std::printf("%-22s %12.1f %12.1f %12.1f %12.1f %8.3f %8.3f\n", label, w0, w1, c0, c1, w1 / w0, c1 / c0);
 }
-
-#ifdef __linux__
-double child_peak_mb(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        return -1;
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-#endif
 
 int run_peak_child(const std::string& mode, const char* format, const QString& deck)
 {
@@ -193,8 +147,8 @@ int main(int argc, char** argv)
     const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string exe(self, len > 0 ? static_cast<size_t>(len) : 0);
     for (const char* format : FORMATS) {
-        peaks.emplace_back(child_peak_mb({exe, "--peak", "plain", format, argv[1]}),
-                           child_peak_mb({exe, "--peak", "options", format, argv[1]}));
+        peaks.emplace_back(bench::child_peak_mb({exe, "--peak", "plain", format, argv[1]}),
+                           bench::child_peak_mb({exe, "--peak", "options", format, argv[1]}));
     }
 #endif
 

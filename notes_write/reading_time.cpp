@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace notes_write {
 
@@ -124,12 +125,12 @@ std::array<Kind, TABLE_END> make_kinds()
     return kinds;
 }
 
-Kind kind_of(char16_t c)
+// Made once, when the program starts.
+const std::array<Kind, TABLE_END> KINDS = make_kinds();
+
+// Punctuation beyond the table that notes are full of.
+Kind kind_beyond_table(char16_t c)
 {
-    static const std::array<Kind, TABLE_END> kinds = make_kinds();
-    if (c < TABLE_END) {
-        return kinds[c];
-    }
     switch (c) {
     case 0x2018:  // ‘
     case 0x2019:  // ’
@@ -147,6 +148,11 @@ Kind kind_of(char16_t c)
     }
 }
 
+inline Kind kind_of(char16_t c)
+{
+    return c < TABLE_END ? KINDS[c] : kind_beyond_table(c);
+}
+
 bool joins_across(Kind before, Kind mid, Kind after)
 {
     const bool letters = before == Kind::letter && after == Kind::letter
@@ -162,56 +168,60 @@ WordCount count_words(QStringView text)
 {
     // Most notes are in scripts of the table above. The boundary finder costs
     // some 90 instructions a character, two thirds of them in setting itself
-    // up, the table 10 to 15: with the finder alone, reading times added 43 %
+    // up, the table about 15: with the finder alone, reading times added 43 %
     // to a .txt export of the 10,000-slide benchmark deck, and 25 % to a
-    // .docx one (callgrind). Words never span a blank, so the text is taken
-    // piece by piece between blanks; a piece with a character outside the
-    // table goes to the finder. tests/write/test_reading_time.cpp checks that
-    // both count alike.
+    // .docx one (callgrind). Words never span a blank, so a piece between
+    // blanks that holds a character outside the table goes to the finder
+    // whole. tests/write/test_reading_time.cpp checks that both count alike.
     WordCount count;
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && kind_of(text[i].unicode()) == Kind::blank) {
-            ++i;
+    const char16_t* const s = text.utf16();
+    qsizetype piece_start = 0;  // where the piece after the last blank begins
+    qsizetype piece_words = 0;  // the words before it
+    qsizetype words = 0;        // the words of the segments ended so far
+    bool joined = false;        // the next letter, digit or "_" continues the current segment
+    bool alnum = false;         // the current segment holds a letter or digit
+    Kind last = Kind::other;    // of the character before, when it is a letter, digit or "_"
+    for (qsizetype i = 0; i < n; ++i) {
+        const Kind k = kind_of(s[i]);
+        switch (k) {
+        case Kind::letter:
+        case Kind::digit:
+        case Kind::connector:
+            if (!joined) {
+                words += alnum ? 1 : 0;
+                alnum = false;
+            }
+            alnum = alnum || k != Kind::connector;
+            joined = true;
+            last = k;
+            break;
+        case Kind::blank:
+            words += alnum ? 1 : 0;
+            alnum = false;
+            joined = false;
+            piece_start = i + 1;
+            piece_words = words;
+            break;
+        case Kind::complex: {
+            qsizetype end = i + 1;
+            while (end < n && kind_of(s[end]) != Kind::blank) {
+                ++end;
+            }
+            count += count_words_by_finder(text.sliced(piece_start, end - piece_start));
+            words = piece_words;
+            alnum = false;
+            joined = false;
+            i = end - 1;  // the blank after the piece comes next
+            break;
         }
-        const qsizetype start = i;
-        qsizetype words = 0;
-        bool joined = false;  // the next letter, digit or "_" continues the current segment
-        bool alnum = false;   // the current segment holds a letter or digit
-        Kind last = Kind::other;
-        bool complex = false;
-        for (; i < n; ++i) {
-            const Kind k = kind_of(text[i].unicode());
-            if (k == Kind::blank) {
-                break;
-            }
-            if (k == Kind::complex) {
-                complex = true;
-                break;
-            }
-            if (k == Kind::letter || k == Kind::digit || k == Kind::connector) {
-                if (!joined) {
-                    words += alnum ? 1 : 0;
-                    alnum = false;
-                }
-                alnum = alnum || k != Kind::connector;
-                joined = true;
-                last = k;
-            } else {
-                joined = joined && i + 1 < n && joins_across(last, k, kind_of(text[i + 1].unicode()));
-                last = Kind::other;
-            }
-        }
-        if (complex) {
-            while (i < n && kind_of(text[i].unicode()) != Kind::blank) {
-                ++i;
-            }
-            count += count_words_by_finder(text.sliced(start, i - start));
-        } else {
-            count.words += words + (alnum ? 1 : 0);
+        default:  // punctuation: joins across itself or parts
+            joined = joined && i + 1 < n && joins_across(last, k, kind_of(s[i + 1]));
+            last = Kind::other;
+            break;
         }
     }
+    count.words += words + (alnum ? 1 : 0);
     return count;
 }
 
@@ -236,14 +246,27 @@ qint64 reading_seconds(const WordCount& count, int words_per_minute)
 
 QString format_duration(qint64 seconds)
 {
+    // Written into a few bytes: a script has one of these per slide.
     seconds = std::max<qint64>(seconds, 0);
-    const auto two_digits = [](qint64 n) { return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n); };
+    std::array<char, 48> buffer{};
+    char* out = buffer.data();
+    const auto put = [&out](qint64 value, std::ptrdiff_t width) {
+        std::array<char, 20> digits{};
+        char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        for (std::ptrdiff_t pad = width - (end - digits.data()); pad > 0; --pad) {
+            *out++ = '0';
+        }
+        out = std::copy(digits.data(), end, out);
+    };
     const qint64 hours = seconds / 3600;
-    const QString minutes_and_seconds = u':' + two_digits(seconds % 60);
-    if (hours == 0) {
-        return QString::number(seconds / 60) + minutes_and_seconds;
+    if (hours > 0) {
+        put(hours, 1);
+        *out++ = ':';
     }
-    return QString::number(hours) + u':' + two_digits(seconds / 60 % 60) + minutes_and_seconds;
+    put(seconds / 60 % 60, hours > 0 ? 2 : 1);
+    *out++ = ':';
+    put(seconds % 60, 2);
+    return QString::fromLatin1(buffer.data(), out - buffer.data());
 }
 
 }  // namespace notes_write

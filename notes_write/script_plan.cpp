@@ -26,9 +26,12 @@ QString count_text(qsizetype n, const ScriptOptions& options)
     return out;
 }
 
-QString counted(qsizetype n, const QString& one, const QString& many, const ScriptOptions& options)
+QString counted(qsizetype n, QLatin1StringView one, QLatin1StringView many, const ScriptOptions& options)
 {
-    return count_text(n, options) + u' ' + (n == 1 ? one : many);
+    QString text = count_text(n, options);
+    text += u' ';
+    text += n == 1 ? one : many;
+    return text;
 }
 
 }  // namespace
@@ -63,13 +66,17 @@ QString hidden_mark(const notes_extract::SlideNotes& slide, const ScriptOptions&
 
 QString reading_line(const WordCount& count, const ScriptOptions& options)
 {
-    return counted(count.shown_words(), QStringLiteral("word"), QStringLiteral("words"), options)
-        + QStringLiteral(", about ") + format_duration(reading_seconds(count, options.words_per_minute));
+    // One per slide: built in place, without temporary texts.
+    QString line = counted(count.shown_words(), QLatin1StringView("word"), QLatin1StringView("words"), options);
+    line += QLatin1StringView(", about ");
+    line += format_duration(reading_seconds(count, options.words_per_minute));
+    return line;
 }
 
 QString total_line(const ScriptPlan& plan, const ScriptOptions& options)
 {
-    return QStringLiteral("Total: ") + counted(plan.slides.size(), QStringLiteral("slide"), QStringLiteral("slides"), options)
+    return QStringLiteral("Total: ")
+        + counted(plan.slides.size(), QLatin1StringView("slide"), QLatin1StringView("slides"), options)
         + QStringLiteral(", ") + reading_line(plan.total, options);
 }
 
