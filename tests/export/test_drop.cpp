@@ -37,6 +37,9 @@
 using notes_export::DeckHeroSection;
 using notes_export::PodiaryNotesExportWindow;
 
+using test_support::capture_std_streams;
+using test_support::Captured;
+
 namespace {
 
 constexpr Qt::DropActions ALL_ACTIONS = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;

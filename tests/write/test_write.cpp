@@ -4,6 +4,7 @@
 // the file already on disk.
 
 #include "docx_document.h"
+#include "file_name.h"
 #include "format_key.h"
 #include "notes_write.h"
 #include "read_package.h"
@@ -12,11 +13,15 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <pugixml.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -55,6 +60,24 @@ void put_file(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A file name's byte that is not UTF-8, as decode_file_name holds it.
+QString undecodable(unsigned char byte)
+{
+    return QString(QChar(static_cast<char16_t>(0xDC00 + byte)));
+}
+
+// The file at exactly these bytes, read with the C++ library alone; no value
+// when there is none.
+std::optional<QByteArray> file_at_bytes(const QByteArray& name)
+{
+    std::ifstream in(name.toStdString(), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return QByteArray::fromStdString(bytes);
 }
 
 QString local_name(const char* name)
@@ -256,6 +279,8 @@ private slots:
 
     void failures_data();
     void failures();
+    void names_written_by_their_bytes_data();
+    void names_written_by_their_bytes();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -753,16 +778,18 @@ void TestWrite::failures_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");  // after "Cannot write {path}: "; %1 is the folder out/
 
-    const QList<std::pair<const char*, const char*>> kinds = {
-        {"unwritable folder", "no permission to write in the folder %1"},
-        {"path is a folder", "it is a folder, not a file"},
-        {"missing folder", "the folder %1/missing does not exist"},
-        {"folder is a file", "%1/notes.txt is a file, not a folder"},
+    const QList<std::pair<const char*, QString>> kinds = {
+        {"unwritable folder", QStringLiteral("no permission to write in the folder %1")},
+        {"path is a folder", QStringLiteral("it is a folder, not a file")},
+        {"missing folder", QStringLiteral("the folder %1/missing does not exist")},
+        {"folder is a file", QStringLiteral("%1/notes.txt is a file, not a folder")},
+        // Named by its own bytes, not by a replacement character.
+        {"missing folder not UTF-8",
+         QStringLiteral("the folder %1/caf") + undecodable(0xE9) + QStringLiteral(" does not exist")},
     };
     for (const char* format : {"docx", "txt", "md"}) {
         for (const auto& [kind, reason] : kinds) {
-            QTest::addRow("%s, %s", format, kind)
-                << QString::fromLatin1(format) << QString::fromLatin1(kind) << QString::fromLatin1(reason);
+            QTest::addRow("%s, %s", format, kind) << QString::fromLatin1(format) << QString::fromLatin1(kind) << reason;
         }
     }
 }
@@ -782,6 +809,11 @@ void TestWrite::failures()
         put_file(path + QStringLiteral("/inside.txt"), before);
     } else if (kind == u"missing folder") {
         path = folder + QStringLiteral("/missing/notes.") + format;
+    } else if (kind == u"missing folder not UTF-8") {
+#ifdef Q_OS_WIN
+        QSKIP("File names are UTF-16 text on Windows");
+#endif
+        path = folder + QStringLiteral("/caf") + undecodable(0xE9) + QStringLiteral("/notes.") + format;
     } else if (kind == u"folder is a file") {
         put_file(folder + QStringLiteral("/notes.txt"), before);
         path = folder + QStringLiteral("/notes.txt/notes.") + format;
@@ -819,7 +851,7 @@ void TestWrite::failures()
             write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
                         [&](const QString& line) { lines << line; });
         } catch (const WriteError& e) {
-            message = QString::fromUtf8(e.what());
+            message = decode_file_name(QByteArray(e.what()));
         }
     }
 
@@ -840,6 +872,61 @@ void TestWrite::failures()
     } else {
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing")));
     }
+}
+
+void TestWrite::names_written_by_their_bytes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("folder");  // made first, under the test's folder; empty: none
+    QTest::addColumn<QByteArray>("name");    // the output, under the test's folder
+    QTest::addColumn<QByteArray>("start");   // how the written file begins
+
+    const QList<std::pair<const char*, QByteArray>> formats = {
+        {"docx", QByteArray("PK\x03\x04")}, {"txt", QByteArray("Slide 1: Introduction")}, {"md", QByteArray("# Speaker Notes")}};
+    for (const auto& [format, start] : formats) {
+        const QByteArray ext = QByteArray(".") + format;
+        QTest::addRow("%s, file name not UTF-8", format)
+            << QString::fromLatin1(format) << QByteArray() << "caf\xe9" + ext << start;
+        QTest::addRow("%s, folder name not UTF-8", format)
+            << QString::fromLatin1(format) << QByteArray("Vortr\xe4ge") << "Vortr\xe4ge/notes" + ext << start;
+    }
+}
+
+// A Linux file name is bytes: the output is written under exactly the bytes
+// it was given, never under a name with a replacement character.
+void TestWrite::names_written_by_their_bytes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("File names are UTF-16 text on this system");
+#else
+    QFETCH(QString, format);
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, start);
+    const QByteArray root = QFile::encodeName(dir_->path()) + '/';
+    // QTemporaryDir cannot see names that are not UTF-8, so it could not remove them.
+    const auto remove_them = qScopeGuard([&] {
+        std::error_code ec;
+        std::filesystem::remove_all((root + (folder.isEmpty() ? name : folder)).toStdString(), ec);
+    });
+    std::error_code ec;
+    if (!folder.isEmpty() && !std::filesystem::create_directory((root + folder).toStdString(), ec)) {
+        QSKIP("This file system takes only UTF-8 names");
+    }
+    const QString path = decode_file_name(root + name);
+
+    QStringList lines;
+    QCOMPARE(write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
+                         [&](const QString& line) { lines << line; }),
+             path);
+
+    const std::optional<QByteArray> written = file_at_bytes(root + name);
+    QVERIFY2(written, "nothing at the name's own bytes");
+    QVERIFY(written->startsWith(start));
+    // The file and nothing else: no file of a mangled name beside it.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(lines.size(), 2);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWrite)
