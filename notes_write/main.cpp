@@ -3,6 +3,7 @@
 // (.docx, .txt or .md) chooses the format.
 
 #include "cli.h"
+#include "file_name.h"
 #include "format_key.h"
 #include "notes_extract.h"
 #include "notes_write.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #ifdef _WIN32
 #include <QCoreApplication>
@@ -73,7 +75,13 @@ int main(int argc, char** argv)
         // itself) before its format, so a mistyped output fails at once.
         notes_write::check_output_path(output_path);
         notes_extract::check_output_is_not_deck(deck_path, output_path);
-        const QString key = notes_write::checked_format_key(notes_write::format_key_from_path(output_path));
+        const std::optional<notes_write::OutputFormat> format = notes_write::format_of_path(output_path);
+        if (!format) {
+            // Names the suffix that is no format: "Unknown format: bak. ...".
+            const QString message = notes_write::unknown_format_message(notes_write::format_key_from_path(output_path));
+            throw notes_write::UnknownFormatError(notes_write::message_bytes(message).toStdString());
+        }
+        const QString key = QLatin1String(format->key);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
         const QString written = notes_write::write_notes(notes, output_path, key);
         print_line(QString());
