@@ -920,9 +920,13 @@ void TestWrite::names_written_by_their_bytes()
     const QString path = decode_file_name(root + name);
 
     QStringList lines;
-    QCOMPARE(write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
-                         [&](const QString& line) { lines << line; }),
-             path);
+    try {
+        QCOMPARE(write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
+                             [&](const QString& line) { lines << line; }),
+                 path);
+    } catch (const WriteError& e) {
+        QFAIL(e.what());
+    }
 
     const std::optional<QByteArray> written = file_at_bytes(root + name);
     QVERIFY2(written, "nothing at the name's own bytes");

@@ -253,6 +253,9 @@ void TestWriteDriver::failures_data()
     // Writing the deck's own file would replace the deck with its notes.
     const QString the_deck = QStringLiteral("it is the deck being read");
     QTest::newRow("the deck by its name") << QStringList{DECK, DECK} << QStringList() << cannot_write(DECK, the_deck);
+    QTest::newRow("the deck by its name, a format's extension")
+        << QStringList{QStringLiteral("talk.md"), QStringLiteral("talk.md")} << QStringList()
+        << cannot_write(QStringLiteral("talk.md"), the_deck);
     QTest::newRow("the deck by another spelling")
         << QStringList{DECK, QStringLiteral("export.old/../deck.pptx")} << QStringList()
         << cannot_write(QStringLiteral("export.old/../deck.pptx"), the_deck);
@@ -295,7 +298,8 @@ void TestWriteDriver::failures()
     if (ec && args.contains(QStringLiteral("hard.txt"))) {
         QSKIP("This file system makes no hard links");
     }
-    const QByteArray deck_before = file_bytes(dir_->filePath(DECK));
+    QVERIFY(QFile::copy(dir_->filePath(DECK), dir_->filePath(QStringLiteral("talk.md"))));
+    const QByteArray deck_before = file_bytes(dir_->filePath(args.at(0)));
     const QStringList before = tree(dir_->path());
     const Run run = run_write(args, dir_->path());
     QVERIFY(run.finished);
@@ -307,7 +311,7 @@ void TestWriteDriver::failures()
              qPrintable(diagnostic));
     QCOMPARE(tree(dir_->path()), before);
     // The deck keeps every byte, whatever the output named.
-    QCOMPARE(file_bytes(dir_->filePath(DECK)), deck_before);
+    QCOMPARE(file_bytes(dir_->filePath(args.at(0))), deck_before);
 }
 
 void TestWriteDriver::output_named_by_its_bytes_data()
