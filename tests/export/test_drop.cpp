@@ -3,6 +3,7 @@
 // URL lists: what the lookup accepts, refusals while busy, the highlight and
 // the status messages.
 
+#include "byte_names.h"
 #include "deck_hero_section.h"
 #include "export_panel.h"
 #include "main_window.h"
@@ -25,7 +26,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -35,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 using notes_export::DeckHeroSection;
@@ -202,14 +201,7 @@ void TestDrop::lookup()
     QFETCH(QString, refused);
     QList<QUrl> list;
     QStringList paths;
-    QList<QByteArray> byte_names;
-    // QTemporaryDir cannot see names that are not UTF-8, so it could not remove them.
-    const auto remove_them = qScopeGuard([&] {
-        for (const QByteArray& name : byte_names) {
-            std::error_code ec;
-            std::filesystem::remove(name.toStdString(), ec);
-        }
-    });
+    test_support::ByteNamedPaths made;
     auto data = std::make_unique<CountingMimeData>();
     for (const QString& entry : entries) {
         QString path;
@@ -224,12 +216,9 @@ void TestDrop::lookup()
                 QVERIFY(f.open(QIODevice::WriteOnly));
             }
             const QByteArray bytes = QFile::encodeName(dir->path()) + '/' + entry.mid(6).toLatin1();
-            std::error_code ec;
-            std::filesystem::rename(QFile::encodeName(utf8_path).toStdString(), bytes.toStdString(), ec);
-            if (ec) {
+            if (!made.rename_to(utf8_path, bytes)) {
                 QSKIP("This file system takes only UTF-8 names");
             }
-            byte_names.append(bytes);
             list.append(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
             path = notes_write::decode_file_name(bytes);
         } else if (entry.contains(QStringLiteral("://"))) {

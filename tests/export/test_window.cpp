@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "ole_file.h"
 #include "raw_zip.h"
+#include "byte_names.h"
 #include "run_program.h"
 #include "std_capture.h"
 #include "test_decks.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -33,10 +33,8 @@
 
 #include <zip.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 
 using notes_export::DeckHeroSection;
 using notes_export::ExportPanel;
@@ -1157,16 +1155,9 @@ void TestWindow::deck_named_by_bytes()
     const QByteArray folder = QFile::encodeName(dir->path()) + '/';
     const QByteArray deck_bytes = folder + "Caf\xe9 talk.pptx";
     const QByteArray notes_bytes = folder + "Caf\xe9 talk_notes.txt";
-    // QTemporaryDir cannot see these names, so it could not remove them.
-    const auto remove_them = qScopeGuard([&] {
-        std::error_code ec;
-        std::filesystem::remove(deck_bytes.toStdString(), ec);
-        std::filesystem::remove(notes_bytes.toStdString(), ec);
-    });
-    const QString utf8_path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("Hello")}));
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(utf8_path).toStdString(), deck_bytes.toStdString(), ec);
-    if (ec) {
+    test_support::ByteNamedPaths made;
+    made.add(notes_bytes);
+    if (!made.rename_to(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("Hello")})), deck_bytes)) {
         QSKIP("This file system takes only UTF-8 names");
     }
     // How main() and the dialogs hand such a name on: its bytes kept as escapes.
@@ -1194,9 +1185,9 @@ void TestWindow::deck_named_by_bytes()
     QCOMPARE(dialogs->asked_of(QStringLiteral("save")).last().text, notes_write::decode_file_name(notes_bytes));
     QCOMPARE(window->export_panel->result_text->text(),
              QStringLiteral("Exported 1 of 1 slides to Caf\uFFFD talk_notes.txt"));
-    QFile written;
-    QVERIFY(notes_write::open_for_reading(written, notes_write::decode_file_name(notes_bytes)).isEmpty());
-    QVERIFY(written.readAll().startsWith("Slide 1: Slide title 1"));
+    const std::optional<QByteArray> written = test_support::file_at_bytes(notes_bytes);
+    QVERIFY2(written, "nothing at the name's own bytes");
+    QVERIFY(written->startsWith("Slide 1: Slide title 1"));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
 #endif
 }
@@ -1213,16 +1204,14 @@ void TestWindow::deck_from_the_command_line()
     // Without a display and with Qt's own option in front of the deck: Qt
     // must take "-platform offscreen", and the window the deck after it.
     QFETCH(QByteArray, name);
+#ifndef Q_OS_UNIX
+    if (QString::fromUtf8(name).toUtf8() != name) QSKIP("File names are UTF-16 text on this system");
+#endif
     const QByteArray path = QFile::encodeName(dir->path()) + '/' + name;
-    {
-        std::ofstream file(path.toStdString(), std::ios::binary);
-        file << "this is no zip archive";
-        if (!file) {
-            QSKIP("This file system takes only UTF-8 names");
-        }
+    test_support::ByteNamedPaths made;
+    if (!made.rename_to(garbage(QStringLiteral("garbage.pptx")), path)) {
+        QSKIP("This file system takes only UTF-8 names");
     }
-    // QTemporaryDir cannot see a name that is not UTF-8, so it could not remove it.
-    const auto remove_file = qScopeGuard([&] { std::remove(path.constData()); });
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(variable));

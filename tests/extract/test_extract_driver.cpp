@@ -4,6 +4,7 @@
 // scripts/make_test_decks.sh), the usage case and failures, each checked by
 // its exact standard output, standard error and exit status.
 
+#include "byte_names.h"
 #include "raw_zip.h"
 #include "run_program.h"
 #include "test_decks.h"
@@ -11,11 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 
 namespace {
 
@@ -23,10 +22,9 @@ using test_support::lines_of;
 using test_support::Run;
 using test_support::RunOptions;
 
-Run run_extract(const QStringList& args, const QString& working_dir, RunOptions options = {})
+Run run_extract(const QStringList& args, const QString& working_dir, const RunOptions& options = {})
 {
-    options.working_dir = working_dir;
-    return test_support::run_program(QStringLiteral(NOTES_EXTRACT_EXE), args, options);
+    return test_support::run_program(QStringLiteral(NOTES_EXTRACT_EXE), args, working_dir, options);
 }
 
 QString data_file(const QString& name)
@@ -323,15 +321,13 @@ void TestExtractDriver::file_name_not_utf8()
 #else
     const QString utf8_name = QDir(tmp_dir_).filePath(QStringLiteral("latin1.pptx"));
     test_decks::write_deck(utf8_name, {test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world"))});
-    const QByteArray latin1_name = QFile::encodeName(tmp_dir_) + "/caf\xe9.pptx";
-    if (std::rename(QFile::encodeName(utf8_name).constData(), latin1_name.constData()) != 0) {
+    test_support::ByteNamedPaths made;
+    if (!made.rename_to(utf8_name, QFile::encodeName(tmp_dir_) + "/caf\xe9.pptx")) {
         QSKIP("this file system takes only UTF-8 names");
     }
-    // QTemporaryDir cannot name this file to remove it.
-    const auto remove_file = qScopeGuard([&] { std::remove(latin1_name.constData()); });
-    // "caf\xe9.pptx" as the program's argument holds it (an escaped byte).
-    const QString name = QStringLiteral("caf") + QChar(char16_t(0xDC00 + 0xE9)) + QStringLiteral(".pptx");
-    const Run run = run_extract({name}, tmp_dir_);
+    // "caf\xe9.pptx" as a shell passes it.
+    const Run run = run_extract({QStringLiteral("caf") + test_support::undecodable(0xE9) + QStringLiteral(".pptx")},
+                                tmp_dir_);
     QVERIFY(run.finished);
     QCOMPARE(QString::fromUtf8(run.err), QString());
     QCOMPARE(run.status, 0);

@@ -38,11 +38,12 @@ void start_program(QProcess& process, const QString& program, const QStringList&
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program});
 }
 
-Run run_program(const QString& program, const QStringList& args, const RunOptions& options)
+Run run_program(const QString& program, const QStringList& args, const QString& working_dir,
+                const RunOptions& options)
 {
     QProcess process;
-    if (!options.working_dir.isEmpty()) {
-        process.setWorkingDirectory(options.working_dir);
+    if (!working_dir.isEmpty()) {
+        process.setWorkingDirectory(working_dir);
     }
     if (!options.stdout_file.isEmpty()) {
         process.setStandardOutputFile(options.stdout_file, QIODevice::Append);

@@ -22,16 +22,17 @@ struct Run {
 };
 
 struct RunOptions {
-    QString working_dir;             // empty: the test's own
     int timeout_ms = 30000;          // then the program is killed and finished stays false
     QString stdout_file;             // not empty: standard output goes there (/dev/full, say), out stays empty
     std::function<void()> in_child;  // runs in the child just before the program starts (POSIX only)
 };
 
-// Starts program with args, standard input closed, and waits for its end.
-// An argument may hold bytes that are not UTF-8 as escapes of
-// notes_write::decode_file_name: the program gets those very bytes.
-Run run_program(const QString& program, const QStringList& args, const RunOptions& options = {});
+// Starts program with args in working_dir (empty: the test's own), standard
+// input closed, and waits for its end. An argument may hold bytes that are not
+// UTF-8 as escapes of notes_write::decode_file_name: the program gets those
+// very bytes.
+Run run_program(const QString& program, const QStringList& args, const QString& working_dir,
+                const RunOptions& options = {});
 
 // Starts program with args as run_program does, for a test that watches it
 // run; the process's environment and the like are set by the caller first.

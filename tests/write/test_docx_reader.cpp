@@ -51,7 +51,7 @@ QByteArray convert(const QString& soffice, const QString& profile, const QString
                     QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
                     QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"), folder}
             + files,
-        options);
+        QString(), options);
     if (run.timed_out) {
         return "LibreOffice did not finish within four minutes";
     }
@@ -85,7 +85,7 @@ QList<QStringList> pdf_pages(const QString& pdftotext, const QString& pdf)
     test_support::RunOptions options;
     options.timeout_ms = 60000;
     const test_support::Run run = test_support::run_program(
-        pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, options);
+        pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, QString(), options);
     if (!run.finished || run.status != 0) {
         return {};
     }

@@ -3,6 +3,7 @@
 // package read back part by part, and failures that must not cost the user
 // the file already on disk.
 
+#include "byte_names.h"
 #include "docx_document.h"
 #include "file_name.h"
 #include "format_key.h"
@@ -13,15 +14,11 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <pugixml.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
@@ -31,6 +28,7 @@
 #endif
 
 using namespace notes_write;
+using test_support::undecodable;
 
 Q_DECLARE_METATYPE(notes_write::SlideNotes)
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -60,24 +58,6 @@ void put_file(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// A file name's byte that is not UTF-8, as decode_file_name holds it.
-QString undecodable(unsigned char byte)
-{
-    return QString(QChar(static_cast<char16_t>(0xDC00 + byte)));
-}
-
-// The file at exactly these bytes, read with the C++ library alone; no value
-// when there is none.
-std::optional<QByteArray> file_at_bytes(const QByteArray& name)
-{
-    std::ifstream in(name.toStdString(), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return QByteArray::fromStdString(bytes);
 }
 
 QString local_name(const char* name)
@@ -908,13 +888,9 @@ void TestWrite::names_written_by_their_bytes()
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, start);
     const QByteArray root = QFile::encodeName(dir_->path()) + '/';
-    // QTemporaryDir cannot see names that are not UTF-8, so it could not remove them.
-    const auto remove_them = qScopeGuard([&] {
-        std::error_code ec;
-        std::filesystem::remove_all((root + (folder.isEmpty() ? name : folder)).toStdString(), ec);
-    });
-    std::error_code ec;
-    if (!folder.isEmpty() && !std::filesystem::create_directory((root + folder).toStdString(), ec)) {
+    test_support::ByteNamedPaths made;
+    made.add(root + name);
+    if (!folder.isEmpty() && !made.make_folder(root + folder)) {
         QSKIP("This file system takes only UTF-8 names");
     }
     const QString path = decode_file_name(root + name);
@@ -928,7 +904,7 @@ void TestWrite::names_written_by_their_bytes()
         QFAIL(e.what());
     }
 
-    const std::optional<QByteArray> written = file_at_bytes(root + name);
+    const std::optional<QByteArray> written = test_support::file_at_bytes(root + name);
     QVERIFY2(written, "nothing at the name's own bytes");
     QVERIFY(written->startsWith(start));
     // The file and nothing else: no file of a mangled name beside it.

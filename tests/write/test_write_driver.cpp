@@ -3,18 +3,16 @@
 // exports chosen by the output's extension, and failures, each checked by its
 // standard output, standard error, exit status and the files left behind.
 
+#include "byte_names.h"
 #include "run_program.h"
 #include "test_decks.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -24,14 +22,14 @@
 
 namespace {
 
+using test_support::file_at_bytes;
 using test_support::lines_of;
 using test_support::Run;
 using test_support::RunOptions;
 
-Run run_write(const QStringList& args, const QString& working_dir, RunOptions options = {})
+Run run_write(const QStringList& args, const QString& working_dir, const RunOptions& options = {})
 {
-    options.working_dir = working_dir;
-    return test_support::run_program(QStringLiteral(NOTES_WRITE_EXE), args, options);
+    return test_support::run_program(QStringLiteral(NOTES_WRITE_EXE), args, working_dir, options);
 }
 
 const QString DECK = QStringLiteral("deck.pptx");
@@ -65,23 +63,7 @@ QByteArray file_bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The file at exactly these bytes, read with the C++ library alone; no value
-// when there is none.
-std::optional<QByteArray> file_at_bytes(const QByteArray& name)
-{
-    std::ifstream in(name.toStdString(), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return QByteArray::fromStdString(bytes);
-}
 
-// A file name's byte that is not UTF-8, as the programs' arguments hold it.
-QString undecodable(unsigned char byte)
-{
-    return QString(QChar(static_cast<char16_t>(0xDC00 + byte)));
-}
 
 // Every file and folder under root, relative to it, sorted.
 QStringList tree(const QString& root)
@@ -334,18 +316,15 @@ void TestWriteDriver::output_named_by_its_bytes()
     QFETCH(QByteArray, folder);
     QFETCH(QByteArray, output);
     const QByteArray root = QFile::encodeName(dir_->path()) + '/';
-    // QTemporaryDir cannot see names that are not UTF-8, so it could not remove them.
-    const auto remove_them = qScopeGuard([&] {
-        std::error_code ec;
-        std::filesystem::remove_all((root + (folder.isEmpty() ? output : folder)).toStdString(), ec);
-    });
-    std::error_code ec;
-    if (!folder.isEmpty() && !std::filesystem::create_directory((root + folder).toStdString(), ec)) {
+    test_support::ByteNamedPaths made;
+    made.add(root + output);
+    if (!folder.isEmpty() && !made.make_folder(root + folder)) {
         QSKIP("This file system takes only UTF-8 names");
     }
     QString typed;
     for (const char c : output) {
-        typed += static_cast<unsigned char>(c) < 0x80 ? QString(QLatin1Char(c)) : undecodable(static_cast<unsigned char>(c));
+        const auto byte = static_cast<unsigned char>(c);
+        typed += byte < 0x80 ? QString(QLatin1Char(c)) : test_support::undecodable(byte);
     }
 
     const Run run = run_write({DECK, typed}, dir_->path());
