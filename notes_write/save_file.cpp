@@ -5,12 +5,13 @@
 #include "notes_write.h"
 
 #include <QDir>
-#include <QFileInfo>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
 #ifdef _WIN32
+#include <QFileInfo>
 #include <QSaveFile>
 #else
 #include <QRandomGenerator>
