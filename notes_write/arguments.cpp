@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
+#include "file_name.h"
+
 #include <QRegularExpression>
 
 namespace notes_write {
@@ -9,7 +11,8 @@ namespace {
 
 [[noreturn]] void usage_error(const QString& message)
 {
-    throw UsageError(message.toStdString());
+    // An argument quoted in it keeps its own bytes.
+    throw UsageError(message_bytes(message).toStdString());
 }
 
 int words_per_minute(const QString& value)

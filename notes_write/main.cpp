@@ -4,12 +4,12 @@
 
 #include "arguments.h"
 #include "cli.h"
+#include "file_name.h"
 #include "format_key.h"
 #include "notes_extract.h"
 #include "notes_write.h"
 #include "save_file.h"
 
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -51,12 +51,12 @@ const char* const HELP_TEXT =
     "Slides keep their deck numbers whatever is left out. A value follows its option\n"
     "or an \"=\" (--wpm=150); after \"--\" every argument is a path, and an argument\n"
     "beginning with a single \"-\" is always one. Arguments after the output file are\n"
-    "ignored. An output without one of the three extensions, or a folder, is refused\n"
-    "before the deck is read.\n"
+    "ignored. An output that is a folder, the deck itself (by any name or link), or\n"
+    "a file without one of the three extensions is refused before the deck is read.\n"
     "\n"
     "Exit status: 0 when the file was written, 64 with fewer than two arguments or a\n"
-    "wrong option (said before the deck is read), 1 on any failure (the reason is\n"
-    "printed on standard error).\n";
+    "wrong option (said before the deck is read), 1 on any failure, a lost standard\n"
+    "output included (the reason is printed on standard error).\n";
 
 }  // namespace
 
@@ -71,9 +71,10 @@ int main(int argc, char** argv)
 #else
     const QStringList args = notes_extract::cli::decode_arguments(argc, argv);
 #endif
+    using notes_extract::cli::checked_exit;
     if (notes_extract::cli::print_help_or_version(args, QStringLiteral("notes_write"),
                                                   QString::fromUtf8(HELP_TEXT))) {
-        return 0;
+        return checked_exit("notes_write", "to standard output", 0);
     }
     notes_write::Arguments parsed;
     try {
@@ -86,39 +87,37 @@ int main(int argc, char** argv)
         notes_extract::cli::print_help_or_version(
             {args.first(), parsed.help ? QStringLiteral("--help") : QStringLiteral("--version")},
             QStringLiteral("notes_write"), QString::fromUtf8(HELP_TEXT));
-        return 0;
+        return checked_exit("notes_write", "to standard output", 0);
     }
     if (parsed.paths.size() < 2) {
         print_line(QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"));
         print_line(QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md)"));
-        std::fflush(stdout);
-        return 64;
+        return checked_exit("notes_write", "to standard output", 64);
     }
     const QString& deck_path = parsed.paths.at(0);
     const QString& output_path = parsed.paths.at(1);
     try {
-        // The format is settled before the deck is read, so a mistyped output
-        // fails at once; a folder is no file of any format.
-        const bool is_folder = QFileInfo(output_path).isDir();
-        const std::optional<notes_write::OutputFormat> format =
-            is_folder ? std::nullopt : notes_write::format_of_path(output_path);
+        // Everything that rules the output out is known before the deck is
+        // read, the output's own problem (a folder, a missing folder, the deck
+        // itself) before its format, so a mistyped output fails at once.
+        notes_write::check_output_path(output_path);
+        notes_extract::check_output_is_not_deck(deck_path, output_path);
+        const std::optional<notes_write::OutputFormat> format = notes_write::format_of_path(output_path);
         if (!format) {
             // Names the suffix that is no format: "Unknown format: bak. ...".
-            throw notes_write::UnknownFormatError(
-                notes_write::unknown_format_message(is_folder ? QString() : notes_write::format_key_from_path(output_path))
-                    .toStdString());
+            const QString message = notes_write::unknown_format_message(notes_write::format_key_from_path(output_path));
+            throw notes_write::UnknownFormatError(notes_write::message_bytes(message).toStdString());
         }
         const QString key = QLatin1String(format->key);
-        // A missing output folder is known before the deck is read.
-        notes_write::check_output_path(output_path);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
-        // The writers know no decks: the script's title block names it.
-        parsed.options.deck_name = QFileInfo(deck_path).fileName();
+        // The writers know no decks: the script's title block names it, as a
+        // person reads the name.
+        parsed.options.deck_name = notes_write::readable_file_name(
+            notes_write::from_native_path(notes_write::native_path(deck_path).filename()));
         const QString written = notes_write::write_notes(notes, output_path, key, parsed.options);
         print_line(QString());
         print_line(QStringLiteral("Created: %1").arg(written));
-        std::fflush(stdout);
-        return 0;
+        return checked_exit("notes_write", "to standard output", 0);
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "notes_write: error: %s\n", e.what());
