@@ -8,17 +8,25 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace notes_extract {
 
+// The file is no deck we can read, or it changed while it was read; the
+// message is for the user and names the file.
+class PackageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A top-level shape of a slide's shape tree, as read from its part; valid
-// while the SlidePart that gave it lives.
+// until the SlidePart that gave it reads another part.
 struct Shape {
-    std::string placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
-    bool has_text_frame = false;   // true when the shape has a text body
+    std::string_view placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
+    bool has_text_frame = false;        // true when the shape has a text body
 
     // The frame's paragraphs joined by line feeds; a line break inside a
     // paragraph is a line feed too. Empty when the shape has no text frame.
@@ -29,13 +37,14 @@ struct Shape {
     const XmlPart* part = nullptr;
 };
 
-// A slide or a notes slide: a part with a shape tree, read on first use.
+// A slide or a notes slide: a part with a shape tree, read on first use. One
+// SlidePart reads part after part, reusing its buffers.
 class SlidePart {
 public:
-    SlidePart(OpcPackage& package, std::string part_name)
-        : package_(&package), part_name_(std::move(part_name))
-    {
-    }
+    explicit SlidePart(OpcPackage& package) : package_(&package) {}
+
+    // Turns to the part of that name; nothing is read until it is asked for.
+    void open(std::string_view part_name);
 
     const std::string& part_name() const { return part_name_; }
 
@@ -44,12 +53,13 @@ public:
     const std::vector<Shape>& shapes();
 
     // The first shape whose placeholder type is one of the given ones; null
-    // when there is none. Valid while the slide part lives.
+    // when there is none. Valid until the next open().
     const Shape* placeholder(std::initializer_list<std::string_view> types);
 
-    // The notes slide of this slide, found through its relationships; no value
-    // when it has none or the target part is missing. Throws on unreadable rels.
-    std::optional<std::string> notes_slide_part();
+    // The part name of this slide's notes slide, found through its
+    // relationships; no value when it has none or the target part is missing.
+    // Valid until the next call. Throws on unreadable relationships.
+    std::optional<std::string_view> notes_slide_part();
 
 private:
     OpcPackage* package_;
@@ -57,12 +67,13 @@ private:
     bool loaded_ = false;
     XmlPart part_;
     std::vector<Shape> shapes_;
+    std::vector<Relationship> rels_;
 };
 
 // An opened deck: its package and its slide parts in presentation order.
 class Deck {
 public:
-    // Opens the package and reads the presentation part's slide list. Throws
+    // Opens the file and reads the presentation part's slide list. Throws
     // PackageError when the file is no presentation package.
     explicit Deck(const QString& path);
 
@@ -73,8 +84,10 @@ public:
     OpcPackage& package() { return package_; }
 
 private:
+    void read_slide_list(const QString& path);
+
     OpcPackage package_;
-    Relationships presentation_rels_;  // holds the names in slide_parts_
+    std::vector<Relationship> presentation_rels_;  // holds the names in slide_parts_
     std::vector<std::string_view> slide_parts_;
 };
 

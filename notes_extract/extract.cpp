@@ -2,6 +2,7 @@
 #include "notes_extract.h"
 
 #include "deck.h"
+#include "file_kind.h"
 #include "file_name.h"
 #include "notes_write.h"
 #include "text.h"
@@ -107,7 +108,7 @@ std::optional<QString> absorbing(std::optional<Failure>& failure, const std::str
 {
     try {
         return read();
-    } catch (const PackageError&) {
+    } catch (const ZipError&) {
         throw;
     } catch (const PartTooLargeError&) {
         throw;
@@ -149,15 +150,16 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 }
 
 // The notes page's body placeholder text, trimmed; empty when there is none.
-QString _get_slide_notes(SlidePart& slide, OpcPackage& package, std::optional<Failure>& failure)
+// The notes page is read into notes_page.
+QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<Failure>& failure)
 {
     return absorbing(failure, slide.part_name(), [&] {
-               const std::optional<std::string> notes_part = slide.notes_slide_part();
+               const std::optional<std::string_view> notes_part = slide.notes_slide_part();
                if (!notes_part) {
                    return QString();
                }
-               SlidePart notes(package, *notes_part);
-               const Shape* body = notes.placeholder({"body"});
+               notes_page.open(*notes_part);
+               const Shape* body = notes_page.placeholder({"body"});
                return body && body->has_text_frame ? notes_write::trimmed(body->text()) : QString();
            })
         .value_or(QString());
@@ -179,46 +181,67 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         const auto slide_count = static_cast<qsizetype>(parts.size());
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 
-        // A slide part listed more than once is read once.
-        struct Read {
-            QString title;
-            QString notes;
-            std::optional<Failure> title_failure;
-            std::optional<Failure> notes_failure;
+        // A slide part listed more than once is read once: a later listing
+        // repeats the first one's record, progress line and warnings.
+        struct FirstListing {
+            qsizetype index = 0;         // of its record in the list
+            qsizetype notes_length = 0;  // code points of the notes before sanitising
         };
-        std::unordered_map<std::string_view, Read> reads;
+        std::unordered_map<std::string_view, FirstListing> first_listings;
+        first_listings.reserve(parts.size());
+        struct Failures {
+            std::optional<Failure> title;
+            std::optional<Failure> notes;
+        };
+        std::unordered_map<qsizetype, Failures> failures;  // by first listing; only where reading failed
+        // One slide and one notes page at a time, each read into buffers that
+        // the next one reuses.
+        SlidePart slide(deck.package());
+        SlidePart notes_page(deck.package());
         NotesList list;
         list.reserve(slide_count);
         qsizetype notes_count = 0;
         for (qsizetype i = 0; i < slide_count; ++i) {
             const int number = static_cast<int>(i + 1);
             const std::string_view part = parts[static_cast<size_t>(i)];
-            auto [it, fresh] = reads.try_emplace(part);
-            Read& read = it->second;
+            const auto [first, fresh] = first_listings.try_emplace(part, FirstListing{i, 0});
             if (fresh) {
-                SlidePart slide(deck.package(), std::string(part));
-                read.title = _get_slide_title(slide, read.title_failure);
-                read.notes = _get_slide_notes(slide, deck.package(), read.notes_failure);
+                slide.open(part);
+                Failures failed;
+                const QString title = _get_slide_title(slide, failed.title);
+                const QString notes = _get_slide_notes(slide, notes_page, failed.notes);
+                first->second.notes_length = code_point_count(notes);
+                if (failed.title || failed.notes) {
+                    failures.emplace(i, std::move(failed));
+                }
+                list.append(SlideNotes{number, notes_write::sanitize_text(title), notes_write::sanitize_text(notes)});
+            } else {
+                SlideNotes repeated = list.at(first->second.index);
+                repeated.slide_number = number;
+                list.append(std::move(repeated));
             }
-            SlideNotes record{number, notes_write::sanitize_text(read.title), notes_write::sanitize_text(read.notes)};
-            if (!record.notes.isEmpty()) {
+            if (!list.constLast().notes.isEmpty()) {
                 ++notes_count;
             }
-            list.append(std::move(record));
-            warn(warning_callback, number, ReadWarning::Field::Title, read.title_failure);
-            warn(warning_callback, number, ReadWarning::Field::Notes, read.notes_failure);
+            if (const auto failed = failures.find(first->second.index); failed != failures.end()) {
+                warn(warning_callback, number, ReadWarning::Field::Title, failed->second.title);
+                warn(warning_callback, number, ReadWarning::Field::Notes, failed->second.notes);
+            }
+            const qsizetype notes_length = first->second.notes_length;
             const QString slide_line = QStringLiteral("  Slide ") + QString::number(number) + QStringLiteral(": ");
-            route(log_callback, read.notes.isEmpty()
+            route(log_callback, notes_length == 0
                                     ? slide_line + QStringLiteral("(no notes)")
-                                    : slide_line + QString::number(code_point_count(read.notes)) + QStringLiteral(" chars"));
+                                    : slide_line + QString::number(notes_length) + QStringLiteral(" chars"));
         }
         route(log_callback,
               QStringLiteral("Extracted notes from %1 of %2 slides").arg(notes_count).arg(slide_count));
         return list;
     } catch (const PackageError& e) {
         rethrow_as_read_error(e);
+    } catch (const ZipError& e) {
+        throw DeckReadError(unreadable_message(path, e.reason()));
     } catch (const PartTooLargeError& e) {
-        throw DeckReadError("'" + path.toStdString() + "': " + e.what() + ".");
+        throw DeckReadError(quoted(path) + ": " + e.what() + ".");
     }
 }
 

@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "file_name.h"
 
-#ifndef _WIN32
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace notes_extract {
 
 namespace {
@@ -89,24 +82,6 @@ QByteArray encode_file_name(const QString& name)
     }
     bytes.append(QStringView(name).mid(run_start).toUtf8());
     return bytes;
-}
-
-QString open_for_reading(QFile& file, const QString& path, QIODevice::OpenMode extra)
-{
-#ifdef _WIN32
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly | extra) ? QString() : file.errorString();
-#else
-    const int fd = ::open(encode_file_name(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return QString::fromLocal8Bit(std::strerror(errno));
-    }
-    if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString();
-    }
-    return {};
-#endif
 }
 
 }  // namespace notes_extract

@@ -7,7 +7,6 @@
 // same byte on the way out (the "surrogate escape" of Python's os module).
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace notes_extract {
@@ -19,9 +18,5 @@ QString decode_file_name(const QByteArray& bytes);
 // The reverse of decode_file_name: a lone U+DC80..U+DCFF becomes its byte,
 // everything else UTF-8. encode_file_name(decode_file_name(b)) == b for any b.
 QByteArray encode_file_name(const QString& name);
-
-// Opens path for reading by the bytes encode_file_name gives (QFile alone
-// would encode them lossily). Empty on success, else the system's reason.
-QString open_for_reading(QFile& file, const QString& path, QIODevice::OpenMode extra = {});
 
 }  // namespace notes_extract
