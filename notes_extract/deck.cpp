@@ -139,8 +139,8 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
 std::optional<std::string_view> SlidePart::notes_slide_part()
 {
     package_->relationships(part_name_, rels_);
-    for (const Relationship& rel : rels_) {
-        if (has_type(rel.type, "notesSlide") && package_->exists(rel.target)) {
+    for (const Relationship& rel : rels_.list) {
+        if (rel.type == "notesSlide" && package_->exists(rel.target)) {
             return rel.target;
         }
     }
@@ -152,9 +152,9 @@ namespace {
 // The relationship ids of the presentation's slide list, in order: of the
 // first slide id list, each slide id's prefixed "id" attribute (r:id; the
 // plain "id" is the slide's numeric identifier), or "" when it has none.
-std::vector<std::string_view> slide_ids(const pugi::xml_node& presentation)
+std::vector<std::string> slide_ids(const pugi::xml_node& presentation)
 {
-    std::vector<std::string_view> ids;
+    std::vector<std::string> ids;
     for (pugi::xml_node id = child_element(child_element(presentation, "sldIdLst"), "sldId"); id;
          id = id.next_sibling()) {
         if (!is_element(id, "sldId")) {
@@ -167,7 +167,7 @@ std::vector<std::string_view> slide_ids(const pugi::xml_node& presentation)
                 break;
             }
         }
-        ids.push_back(rid);
+        ids.emplace_back(rid);
     }
     return ids;
 }
@@ -226,10 +226,10 @@ void Deck::read_slide_list(const QString& path)
 {
     std::string main_part;
     try {
-        std::vector<Relationship> package_rels;
+        Relationships package_rels;
         package_.relationships("", package_rels);
-        for (const Relationship& rel : package_rels) {
-            if (has_type(rel.type, "officeDocument") && package_.exists(rel.target)) {
+        for (const Relationship& rel : package_rels.list) {
+            if (rel.type == "officeDocument" && package_.exists(rel.target)) {
                 main_part = rel.target;
                 break;
             }
@@ -244,35 +244,47 @@ void Deck::read_slide_list(const QString& path)
         throw PackageError(not_readable(path, "the package has no main document part"));
     }
 
-    XmlPart presentation;
+    // The presentation is read first, so its errors come first; its tree
+    // goes before the relationships are read, which in a large deck take as
+    // much memory again.
+    std::string root_name;
+    std::vector<std::string> ids;
+    Relationships rels;
     try {
-        // Read first, so its errors come first.
+        XmlPart presentation;
         package_.load(main_part, presentation);
-        package_.relationships(main_part, presentation_rels_);
+        const pugi::xml_node root = presentation.doc.document_element();
+        root_name = local_name(root.name());
+        ids = slide_ids(root);
     } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
         throw PackageError(quoted(path) + ": " + e.what() + ".");
     }
-    const pugi::xml_node root = presentation.doc.document_element();
-    if (local_name(root.name()) != "presentation") {
-        throw_if_recognised(path, kind_of_package(package_, main_part, local_name(root.name())));
+    try {
+        package_.relationships(main_part, rels);
+    } catch (const ZipError&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        throw PackageError(quoted(path) + ": " + e.what() + ".");
+    }
+    if (root_name != "presentation") {
+        throw_if_recognised(path, kind_of_package(package_, main_part, root_name));
         throw PackageError(not_readable(path, "its main part " + main_part + " is no presentation"));
     }
 
     // Slide relationships by id; of two with one id the first counts.
-    const std::vector<Relationship>& rels = presentation_rels_;
-    std::unordered_map<std::string_view, size_t> slides_by_id;
-    slides_by_id.reserve(rels.size());
-    for (size_t i = 0; i < rels.size(); ++i) {
-        if (has_type(rels[i].type, "slide")) {
-            slides_by_id.try_emplace(rels[i].id, i);
+    std::unordered_map<std::string_view, const Relationship*> slides_by_id;
+    slides_by_id.reserve(rels.list.size());
+    for (const Relationship& rel : rels.list) {
+        if (rel.type == "slide") {
+            slides_by_id.try_emplace(rel.id, &rel);
         }
     }
     // A slide whose relationship or part is missing is not part of the deck.
-    for (const std::string_view id : slide_ids(root)) {
+    for (const std::string& id : ids) {
         if (const auto found = slides_by_id.find(id); found != slides_by_id.end()) {
-            if (const std::string& target = rels[found->second].target; package_.exists(target)) {
+            if (const std::string& target = found->second->target; package_.exists(target)) {
                 slide_parts_.push_back(target);
             }
         }

@@ -67,7 +67,7 @@ private:
     bool loaded_ = false;
     XmlPart part_;
     std::vector<Shape> shapes_;
-    std::vector<Relationship> rels_;
+    Relationships rels_;
 };
 
 // An opened deck: its package and its slide parts in presentation order.
@@ -78,8 +78,7 @@ public:
     explicit Deck(const QString& path);
 
     // Part names of the slides, in presentation order (a part may repeat).
-    // Valid while the deck lives.
-    const std::vector<std::string_view>& slide_parts() const { return slide_parts_; }
+    const std::vector<std::string>& slide_parts() const { return slide_parts_; }
 
     OpcPackage& package() { return package_; }
 
@@ -87,8 +86,7 @@ private:
     void read_slide_list(const QString& path);
 
     OpcPackage package_;
-    std::vector<Relationship> presentation_rels_;  // holds the names in slide_parts_
-    std::vector<std::string_view> slide_parts_;
+    std::vector<std::string> slide_parts_;
 };
 
 }  // namespace notes_extract

@@ -177,7 +177,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
     }
     try {
         Deck deck(path);
-        const std::vector<std::string_view>& parts = deck.slide_parts();
+        const std::vector<std::string>& parts = deck.slide_parts();
         const auto slide_count = static_cast<qsizetype>(parts.size());
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 

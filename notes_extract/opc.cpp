@@ -73,13 +73,10 @@ void resolve(std::string_view source_folder, std::string_view target, std::strin
     if (t.front() != '/' && t.front() != '\\') {
         out.append(source_folder);
     }
-    size_t start = 0;
-    while (start <= t.size()) {
-        size_t stop = t.find_first_of("/\\", start);
-        if (stop == std::string_view::npos) {
-            stop = t.size();
-        }
-        const std::string_view segment = t.substr(start, stop - start);
+    const auto is_separator = [](char c) { return c == '/' || c == '\\'; };
+    for (auto start = t.begin();;) {
+        const auto stop = std::find_if(start, t.end(), is_separator);
+        const std::string_view segment(start, stop);
         if (segment == "..") {
             if (out.empty()) {
                 return;  // climbs out of the package
@@ -91,6 +88,9 @@ void resolve(std::string_view source_folder, std::string_view target, std::strin
                 out += '/';
             }
             out.append(segment);
+        }
+        if (stop == t.end()) {
+            return;
         }
         start = stop + 1;
     }
@@ -128,7 +128,14 @@ std::string_view local_name(std::string_view qualified)
 
 bool is_element(const pugi::xml_node& node, std::string_view name)
 {
-    return node.type() == pugi::node_element && local_name(node.name()) == name;
+    if (node.type() != pugi::node_element) {
+        return false;
+    }
+    // The qualified name ends in name, after a colon or alone: then name,
+    // which holds no colon, is what follows the last colon.
+    const std::string_view qualified = node.name();
+    return qualified.ends_with(name) &&
+           (qualified.size() == name.size() || qualified[qualified.size() - name.size() - 1] == ':');
 }
 
 pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name)
@@ -180,10 +187,12 @@ std::optional<std::string> OpcPackage::raw(std::string_view part_name)
     return bytes;
 }
 
-void OpcPackage::relationships(std::string_view source_part, std::vector<Relationship>& rels)
+void OpcPackage::relationships(std::string_view source_part, Relationships& relationships)
 {
+    std::vector<Relationship>& rels = relationships.list;
+    const XmlPart& part = relationships.part;
     rels_part_of(source_part, rels_name_);
-    if (!load(rels_name_, rels_part_)) {
+    if (!load(rels_name_, relationships.part)) {
         rels.clear();
         return;
     }
@@ -192,10 +201,10 @@ void OpcPackage::relationships(std::string_view source_part, std::vector<Relatio
     // part of many tiny entries under a folder name of thousands of characters
     // would resolve to far more than it holds (a bomb of its own kind). Real
     // targets take less room than the XML that holds them.
-    const size_t limit = std::max<size_t>(16u << 20, 4 * rels_part_.size);
+    const size_t limit = std::max<size_t>(16u << 20, 4 * part.size);
     size_t resolved = 0;
     size_t count = 0;  // rels' first count elements are this part's; the rest are reused or dropped
-    for (pugi::xml_node node = rels_part_.doc.document_element().first_child(); node; node = node.next_sibling()) {
+    for (pugi::xml_node node = part.doc.document_element().first_child(); node; node = node.next_sibling()) {
         if (!is_element(node, "Relationship")) {
             continue;
         }
@@ -213,7 +222,9 @@ void OpcPackage::relationships(std::string_view source_part, std::vector<Relatio
         }
         Relationship& rel = rels[count++];
         rel.id.assign(values[0] ? values[0] : "");
-        rel.type.assign(values[1] ? values[1] : "");
+        const std::string_view type = values[1] ? values[1] : "";
+        const size_t slash = type.rfind('/');
+        rel.type.assign(slash == std::string_view::npos ? std::string_view() : type.substr(slash + 1));
         rel.target.clear();
         const std::string_view target = values[2] ? values[2] : "";
         if (values[3] == nullptr || std::string_view(values[3]) != "External") {

@@ -31,8 +31,18 @@ inline constexpr char NUL_MARK = '\xFF';
 // One relationship of a part, with its target resolved to a part name.
 struct Relationship {
     std::string id;
-    std::string type;    // the type URI
+    // The type URI's last segment ("slide", "notesSlide"), empty when it has
+    // no slash: Transitional and Strict types differ only before it.
+    std::string type;
     std::string target;  // resolved part name without leading slash; empty if unusable
+};
+
+// The relationships of one part in document order, and the part they were
+// read from: reading the relationships of part after part into one
+// Relationships reuses its buffers and strings.
+struct Relationships {
+    std::vector<Relationship> list;
+    XmlPart part;
 };
 
 // Text of a part read with nul_marked: each NUL_MARK back to the NUL it stood for.
@@ -66,24 +76,15 @@ public:
     std::optional<std::string> raw(std::string_view part_name);
 
     // Reads the relationships of a part ("" for the package itself) into
-    // rels, in document order, reusing rels' strings; an absent relationships
-    // part gives none. Targets are resolved against the source part; external
-    // targets and targets that leave the package resolve to "". Throws as
+    // rels; an absent relationships part gives none. Targets are resolved
+    // against the source part; external targets and targets that leave the
+    // package resolve to "". source_part must not view into rels. Throws as
     // load().
-    void relationships(std::string_view source_part, std::vector<Relationship>& rels);
+    void relationships(std::string_view source_part, Relationships& rels);
 
 private:
     ZipPackage zip_;
-    XmlPart rels_part_;      // each relationships part is parsed here in turn
-    std::string rels_name_;  // and this is its name
+    std::string rels_name_;  // scratch: the name of the relationships part being read
 };
-
-// True when the relationship type URI ends with "/{name}": Transitional and
-// Strict types differ only before that last segment.
-inline bool has_type(std::string_view type_uri, std::string_view name)
-{
-    return type_uri.size() > name.size() && type_uri.ends_with(name) &&
-           type_uri[type_uri.size() - name.size() - 1] == '/';
-}
 
 }  // namespace notes_extract

@@ -174,6 +174,34 @@ void ZipPackage::read_exactly(std::uint64_t offset, char* dest, std::uint64_t n)
     }
 }
 
+const char* ZipPackage::bytes_at(std::uint64_t offset, std::uint64_t n)
+{
+    ++reads_;
+    if (n > READ_AHEAD) {
+        if (large_.size() < n) {
+            large_.resize(static_cast<size_t>(n));
+        }
+        read_exactly(offset, large_.data(), n);
+        return large_.data();
+    }
+    for (Window& w : windows_) {
+        if (offset >= w.start && n <= w.size && offset - w.start <= w.size - n) {
+            w.last_use = reads_;
+            return w.bytes.data() + (offset - w.start);
+        }
+    }
+    Window& w = *std::min_element(windows_.begin(), windows_.end(),
+                                  [](const Window& a, const Window& b) { return a.last_use < b.last_use; });
+    const std::uint64_t size = std::max(n, std::min(READ_AHEAD, file_.size() - offset));
+    w.bytes.resize(static_cast<size_t>(READ_AHEAD));
+    w.size = 0;  // until the read has succeeded
+    read_exactly(offset, w.bytes.data(), size);
+    w.start = offset;
+    w.size = size;
+    w.last_use = reads_;
+    return w.bytes.data();
+}
+
 void ZipPackage::read_directory()
 {
     const std::uint64_t size = file_.size();
@@ -313,36 +341,20 @@ std::size_t ZipPackage::read(std::uint32_t record, std::string_view name, std::s
                           std::to_string(e.compressed_size) + " compressed bytes hold");
     }
     // The local header repeats the name and may carry its own extra field;
-    // the data follows both. One read takes the header and the data when the
-    // header is about as long as the directory's record says, a second one
-    // the data otherwise. The scratch buffer keeps its largest size, so it
-    // is filled with zeros only where it grows.
+    // the data follows both.
     const std::uint64_t file_size = file_.size();
     if (e.local_offset > file_size || file_size - e.local_offset < 30) {
         damaged(name, "no local header");
     }
-    const char* r = directory_.get() + record;
-    const std::uint64_t guess = 30ull + u16(r + 28) + u16(r + 30) + 256 + e.compressed_size;
-    std::uint64_t have = std::min(file_size - e.local_offset, guess);
-    if (compressed_.size() < have) {
-        compressed_.resize(static_cast<size_t>(have));
-    }
-    read_exactly(e.local_offset, compressed_.data(), have);
-    if (u32(compressed_.data()) != SIG_LOCAL) {
+    const char* local = bytes_at(e.local_offset, 30);
+    if (u32(local) != SIG_LOCAL) {
         damaged(name, "no local header");
     }
-    const std::uint64_t header = 30ull + u16(compressed_.data() + 26) + u16(compressed_.data() + 28);
+    const std::uint64_t header = 30ull + u16(local + 26) + u16(local + 28);
     if (header > file_size - e.local_offset || e.compressed_size > file_size - e.local_offset - header) {
         damaged(name, "truncated entry");
     }
-    if (header + e.compressed_size > have) {
-        have = header + e.compressed_size;
-        if (compressed_.size() < have) {
-            compressed_.resize(static_cast<size_t>(have));
-        }
-        read_exactly(e.local_offset + header, compressed_.data() + header, e.compressed_size);
-    }
-    const char* raw = compressed_.data() + header;
+    const char* raw = bytes_at(e.local_offset + header, e.compressed_size);
     const auto size = static_cast<size_t>(e.size);
     if (buffer.size() < size) {
         buffer.resize(size);

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -793,13 +795,22 @@ void TestExtract::deck_not_found_paths()
 
 // An editor or a sync client may rewrite the deck while it is read: the
 // slides are read after the first progress line, so cutting the file there
-// leaves the directory read and every entry unread.
+// leaves the directory read and every slide's entries unread. (They lie
+// behind a picture of 64 KiB that does not compress, beyond the bytes the
+// reader reads ahead while it opens the deck.)
 void TestExtract::deck_shrinking_while_read()
 {
     const QString path = deck_path(QStringLiteral("shrinking.pptx"));
-    const auto write = [&] {
-        write_deck(path, {slide(QStringLiteral("T"), QStringLiteral("N")), slide(QStringLiteral("U"), QStringLiteral("M"))});
-    };
+    QByteArray picture(64 * 1024, '\0');
+    QRandomGenerator noise(19);
+    noise.fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+    QList<Entry> entries =
+        deck_entries({slide(QStringLiteral("T"), QStringLiteral("N")), slide(QStringLiteral("U"), QStringLiteral("M"))});
+    const auto first_slide = std::find_if(entries.begin(), entries.end(), [](const Entry& e) {
+        return e.first.startsWith(QStringLiteral("ppt/slides/"));
+    });
+    entries.insert(first_slide, {QStringLiteral("ppt/media/image1.bin"), picture});
+    const auto write = [&] { write_zip(path, entries); };
     write();
     for (const qint64 keep : {qint64(0), QFileInfo(path).size() / 2}) {
         write();
