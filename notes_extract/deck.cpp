@@ -136,6 +136,14 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
     return nullptr;
 }
 
+bool SlidePart::hidden()
+{
+    shapes();
+    // An xsd:boolean: "false" says the same as "0".
+    const std::string_view show = part_.doc.document_element().attribute("show").value();
+    return show == "0" || show == "false";
+}
+
 std::optional<std::string_view> SlidePart::notes_slide_part()
 {
     package_->relationships(part_name_, rels_);

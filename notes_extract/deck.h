@@ -56,6 +56,10 @@ public:
     // when there is none. Valid until the next open().
     const Shape* placeholder(std::initializer_list<std::string_view> types);
 
+    // True when the slide's root says show="0": the slide show skips it.
+    // Throws as shapes() when the part cannot be read.
+    bool hidden();
+
     // The part name of this slide's notes slide, found through its
     // relationships; no value when it has none or the target part is missing.
     // Valid until the next call. Throws on unreadable relationships.

@@ -104,7 +104,8 @@ void warn(const WarningCallback& callback, int slide_number, ReadWarning::Field 
 // first such failure is kept in failure. Failures of the whole deck (the file
 // changed while it was read, a ZIP bomb, memory exhausted) are not absorbed.
 template <typename Read>
-std::optional<QString> absorbing(std::optional<Failure>& failure, const std::string& part, Read read)
+auto absorbing(std::optional<Failure>& failure, const std::string& part, Read read)
+    -> std::optional<decltype(read())>
 {
     try {
         return read();
@@ -200,7 +201,6 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         SlidePart notes_page(deck.package());
         NotesList list;
         list.reserve(slide_count);
-        qsizetype notes_count = 0;
         for (qsizetype i = 0; i < slide_count; ++i) {
             const int number = static_cast<int>(i + 1);
             const std::string_view part = parts[static_cast<size_t>(i)];
@@ -209,19 +209,20 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 slide.open(part);
                 Failures failed;
                 const QString title = _get_slide_title(slide, failed.title);
+                // A part that cannot be read is shown: its title's warning names the failure.
+                const bool hidden =
+                    absorbing(failed.title, slide.part_name(), [&] { return slide.hidden(); }).value_or(false);
                 const QString notes = _get_slide_notes(slide, notes_page, failed.notes);
                 first->second.notes_length = code_point_count(notes);
                 if (failed.title || failed.notes) {
                     failures.emplace(i, std::move(failed));
                 }
-                list.append(SlideNotes{number, notes_write::sanitize_text(title), notes_write::sanitize_text(notes)});
+                list.append(SlideNotes{number, notes_write::sanitize_text(title), notes_write::sanitize_text(notes),
+                                       hidden});
             } else {
                 SlideNotes repeated = list.at(first->second.index);
                 repeated.slide_number = number;
                 list.append(std::move(repeated));
-            }
-            if (!list.constLast().notes.isEmpty()) {
-                ++notes_count;
             }
             if (const auto failed = failures.find(first->second.index); failed != failures.end()) {
                 warn(warning_callback, number, ReadWarning::Field::Title, failed->second.title);
@@ -234,7 +235,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                                     : slide_line + QString::number(notes_length) + QStringLiteral(" chars"));
         }
         route(log_callback,
-              QStringLiteral("Extracted notes from %1 of %2 slides").arg(notes_count).arg(slide_count));
+              QStringLiteral("Extracted notes from %1 of %2 slides").arg(count_with_notes(list)).arg(slide_count));
         return list;
     } catch (const PackageError& e) {
         rethrow_as_read_error(e);

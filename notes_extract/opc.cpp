@@ -169,6 +169,10 @@ bool OpcPackage::load(std::string_view part_name, XmlPart& part)
     const pugi::xml_parse_result result =
         part.doc.load_buffer_inplace(part.buffer.data(), part.size, PARSE_OPTIONS, pugi::encoding_auto);
     if (!result) {
+        // Nothing of a part that fails to parse is read: the parser keeps what
+        // it built up to the fault.
+        part.doc.reset();
+        part.size = 0;
         const std::string what = std::string("not well-formed XML (") + result.description() + " at offset " +
                                  std::to_string(result.offset) + ")";
         throw PartReadError(part_name, what, std::string(part_name) + " is " + what);
