@@ -7,7 +7,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace notes_extract {
 
@@ -117,9 +120,6 @@ FileKind kind_of_package(OpcPackage& package, std::string_view main_part, std::s
 std::string refusal_message(const QString& path, FileKind kind)
 {
     const auto it_is = [&path](const std::string& what) { return not_readable(path, "it is " + what); };
-    const auto other_file = [&it_is](const std::string& what) {
-        return it_is(what + ", not a presentation: choose the deck's .pptx file instead");
-    };
     switch (kind) {
     case FileKind::Unknown:
         return {};
@@ -129,26 +129,32 @@ std::string refusal_message(const QString& path, FileKind kind)
     case FileKind::OldPowerPoint:
         return quoted(path) + " is in the old PowerPoint .ppt format: open it in PowerPoint or "
                               "LibreOffice Impress and save it as .pptx.";
-    case FileKind::OldOffice:
-        return other_file("an older Office file, such as a .doc or .xls");
     case FileKind::Pdf:
         return it_is("a PDF document; speaker notes can only be read from the .pptx it was made from");
     case FileKind::OpenDocumentPresentation:
         return it_is("an OpenDocument presentation: open it in LibreOffice Impress and save it as PowerPoint .pptx");
-    case FileKind::OpenDocumentText:
-        return other_file("an OpenDocument text document");
-    case FileKind::OpenDocumentSpreadsheet:
-        return other_file("an OpenDocument spreadsheet");
-    case FileKind::OpenDocumentOther:
-        return other_file("an OpenDocument file");
     case FileKind::Keynote:
         return it_is("a Keynote presentation: in Keynote choose File > Export To > PowerPoint");
+    case FileKind::OldOffice:
+    case FileKind::OpenDocumentText:
+    case FileKind::OpenDocumentSpreadsheet:
+    case FileKind::OpenDocumentOther:
     case FileKind::Word:
-        return other_file("a Word document");
     case FileKind::Excel:
-        return other_file("an Excel workbook");
+        break;
     }
-    return {};
+    // Files of other kinds than presentations: naming the kind is advice enough.
+    constexpr std::pair<FileKind, const char*> OTHER_FILES[] = {
+        {FileKind::OldOffice, "an older Office file, such as a .doc or .xls"},
+        {FileKind::OpenDocumentText, "an OpenDocument text document"},
+        {FileKind::OpenDocumentSpreadsheet, "an OpenDocument spreadsheet"},
+        {FileKind::OpenDocumentOther, "an OpenDocument file"},
+        {FileKind::Word, "a Word document"},
+        {FileKind::Excel, "an Excel workbook"},
+    };
+    const auto other = std::find_if(std::begin(OTHER_FILES), std::end(OTHER_FILES),
+                                    [kind](const auto& entry) { return entry.first == kind; });
+    return it_is(std::string(other->second) + ", not a presentation: choose the deck's .pptx file instead");
 }
 
 void throw_if_recognised(const QString& path, FileKind kind)

@@ -14,11 +14,14 @@ namespace notes_extract {
 
 namespace {
 
-constexpr std::uint32_t SIG_LOCAL = 0x04034b50;
-constexpr std::uint32_t SIG_CENTRAL = 0x02014b50;
-constexpr std::uint32_t SIG_END = 0x06054b50;
-constexpr std::uint32_t SIG_ZIP64_END = 0x06064b50;
-constexpr std::uint32_t SIG_ZIP64_LOCATOR = 0x07064b50;
+// The signatures that open each kind of record.
+enum Signature : std::uint32_t {
+    SIG_LOCAL = 0x04034b50,
+    SIG_CENTRAL = 0x02014b50,
+    SIG_END = 0x06054b50,
+    SIG_ZIP64_END = 0x06064b50,
+    SIG_ZIP64_LOCATOR = 0x07064b50,
+};
 constexpr std::uint16_t FLAG_ENCRYPTED = 0x0001;
 // Deflate spends at least two bits on a match of 258 bytes, so no stream
 // inflates to more than 1,032 times its size (plus a little for a tiny one).
@@ -143,8 +146,10 @@ std::size_t ZipPackage::CaselessHash::operator()(std::string_view key) const
 
 bool ZipPackage::CaselessEqual::operator()(std::string_view a, std::string_view b) const
 {
+    // Most names are looked up as they are written: the plain comparison first.
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+           (a == b || std::equal(a.begin(), a.end(), b.begin(),
+                                 [](char x, char y) { return ascii_lower(x) == ascii_lower(y); }));
 }
 
 ZipError::ZipError(Reason reason) : std::runtime_error(reason_text(reason)), reason_(reason) {}
@@ -160,7 +165,6 @@ ZipPackage::ZipPackage(ReadOnlyFile file) : file_(std::move(file))
         throw ZipError(ZipError::Reason::Empty);
     }
     read_directory();
-    index_names();
     inflater_.reset(libdeflate_alloc_decompressor());
 }
 
@@ -256,38 +260,34 @@ void ZipPackage::read_directory()
     // of megabytes first is time the slide count notices.
     directory_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(cd_size));
     read_exactly(cd_offset, directory_.get(), cd_size);
+    // One walk checks every record's bounds and indexes its name. (The count
+    // is the file's word: no more records than 46 bytes each fit.)
+    names_.reserve(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
     std::uint64_t pos = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (cd_size - pos < 46 || u32(directory_.get() + pos) != SIG_CENTRAL) {
             throw unreadable;
         }
-        const std::uint64_t record = record_size(directory_.get() + pos);
+        const char* r = directory_.get() + pos;
+        const std::uint64_t record = record_size(r);
         if (cd_size - pos < record) {
             throw unreadable;
         }
+        index_name(name_of(r), static_cast<std::uint32_t>(pos));
         pos += record;
     }
-    entry_count_ = count;
 }
 
-void ZipPackage::index_names()
+void ZipPackage::index_name(std::string_view name, std::uint32_t record)
 {
-    names_.reserve(static_cast<size_t>(entry_count_));
-    std::uint64_t pos = 0;  // read_directory checked every record's bounds
-    for (std::uint64_t i = 0; i < entry_count_; ++i) {
-        const char* r = directory_.get() + pos;
-        const std::string_view name = name_of(r);
-        const auto record = static_cast<std::uint32_t>(pos);
-        pos += record_size(r);
-        if (name.empty() || name.back() == '/') {
-            continue;  // a folder is no part
-        }
-        // Names go in in directory order, so of two names alike but for
-        // letter case the first stays in names_; a later one is kept in
-        // shadowed_ by its exact name, where again the first stays.
-        if (!names_.try_emplace(caseless_key(name, folded_names_), record).second) {
-            shadowed_.try_emplace(name, record);
-        }
+    if (name.empty() || name.back() == '/') {
+        return;  // a folder is no part
+    }
+    // Names go in in directory order, so of two names alike but for letter
+    // case the first stays in names_; a later one is kept in shadowed_ by its
+    // exact name, where again the first stays.
+    if (!names_.try_emplace(caseless_key(name, folded_names_), record).second) {
+        shadowed_.try_emplace(name, record);
     }
 }
 

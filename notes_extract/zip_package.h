@@ -71,8 +71,8 @@ public:
     // Largest entry we inflate; an XML part of a deck is far below this.
     static constexpr std::uint64_t MAX_PART_SIZE = 256ull * 1024 * 1024;
 
-    // Takes the opened file and reads its central directory, indexing every
-    // entry's name as it is and with its letter case folded. Throws ZipError.
+    // Takes the opened file and reads its central directory in one read,
+    // indexing every entry's name. Throws ZipError.
     explicit ZipPackage(ReadOnlyFile file);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
@@ -95,35 +95,34 @@ private:
     struct FreeDecompressor {
         void operator()(libdeflate_decompressor* d) const;
     };
-
-    void read_directory();
-    void index_names();
-    // Reads exactly n bytes at offset into dest; a short read means the file changed.
-    void read_exactly(std::uint64_t offset, char* dest, std::uint64_t n);
-
-    ReadOnlyFile file_;
-    // The central directory; entries are known by their record's offset in it.
-    std::unique_ptr<char[]> directory_;
-    std::uint64_t entry_count_ = 0;
-    // Both indexes are built in the one walk over the directory. names_
-    // finds every name without regard to letter case: its key is the name
-    // itself (a view into directory_) when it is ASCII, its Unicode folding
-    // (owned by folded_names_, a deque, whose strings never move) otherwise.
-    // shadowed_ finds, by exact name, the rare name that differs from an
-    // earlier one only in letter case.
     struct CaselessHash {
         std::size_t operator()(std::string_view key) const;
     };
     struct CaselessEqual {
         bool operator()(std::string_view a, std::string_view b) const;
     };
-    std::unordered_map<std::string_view, std::uint32_t, CaselessHash, CaselessEqual> names_;
-    std::unordered_map<std::string_view, std::uint32_t> shadowed_;
-    std::deque<std::string> folded_names_;
-    std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
+
+    void read_directory();
+    void index_name(std::string_view name, std::uint32_t record);
+    // Reads exactly n bytes at offset into dest; a short read means the file changed.
+    void read_exactly(std::uint64_t offset, char* dest, std::uint64_t n);
     // n bytes of the file at offset, which the caller checked lie within it;
     // valid until the next call.
     const char* bytes_at(std::uint64_t offset, std::uint64_t n);
+
+    ReadOnlyFile file_;
+    std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
+    // The central directory; entries are known by their record's offset in it.
+    std::unique_ptr<char[]> directory_;
+    // The name indexes, built in the walk that checks the directory. names_
+    // finds every name without regard to letter case: its key is the name
+    // itself (a view into directory_) when it is ASCII, its Unicode folding
+    // (owned by folded_names_, a deque, whose strings never move) otherwise.
+    // shadowed_ finds, by exact name, the rare name that differs from an
+    // earlier one only in letter case.
+    std::unordered_map<std::string_view, std::uint32_t, CaselessHash, CaselessEqual> names_;
+    std::unordered_map<std::string_view, std::uint32_t> shadowed_;
+    std::deque<std::string> folded_names_;
 
     // Read-ahead. An entry of up to READ_AHEAD bytes is read together with
     // the bytes that follow it, up to READ_AHEAD in all, into the least
