@@ -24,8 +24,9 @@ QStringList decode_arguments(int argc, const char* const* argv)
 
 void print_line(const QString& line)
 {
-    const QByteArray bytes = (line + u'\n').toUtf8();
+    const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fputc('\n', stdout);
 }
 
 bool print_help_or_version(const QStringList& args, const QString& program,

@@ -39,11 +39,11 @@ void append_text_of(const pugi::xml_node& t, std::string& out)
     }
 }
 
-// The frame's paragraphs joined by line feeds, as UTF-8.
-std::string text_of(const pugi::xml_node& shape)
+// The frame's paragraphs joined by line feeds, as UTF-8, into out.
+void text_of(const pugi::xml_node& shape, std::string& out)
 {
+    out.clear();
     const pugi::xml_node body = child_element(shape, "txBody");
-    std::string out;
     bool first = true;
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
         if (!is_element(p, "p")) {
@@ -62,7 +62,6 @@ std::string text_of(const pugi::xml_node& shape)
             }
         }
     }
-    return out;
 }
 
 std::string_view placeholder_type_of(const pugi::xml_node& shape)
@@ -84,11 +83,6 @@ bool is_skipped_shape(std::string_view local)
 
 }  // namespace
 
-QString Shape::text() const
-{
-    std::string utf8 = text_of(node);
-    return text_from_utf8(part != nullptr && part->nul_marked ? nul_restored(std::move(utf8)) : utf8);
-}
 
 void SlidePart::open(std::string_view part_name)
 {
@@ -118,7 +112,6 @@ const std::vector<Shape>& SlidePart::shapes()
             shape.placeholder_type = placeholder_type_of(node);
             shape.has_text_frame = static_cast<bool>(child_element(node, "txBody"));
             shape.node = node;
-            shape.part = &part_;
         }
     }
     return shapes_;
@@ -134,6 +127,15 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
         }
     }
     return nullptr;
+}
+
+QString SlidePart::text(const Shape& shape)
+{
+    text_of(shape.node, text_);
+    if (part_.nul_marked) {
+        restore_nuls(text_);
+    }
+    return text_from_utf8(text_);
 }
 
 bool SlidePart::hidden()

@@ -27,14 +27,7 @@ public:
 struct Shape {
     std::string_view placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
     bool has_text_frame = false;        // true when the shape has a text body
-
-    // The frame's paragraphs joined by line feeds; a line break inside a
-    // paragraph is a line feed too. Empty when the shape has no text frame.
-    // Built when asked for: most shapes of a slide are never looked at.
-    QString text() const;
-
     pugi::xml_node node;
-    const XmlPart* part = nullptr;
 };
 
 // A slide or a notes slide: a part with a shape tree, read on first use. One
@@ -56,6 +49,12 @@ public:
     // when there is none. Valid until the next open().
     const Shape* placeholder(std::initializer_list<std::string_view> types);
 
+    // The text of one of its shapes: the frame's paragraphs joined by line
+    // feeds, a line break inside a paragraph a line feed too; empty when the
+    // shape has no text frame. Built when asked for: most shapes of a slide
+    // are never looked at.
+    QString text(const Shape& shape);
+
     // True when the slide's root says show="0": the slide show skips it.
     // Throws as shapes() when the part cannot be read.
     bool hidden();
@@ -71,6 +70,7 @@ private:
     bool loaded_ = false;
     XmlPart part_;
     std::vector<Shape> shapes_;
+    std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
     Relationships rels_;
 };
 

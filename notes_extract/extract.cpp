@@ -9,6 +9,7 @@
 #include "text_trim.h"
 
 #include <QFile>
+#include <QStringBuilder>
 
 #include <filesystem>
 #include <new>
@@ -133,14 +134,14 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 {
     const std::optional<QString> placeholder = absorbing(failure, slide.part_name(), [&] {
         const Shape* title = slide.placeholder({"title", "ctrTitle"});
-        return title && title->has_text_frame ? notes_write::trimmed(title->text()) : QString();
+        return title && title->has_text_frame ? notes_write::trimmed(slide.text(*title)) : QString();
     });
     if (placeholder && !placeholder->isEmpty()) {
         return *placeholder;
     }
     return absorbing(failure, slide.part_name(), [&] {
                for (const Shape& shape : slide.shapes()) {
-                   const QString text = shape.has_text_frame ? notes_write::trimmed(shape.text()) : QString();
+                   const QString text = shape.has_text_frame ? notes_write::trimmed(slide.text(shape)) : QString();
                    if (!text.isEmpty() && code_point_count(text) < 100) {
                        return text;
                    }
@@ -161,7 +162,7 @@ QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<
                }
                notes_page.open(*notes_part);
                const Shape* body = notes_page.placeholder({"body"});
-               return body && body->has_text_frame ? notes_write::trimmed(body->text()) : QString();
+               return body && body->has_text_frame ? notes_write::trimmed(notes_page.text(*body)) : QString();
            })
         .value_or(QString());
 }
@@ -229,10 +230,10 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 warn(warning_callback, number, ReadWarning::Field::Notes, failed->second.notes);
             }
             const qsizetype notes_length = first->second.notes_length;
-            const QString slide_line = QStringLiteral("  Slide ") + QString::number(number) + QStringLiteral(": ");
+            const QString number_text = QString::number(number);
             route(log_callback, notes_length == 0
-                                    ? slide_line + QStringLiteral("(no notes)")
-                                    : slide_line + QString::number(notes_length) + QStringLiteral(" chars"));
+                                    ? QString(u"  Slide " % number_text % u": (no notes)")
+                                    : QString(u"  Slide " % number_text % u": " % QString::number(notes_length) % u" chars"));
         }
         route(log_callback,
               QStringLiteral("Extracted notes from %1 of %2 slides").arg(count_with_notes(list)).arg(slide_count));

@@ -114,10 +114,9 @@ bool mark_nuls(char* data, std::size_t size)
 
 }  // namespace
 
-std::string nul_restored(std::string text)
+void restore_nuls(std::string& text)
 {
     std::replace(text.begin(), text.end(), NUL_MARK, '\0');
-    return text;
 }
 
 std::string_view local_name(std::string_view qualified)

@@ -22,7 +22,7 @@ struct XmlPart {
     std::size_t size = 0;
     pugi::xml_document doc;
     // The part held raw NUL bytes, which the parser cannot take: they were
-    // read as NUL_MARK, a byte that UTF-8 never uses (see nul_restored).
+    // read as NUL_MARK, a byte that UTF-8 never uses (see restore_nuls).
     bool nul_marked = false;
 };
 
@@ -46,7 +46,7 @@ struct Relationships {
 };
 
 // Text of a part read with nul_marked: each NUL_MARK back to the NUL it stood for.
-std::string nul_restored(std::string text);
+void restore_nuls(std::string& text);
 
 // The local part of a qualified element or attribute name (after its last colon).
 std::string_view local_name(std::string_view qualified);

@@ -130,12 +130,14 @@ private:
     // from there without a read of its own. Writers keep the parts of one
     // kind together (slides, their relationships, notes pages, each in a
     // region of its own, or a slide beside its relationships and notes page),
-    // so reading a deck in slide order finds most entries in a window: one
-    // read of 8 KiB costs about as much as one of 1 KiB (a system call here
-    // takes about 3 us, copying 1 KiB 0.2 us), and the 30,000 reads of
-    // 10,000 slides, about a quarter of the whole run, become 3,000 or so
-    // (perf stat, pptxgenjs and bench decks of 10,000 slides). Larger entries
-    // are read on their own into large_.
+    // so reading a deck in slide order finds most entries in a window. One
+    // read of 8 KiB costs little more than one of 1 KiB (a system call takes
+    // about 3 us here, copying 1 KiB 0.2 us); the 30,000 reads of a deck of
+    // 10,000 slides become 2,800 (pptxgenjs) or 3,500 (bench deck), and the
+    // whole notes_extract run takes 13 to 16 % less CPU time at 10,000
+    // slides, 9 to 11 % at 2,000 (medians of 9 alternating runs against the
+    // same reader without read-ahead). Larger entries are read on their own
+    // into large_.
     static constexpr std::uint64_t READ_AHEAD = 8 * 1024;
     struct Window {
         std::string bytes;
