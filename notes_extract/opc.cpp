@@ -192,6 +192,16 @@ std::optional<std::string> OpcPackage::raw(std::string_view part_name)
 
 void OpcPackage::relationships(std::string_view source_part, Relationships& relationships)
 {
+    try {
+        read_relationships(source_part, relationships);
+    } catch (...) {
+        relationships.list.clear();  // none of an earlier part's are left to be taken for these
+        throw;
+    }
+}
+
+void OpcPackage::read_relationships(std::string_view source_part, Relationships& relationships)
+{
     std::vector<Relationship>& rels = relationships.list;
     const XmlPart& part = relationships.part;
     rels_part_of(source_part, rels_name_);
@@ -206,7 +216,9 @@ void OpcPackage::relationships(std::string_view source_part, Relationships& rela
     // targets take less room than the XML that holds them.
     const size_t limit = std::max<size_t>(16u << 20, 4 * part.size);
     size_t resolved = 0;
-    size_t count = 0;  // rels' first count elements are this part's; the rest are reused or dropped
+    // The first count elements of rels are this part's relationships; the
+    // strings of the others are reused, and what is left over goes at the end.
+    size_t count = 0;
     for (pugi::xml_node node = part.doc.document_element().first_child(); node; node = node.next_sibling()) {
         if (!is_element(node, "Relationship")) {
             continue;

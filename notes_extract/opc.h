@@ -83,6 +83,8 @@ public:
     void relationships(std::string_view source_part, Relationships& rels);
 
 private:
+    void read_relationships(std::string_view source_part, Relationships& relationships);
+
     ZipPackage zip_;
     std::string rels_name_;  // scratch: the name of the relationships part being read
 };
