@@ -3,6 +3,7 @@
 
 #include "compound_file.h"
 #include "deck.h"
+#include "file_name.h"
 #include "opc.h"
 
 #include <QStringList>
@@ -53,7 +54,7 @@ std::string mimetype_of(OpcPackage& package)
 
 std::string quoted(const QString& path)
 {
-    return "'" + path.toStdString() + "'";
+    return "'" + notes_write::message_bytes(path).toStdString() + "'";
 }
 
 std::string not_readable(const QString& path, std::string_view why)

@@ -6,11 +6,7 @@
 #include <QFile>
 
 #ifndef _WIN32
-#include <fcntl.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #endif
 
 namespace notes_extract {
@@ -18,22 +14,9 @@ namespace notes_extract {
 ReadOnlyFile::ReadOnlyFile(const QString& path) : file_(std::make_unique<QFile>())
 {
     // Unbuffered: every read is a positioned one of its own.
-    constexpr QIODevice::OpenMode MODE = QIODevice::ReadOnly | QIODevice::Unbuffered;
-#ifdef _WIN32
-    file_->setFileName(path);
-    if (!file_->open(MODE)) {
-        throw FileOpenError(file_->errorString().toStdString());
+    if (const QString error = notes_write::open_for_reading(*file_, path, QIODevice::Unbuffered); !error.isEmpty()) {
+        throw FileOpenError(error.toStdString());
     }
-#else
-    const int fd = ::open(encode_file_name(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileOpenError(QString::fromLocal8Bit(std::strerror(errno)).toStdString());
-    }
-    if (!file_->open(fd, MODE, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw FileOpenError(file_->errorString().toStdString());
-    }
-#endif
     const qint64 size = file_->size();
     size_ = size > 0 ? static_cast<std::uint64_t>(size) : 0;
 }

@@ -21,8 +21,8 @@ public:
 
 class ReadOnlyFile {
 public:
-    // Opens path by the bytes encode_file_name gives (QFile alone would encode
-    // them lossily). Throws FileOpenError.
+    // Opens path by its own bytes (notes_write::open_for_reading). Throws
+    // FileOpenError.
     explicit ReadOnlyFile(const QString& path);
     ~ReadOnlyFile();
     ReadOnlyFile(ReadOnlyFile&&) noexcept;
