@@ -4,6 +4,7 @@
 #include "display_text.h"
 #include "notes_export.h"
 #include "system_dialogs.h"
+#include "system_opener.h"
 #include "zelvor_colors.h"
 
 #include <notes_extract.h>
@@ -15,10 +16,12 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QDir>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QShortcut>
 #include <QStyle>
 #include <QUrl>
@@ -37,6 +40,46 @@
 namespace notes_export {
 
 namespace {
+
+// What the card says.
+QString exported_text(qsizetype total, qsizetype with_notes, const QString& file_name)
+{
+    const QLocale locale;
+    if (with_notes == 0) {
+        return total == 1 ? QStringLiteral("Exported 1 slide to %1, but it has no speaker notes").arg(file_name)
+                          : QStringLiteral("Exported %1 slides to %2, but none has speaker notes")
+                                .arg(locale.toString(total), file_name);
+    }
+    return QStringLiteral("Exported %1 to %2 (%3 with notes)")
+        .arg(slide_count_text(total), file_name, locale.toString(with_notes));
+}
+
+QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
+{
+    QString status = QStringLiteral("Exported %1, %2 with notes").arg(slide_count_text(total), QLocale().toString(with_notes));
+    if (unread > 0) {
+        status += unread == 1 ? QStringLiteral("; notes of 1 slide could not be read")
+                              : QStringLiteral("; notes of %1 slides could not be read").arg(QLocale().toString(unread));
+    }
+    return status;
+}
+
+QString gone_text(const QString& deck)
+{
+    return QStringLiteral("%1 was moved or deleted since it was loaded").arg(QFileInfo(deck).fileName());
+}
+
+QString could_not_open_text(const QString& path)
+{
+    return QStringLiteral("Could not open %1: no program is set up to open it").arg(QFileInfo(path).fileName());
+}
+
+const QString NO_DECK_TITLE = QStringLiteral("Error");
+const QString NO_DECK_TEXT = QStringLiteral("Browse for a .pptx file first.");
+const QString SAVE_CAPTION = QStringLiteral("Export Notes");
+const QString EXTRACTING = QStringLiteral("Extracting notes...");
+const QString WRITING = QStringLiteral("Writing file...");
+const QString FAILED = QStringLiteral("Export failed");
 
 // The name of an exception's class as a reader knows it from the code
 // (notes_extract::DeckReadError), for the diagnostic report.
@@ -64,12 +107,10 @@ QString deck_stem(const QString& file_name)
     return file_name.left(dot);
 }
 
-// "{folder}{stem}_notes.{ext}", keeping the deck's folder part exactly as stored.
-QString default_output_path(const QString& deck, const QString& ext)
+// "{folder}{stem}_notes.{ext}"; the folder is kept exactly as given.
+QString output_path_in(const QString& folder, const QString& deck, const QString& ext)
 {
-    const QString name = QFileInfo(deck).fileName();
-    const QString folder = deck.left(deck.size() - name.size());
-    return folder + deck_stem(name) + QStringLiteral("_notes.") + ext;
+    return folder + deck_stem(QFileInfo(deck).fileName()) + QStringLiteral("_notes.") + ext;
 }
 
 void repolish(QWidget* widget)
@@ -139,13 +180,13 @@ void write_stderr(const QString& text)
 
 }  // namespace
 
-ExportPanel::ExportPanel(PathGetter get_deck_path_, StatusSetter set_busy_, StatusSetter set_ready_,
-                         QWidget* parent)
+ExportPanel::ExportPanel(DeckGetter get_deck_, StatusSetter set_busy_, StatusSetter set_ready_, QWidget* parent)
     : QFrame(parent),
-      get_deck_path(std::move(get_deck_path_)),
+      get_deck(std::move(get_deck_)),
       window_busy(std::move(set_busy_)),
       window_ready(std::move(set_ready_)),
-      dialogs(std::make_shared<SystemDialogs>())
+      dialogs(std::make_shared<SystemDialogs>()),
+      opener(std::make_shared<SystemOpener>())
 {
     setObjectName(QStringLiteral("featureCard"));
     setup_ui();
@@ -315,15 +356,29 @@ std::pair<QString, QString> ExportPanel::get_selected_filter_and_ext() const
 
 void ExportPanel::show_result(const QString& message, bool is_error)
 {
-    result_icon->setText(is_error ? QStringLiteral("\u2717") : QStringLiteral("\u2713"));
-    // Spoken instead of the bare tick or cross.
-    result_icon->setAccessibleName(is_error ? QStringLiteral("Failed") : QStringLiteral("Succeeded"));
+    show_banner(message, is_error ? QStringLiteral("error") : QStringLiteral("success"));
+}
+
+void ExportPanel::show_warning(const QString& message)
+{
+    show_banner(message, QStringLiteral("warning"));
+}
+
+void ExportPanel::show_banner(const QString& message, const QString& state)
+{
+    const bool is_error = state == QLatin1String("error");
+    const bool is_warning = state == QLatin1String("warning");
+    result_icon->setText(is_error ? QStringLiteral("\u2717") : is_warning ? QStringLiteral("!") : QStringLiteral("\u2713"));
+    // Spoken instead of the bare sign.
+    result_icon->setAccessibleName(is_error     ? QStringLiteral("Failed")
+                                   : is_warning ? QStringLiteral("Warning")
+                                                : QStringLiteral("Succeeded"));
     result_text->setText(message);
     const bool actions = !is_error && !exported_path.isEmpty();
     open_btn->setVisible(actions);
     folder_btn->setVisible(actions);
     result_frame->setVisible(true);
-    result_frame->setProperty("state", is_error ? QStringLiteral("error") : QStringLiteral("success"));
+    result_frame->setProperty("state", state);
     repolish_banner(result_frame, result_icon, result_text);
     emit resultChanged();
 }
@@ -344,12 +399,30 @@ void ExportPanel::reset_result()
 
 void ExportPanel::open_result()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(exported_path));
+    if (!opener->open_file(exported_path)) {
+        could_not_open(exported_path);
+    }
 }
 
 void ExportPanel::show_result_folder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(exported_path).absolutePath()));
+    // The answer may come from the event loop, after this card is gone.
+    const QPointer<ExportPanel> self(this);
+    const QString path = exported_path;
+    opener->show_in_folder(path, [self, path] {
+        if (self) {
+            self->could_not_open(QFileInfo(path).absolutePath());
+        }
+    });
+}
+
+// The export itself worked: the banner keeps its buttons, in the warning look,
+// and adds the full path on a line of its own, where it can be selected and copied.
+void ExportPanel::could_not_open(const QString& path)
+{
+    const QString message = could_not_open_text(path);
+    emit statusMessage(message);
+    show_warning(message + u'\n' + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 void ExportPanel::set_deck_loaded(bool loaded)
@@ -369,22 +442,42 @@ void ExportPanel::set_dialogs(std::shared_ptr<Dialogs> replacement)
     dialogs = std::move(replacement);
 }
 
+void ExportPanel::set_opener(std::shared_ptr<DesktopOpener> replacement)
+{
+    opener = std::move(replacement);
+}
+
+// In the folder last saved into during this run, else the deck's own.
+QString ExportPanel::proposed_output_path(const QString& deck, const QString& ext) const
+{
+    if (!last_save_folder.isEmpty() && QFileInfo(last_save_folder).isDir()) {
+        return output_path_in(last_save_folder + u'/', deck, ext);
+    }
+    const QString name = QFileInfo(deck).fileName();
+    return output_path_in(deck.left(deck.size() - name.size()), deck, ext);
+}
+
 void ExportPanel::on_export()
 {
     if (exporting) {
         return;
     }
-    const QString deck = get_deck_path();
-    if (deck.isEmpty() || !QFileInfo(deck).isFile()) {
-        dialogs->critical(this, QStringLiteral("Error"), QStringLiteral("Browse for a .pptx file first."));
+    std::shared_ptr<const LoadedDeck> deck = get_deck();
+    if (deck == nullptr || deck->path.isEmpty()) {
+        dialogs->critical(this, NO_DECK_TITLE, NO_DECK_TEXT);
+        return;
+    }
+    if (deck->gone()) {
+        set_deck_loaded(false);
+        show_result(gone_text(deck->path), true);
+        emit deckGone();
         return;
     }
 
     // The format is read once: the choice may change while the export runs.
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
     QString ext = chosen_ext;
-    QString output_path = dialogs->save_file_name(this, QStringLiteral("Export Notes"),
-                                                  default_output_path(deck, ext), filter);
+    QString output_path = dialogs->save_file_name(this, SAVE_CAPTION, proposed_output_path(deck->path, ext), filter);
     if (output_path.isEmpty()) {
         return;
     }
@@ -403,7 +496,7 @@ void ExportPanel::on_export()
         output_path += ext;
         // The dialog confirmed replacing the name it returned, not this one.
         if (QFileInfo::exists(output_path)
-            && !dialogs->confirm(this, QStringLiteral("Export Notes"),
+            && !dialogs->confirm(this, SAVE_CAPTION,
                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                      .arg(QFileInfo(output_path).fileName()))) {
             return;
@@ -412,42 +505,44 @@ void ExportPanel::on_export()
 
     reset_result();
     exporting = true;
-    window_busy(QStringLiteral("Extracting notes..."));
+    bool succeeded = false;
     try {
-        // The reader takes a slide's unreadable notes as empty; count the
-        // slides, so the person learns that some notes are missing.
-        QSet<int> unread_notes;
-        const notes_extract::NotesList notes = notes_extract::extract_notes(
-            deck, {}, [&unread_notes](const notes_extract::ReadWarning& warning) {
-                if (warning.field == notes_extract::ReadWarning::Field::Notes) {
-                    unread_notes.insert(warning.slide_number);
-                }
-            });
-        window_busy(QStringLiteral("Writing file..."));
-        const QString result_path = notes_write::write_notes(notes, output_path, ext);
-        const qsizetype with_notes = notes_extract::count_with_notes(notes);
-        QString status = QStringLiteral("Exported %1 slide(s) with notes").arg(with_notes);
-        if (!unread_notes.isEmpty()) {
-            status += QStringLiteral("; notes of %1 slide(s) could not be read").arg(unread_notes.size());
+        // The notes were read when the deck was loaded; a file changed since
+        // (saved again in the presentation program) is read again, so the
+        // script never holds notes the deck no longer has.
+        if (deck->changed_on_disk()) {
+            window_busy(EXTRACTING);
+            deck = std::make_shared<const LoadedDeck>(extract_deck(deck->path));
+            emit deckRead(deck);
         }
-        window_ready(status);
+        window_busy(WRITING);
+        const QString result_path = notes_write::write_notes(deck->notes, output_path, ext);
+        window_ready(exported_status(deck->total(), deck->with_notes, deck->unread_notes.size()));
         exported_path = result_path;
-        show_result(QStringLiteral("Exported %1 of %2 slides to %3")
-                        .arg(with_notes)
-                        .arg(notes.size())
-                        .arg(QFileInfo(result_path).fileName()));
+        last_save_folder = QFileInfo(result_path).absolutePath();
+        const QString message = exported_text(deck->total(), deck->with_notes, QFileInfo(result_path).fileName());
+        // A script without a word to read is no success.
+        if (deck->with_notes == 0) {
+            show_warning(message);
+        } else {
+            show_result(message);
+        }
+        succeeded = true;
     } catch (const std::exception& e) {
-        export_failed(type_name(typeid(e)), QString::fromUtf8(e.what()), deck, output_path, ext);
+        export_failed(type_name(typeid(e)), QString::fromUtf8(e.what()), deck->path, output_path, ext);
     } catch (...) {
-        export_failed(QStringLiteral("unknown exception"), QString(), deck, output_path, ext);
+        export_failed(QStringLiteral("unknown exception"), QString(), deck->path, output_path, ext);
     }
     exporting = false;
+    // Where the next step is: opening the script, or trying again. The busy
+    // state moved focus off the disabled export button, to whatever came next.
+    (succeeded ? open_btn : export_btn)->setFocus(Qt::OtherFocusReason);
 }
 
 void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& deck,
                                 const QString& output_path, const QString& ext)
 {
-    window_ready(QStringLiteral("Export failed"));
+    window_ready(FAILED);
     // The banner names the deck by its file name, so the reason fits and reads
     // as a sentence; the log line and the report keep the full path.
     show_result(QStringLiteral("Export failed: ") + with_file_name(message, deck), true);

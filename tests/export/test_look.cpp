@@ -118,7 +118,6 @@ void TestLook::disabled_export_button()
     QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0xb0, 0xb0, 0xb0));
     QCOMPARE(strongest_ink(image, r.adjusted(12, 4, -12, -4), QColor(0xb0, 0xb0, 0xb0)), QColor(Qt::white));
 
-    window->hero->set_file(QStringLiteral("x"));
     window->export_panel->set_deck_loaded(true);
     image = grab_window();
     QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0x2e, 0xcc, 0x71));
@@ -174,7 +173,7 @@ void TestLook::banner_colours_follow_state()
     // Success, failure, and success again: each change must repaint every part.
     for (const Look& look : {success, error, success}) {
         const bool is_error = QLatin1String(look.state) == QLatin1String("error");
-        panel->show_result(QStringLiteral("Exported 3 of 5 slides to talk_notes.docx"), is_error);
+        panel->show_result(QStringLiteral("Exported 5 slides to talk_notes.docx (3 with notes)"), is_error);
         const QImage image = grab_window();
         const QRect frame = in_window(panel->result_frame);
         QCOMPARE(pixel_at(image, QPoint(frame.right() - 6, frame.center().y())), look.ground);
@@ -279,10 +278,10 @@ void TestLook::accessible_names()
              QStringLiteral("Browse..."));
 
     QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(panel->result_icon);
-    panel->show_result(QStringLiteral("Exported 1 of 1 slides to a.md"));
+    panel->show_result(QStringLiteral("Exported 1 slide to a.md (1 with notes)"));
     QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Succeeded"));
     QCOMPARE(QAccessible::queryAccessibleInterface(panel->result_text)->text(QAccessible::Name),
-             QStringLiteral("Exported 1 of 1 slides to a.md"));
+             QStringLiteral("Exported 1 slide to a.md (1 with notes)"));
     panel->show_result(QStringLiteral("Export failed: disk full"), true);
     QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Failed"));
     panel->reset_result();
@@ -310,8 +309,7 @@ void TestLook::focus_is_visible()
     // A deck and a finished export, so every control is there and enabled.
     const QString deck = dir->filePath(QStringLiteral("talk.pptx"));
     test_decks::write_deck(deck, {test_decks::slide(QStringLiteral("T"), QStringLiteral("N"))});
-    dialogs->open_answers = {deck};
-    window->hero->browse_btn->click();
+    browse(deck);
     dialogs->save_answers = {dir->filePath(QStringLiteral("out.txt"))};
     window->export_panel->format_options.at(1).first->click();
     window->export_panel->export_btn->click();

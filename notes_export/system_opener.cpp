@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "system_opener.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#ifdef NOTES_HAS_QTDBUS
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#endif
+
+namespace notes_export {
+
+namespace {
+
+bool open_folder_of(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+#ifdef NOTES_HAS_QTDBUS
+const QString FILE_MANAGER_SERVICE = QStringLiteral("org.freedesktop.FileManager1");
+
+// A running file manager that offers the interface, or one the session bus
+// can start for it.
+bool file_manager_offered(const QDBusConnection& bus)
+{
+    const QDBusConnectionInterface* names = bus.interface();
+    if (names == nullptr) {
+        return false;
+    }
+    if (names->isServiceRegistered(FILE_MANAGER_SERVICE).value()) {
+        return true;
+    }
+    return names->activatableServiceNames().value().contains(FILE_MANAGER_SERVICE);
+}
+#endif
+
+}  // namespace
+
+bool SystemOpener::open_file(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SystemOpener::show_in_folder(const QString& path, std::function<void()> failed)
+{
+#if defined(Q_OS_WIN)
+    // Explorer selects the file named after "/select,".
+    if (QProcess::startDetached(QStringLiteral("explorer.exe"),
+                                {QStringLiteral("/select,") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})) {
+        return;
+    }
+#elif defined(NOTES_HAS_QTDBUS)
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && file_manager_offered(bus)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(FILE_MANAGER_SERVICE, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                           FILE_MANAGER_SERVICE, QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString()} << QString();
+        // Asynchronous: a file manager started for the call may take a while
+        // to answer, and the window must not wait for it.
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [path, failed](QDBusPendingCallWatcher* w) {
+            if (w->isError() && !open_folder_of(path) && failed) {
+                failed();
+            }
+            w->deleteLater();
+        });
+        return;
+    }
+#endif
+    if (!open_folder_of(path) && failed) {
+        failed();
+    }
+}
+
+}  // namespace notes_export
