@@ -259,6 +259,11 @@ void PodiaryNotesExportWindow::show_preview()
 void PodiaryNotesExportWindow::fit_to_content()
 {
     QLayout* column = centralWidget()->layout();
+    // Measured now, not from sizes the layouts cached before the banner
+    // changed (their own update comes later, from the event loop).
+    export_panel->layout()->invalidate();
+    export_panel->updateGeometry();
+    column->invalidate();
     // The central widget spans the window's width.
     const int content = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
                                                     : column->totalSizeHint().height();

@@ -11,11 +11,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -219,9 +218,6 @@ void PreviewWindow::setup_ui()
 
     connect(slide_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { show_slide(current.isValid() ? current.row() : -1); });
-
-    auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close_key, &QShortcut::activated, this, &QWidget::close);
 }
 
 void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
@@ -242,6 +238,20 @@ void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
     const int chosen = std::clamp(row, 0, rows - 1);
     slide_list->setCurrentIndex(model->index(chosen, 0));
     show_slide(chosen);
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     slide_list->setFocus(Qt::OtherFocusReason);
 }
 

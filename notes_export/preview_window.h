@@ -35,6 +35,12 @@ public:
     QLabel* slide_heading = nullptr;      // previewSlideTitle: "Slide 3: Budget"
     QPlainTextEdit* slide_notes = nullptr;  // slideNotes: the chosen slide's notes, read-only
 
+protected:
+    // Focus starts on the slide list, where the arrows move through slides.
+    void showEvent(QShowEvent* event) override;
+    // Escape closes the preview, from the list and from the notes alike.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void setup_ui();
     void show_slide(int row);

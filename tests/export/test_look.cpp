@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QPalette>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -75,6 +76,8 @@ private slots:
     void focus_is_visible_data();
     void focus_is_visible();
     void busy_browse_button_looks_disabled();
+    void own_look_under_a_dark_desktop_data();
+    void own_look_under_a_dark_desktop();
     void banner_icon_on_first_line();
 
 };
@@ -170,10 +173,17 @@ void TestLook::banner_colours_follow_state()
                        QColor(0x16, 0x65, 0x34)};
     const Look error{"error", QColor(0xfe, 0xf2, 0xf2), QColor(0xfe, 0xca, 0xca), QColor(0xef, 0x44, 0x44),
                      QColor(0x99, 0x1b, 0x1b)};
-    // Success, failure, and success again: each change must repaint every part.
-    for (const Look& look : {success, error, success}) {
-        const bool is_error = QLatin1String(look.state) == QLatin1String("error");
-        panel->show_result(QStringLiteral("Exported 5 slides to talk_notes.docx (3 with notes)"), is_error);
+    const Look warning{"warning", QColor(0xff, 0xfb, 0xeb), QColor(0xfc, 0xd3, 0x4d), QColor(0xf5, 0x9e, 0x0b),
+                       QColor(0x92, 0x40, 0x0e)};
+    // Each change must repaint every part.
+    for (const Look& look : {success, error, warning, success, warning, error}) {
+        const QLatin1String state(look.state);
+        if (state == QLatin1String("warning")) {
+            panel->show_warning(QStringLiteral("Exported 3 slides to talk_notes.docx, but none has speaker notes"));
+        } else {
+            panel->show_result(QStringLiteral("Exported 5 slides to talk_notes.docx (3 with notes)"),
+                               state == QLatin1String("error"));
+        }
         const QImage image = grab_window();
         const QRect frame = in_window(panel->result_frame);
         QCOMPARE(pixel_at(image, QPoint(frame.right() - 6, frame.center().y())), look.ground);
@@ -409,6 +419,60 @@ void TestLook::banner_icon_on_first_line()
     QVERIFY2(icon_middle >= text.first() && icon_middle <= first_line_end,
              qPrintable(QStringLiteral("icon %1..%2, first line %3..%4")
                             .arg(icon.first()).arg(icon.last()).arg(text.first()).arg(first_line_end)));
+}
+
+void TestLook::own_look_under_a_dark_desktop_data()
+{
+    // The format row whose indicator is looked at: unselected or selected.
+    QTest::addColumn<int>("row");
+    QTest::newRow("unselected indicator") << 1;
+    QTest::newRow("selected indicator") << 0;
+}
+
+void TestLook::own_look_under_a_dark_desktop()
+{
+    QFETCH(int, row);
+    // What a dark desktop theme hands Qt before the window is built.
+    close_window();
+    QPalette dark;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(0x24, 0x24, 0x24));
+        dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(group, QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Button, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    }
+    QApplication::setPalette(dark);
+    open_window();
+    settle();
+
+    QRadioButton* radio = window->export_panel->format_options.at(row).first;
+    QCOMPARE(radio->isChecked(), row == 0);
+    const QImage image = grab_window();
+    const QRect r = in_window(radio);
+    // The indicator's own pixels: inside the radio's focus-ring border, the
+    // darkest and the lightest found there.
+    QColor darkest(Qt::white);
+    QColor lightest(Qt::black);
+    int blue = 0;
+    for (int y = r.top() + 3; y <= r.bottom() - 3; ++y) {
+        for (int x = r.left() + 3; x <= r.right() - 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness()) darkest = c;
+            if (c.lightness() > lightest.lightness()) lightest = c;
+            if (std::abs(c.red() - 0x4a) + std::abs(c.green() - 0x9e) + std::abs(c.blue() - 0xff) < 30) ++blue;
+        }
+    }
+    // No dark disc that reads as chosen: a white ground in a grey or blue ring.
+    QVERIFY2(darkest.lightness() > 120, qPrintable(darkest.name()));
+    QCOMPARE(lightest, QColor(Qt::white));
+    // Only the chosen one carries the palette's blue.
+    QCOMPARE(blue > 10, row == 0);
+    // What the sheet leaves to the palette is the window's too.
+    QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestLook)

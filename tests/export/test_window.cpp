@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -122,6 +123,7 @@ private slots:
 
     void open_dialog_starts_where_the_user_works();
     void long_deck_name_is_elided();
+    void window_fits_its_content();
     void banner_is_never_cut_data();
     void banner_is_never_cut();
     void keyboard_data();
@@ -1035,6 +1037,52 @@ void TestWindow::long_deck_name_is_elided()
     window->resize(1200, 560);
     settle();
     QCOMPARE(label->text(), name);
+}
+
+void TestWindow::window_fits_its_content()
+{
+    ExportPanel* panel = window->export_panel;
+    window->resize(window->minimumWidth(), window->height());
+    settle();
+    const int opening = window->height();
+    const int minimum = window->minimumHeight();
+    // A reason long enough to wrap to several lines at this width.
+    const QString reason = QStringLiteral("'Handout draft.pptx' is password-protected or in the old .ppt format; save "
+                                          "it as an unprotected .pptx file and try again. ")
+                               .repeated(3);
+
+    panel->show_result(reason, true);
+    settle();
+    const int grown = window->height();
+    QVERIFY2(grown > opening, qPrintable(QStringLiteral("%1 -> %2").arg(opening).arg(grown)));
+    QVERIFY(window->minimumHeight() > minimum);
+
+    // The banner goes: back to the height it had, with nothing left to fill.
+    panel->reset_result();
+    settle();
+    QCOMPARE(window->height(), opening);
+    QCOMPARE(window->minimumHeight(), minimum);
+
+    // A height the person chose is kept as long as the banner fits in it.
+    window->resize(window->width(), grown + 80);
+    settle();
+    panel->show_result(reason, true);
+    settle();
+    QCOMPARE(window->height(), grown + 80);
+    panel->reset_result();
+    settle();
+    QCOMPARE(window->height(), grown + 80);
+
+    // However long the message, never taller than the screen has room for.
+    panel->show_result(reason.repeated(12), true);
+    settle();
+    QVERIFY(window->screen() != nullptr);
+    QVERIFY2(window->frameGeometry().height() <= window->screen()->availableGeometry().height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(window->frameGeometry().height())
+                            .arg(window->screen()->availableGeometry().height())));
+    panel->reset_result();
+    settle();
+    QCOMPARE(window->height(), grown + 80);
 }
 
 void TestWindow::banner_is_never_cut_data()
