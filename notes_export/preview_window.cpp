@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -187,10 +188,8 @@ void PreviewWindow::setup_ui()
     slide_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     slide_list->setAlternatingRowColors(false);
     slide_list->header()->setStretchLastSection(false);
-    slide_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    slide_list->header()->setSectionResizeMode(QHeaderView::Fixed);
     slide_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    slide_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    slide_list->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     slide_list->header()->setSectionsMovable(false);
     slide_list->setMinimumWidth(300);
     splitter->addWidget(slide_list);
@@ -230,6 +229,7 @@ void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
     setWindowTitle(window_title(file_name));
     deck_name->setText(file_name);
     totals->setText(deck ? deck_summary(*deck) : QString());
+    fit_columns();
     const int rows = model->rowCount();
     if (rows == 0) {
         show_slide(-1);
@@ -238,6 +238,33 @@ void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
     const int chosen = std::clamp(row, 0, rows - 1);
     slide_list->setCurrentIndex(model->index(chosen, 0));
     show_slide(chosen);
+}
+
+// The number, words and time columns are as wide as their widest possible
+// text, taken from the deck's size rather than measured row by row (which
+// held the window up for a tenth of a second at 10,000 slides).
+void PreviewWindow::fit_columns()
+{
+    const QFontMetrics metrics(slide_list->font());
+    const qsizetype slides = deck ? std::max<qsizetype>(deck->total(), 1) : 1;
+    qint64 most_seconds = 0;
+    qsizetype most_words = 0;
+    if (deck) {
+        for (const notes_write::WordCount& count : deck->words) {
+            most_words = std::max(most_words, count.shown_words());
+            most_seconds = std::max(most_seconds, notes_write::reading_seconds(count));
+        }
+    }
+    const QLocale locale;
+    // Item padding and the header's own padding, on both sides.
+    const int padding = 2 * 10;
+    const auto width_of = [&](const QString& widest, int column) {
+        return std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(column_title(column))) + padding;
+    };
+    QHeaderView* header = slide_list->header();
+    header->resizeSection(0, width_of(locale.toString(slides), 0));
+    header->resizeSection(2, width_of(locale.toString(std::max<qsizetype>(most_words, 1)), 2));
+    header->resizeSection(3, width_of(notes_write::format_duration(most_seconds), 3));
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)

@@ -44,6 +44,7 @@ protected:
 private:
     void setup_ui();
     void show_slide(int row);
+    void fit_columns();
 
     SlideListModel* model = nullptr;
     std::shared_ptr<const LoadedDeck> deck;
