@@ -119,14 +119,15 @@ void repolish(QWidget* widget)
     widget->style()->polish(widget);
 }
 
-// The banner's icon and text take their colours from rules that match on the
-// frame's state; Qt resolves such a rule only when the label itself is
-// polished, so the labels are re-polished along with the frame.
-void repolish_banner(QFrame* frame, QLabel* icon, QLabel* text)
+// The banner's icon, text and buttons take their colours from rules that
+// match on the frame's state; Qt resolves such a rule only when the child
+// itself is polished, so every child is re-polished along with the frame.
+void repolish_banner(QFrame* frame)
 {
     repolish(frame);
-    repolish(icon);
-    repolish(text);
+    for (QWidget* child : frame->findChildren<QWidget*>()) {
+        repolish(child);
+    }
 }
 
 // The whole option row answers a click: a press and release of the left
@@ -379,7 +380,7 @@ void ExportPanel::show_banner(const QString& message, const QString& state)
     folder_btn->setVisible(actions);
     result_frame->setVisible(true);
     result_frame->setProperty("state", state);
-    repolish_banner(result_frame, result_icon, result_text);
+    repolish_banner(result_frame);
     emit resultChanged();
 }
 
@@ -389,7 +390,7 @@ void ExportPanel::reset_result()
     result_icon->setAccessibleName(QString());
     result_text->clear();
     result_frame->setProperty("state", QStringLiteral("idle"));
-    repolish_banner(result_frame, result_icon, result_text);
+    repolish_banner(result_frame);
     exported_path.clear();
     open_btn->setVisible(false);
     folder_btn->setVisible(false);

@@ -367,8 +367,13 @@ QPlainTextEdit#slideNotes:focus {
     border: 1px solid {ZELVOR_BLUE};
 }
 
+QTreeView#slideList {
+    outline: none;
+}
+
 QTreeView#slideList::item {
     padding: 4px 2px;
+    border: none;
 }
 
 QTreeView#slideList::item:selected {

@@ -7,6 +7,7 @@
 #include "export_panel.h"
 #include "footer_widget.h"
 #include "main_window.h"
+#include "std_capture.h"
 #include "stylesheet.h"
 #include "test_decks.h"
 #include "window_fixture.h"
@@ -76,6 +77,7 @@ private slots:
     void focus_is_visible_data();
     void focus_is_visible();
     void busy_browse_button_looks_disabled();
+    void banner_buttons_follow_state();
     void own_look_under_a_dark_desktop_data();
     void own_look_under_a_dark_desktop();
     void banner_icon_on_first_line();
@@ -419,6 +421,30 @@ void TestLook::banner_icon_on_first_line()
     QVERIFY2(icon_middle >= text.first() && icon_middle <= first_line_end,
              qPrintable(QStringLiteral("icon %1..%2, first line %3..%4")
                             .arg(icon.first()).arg(icon.last()).arg(text.first()).arg(first_line_end)));
+}
+
+void TestLook::banner_buttons_follow_state()
+{
+    auto* panel = window->export_panel;
+    // A script without notes: the warning look, the buttons in its amber.
+    browse(deck(QStringLiteral("silent.pptx"), slides_with_notes({QString(), QString()})));
+    capture_std_streams([&] { export_to(QStringLiteral("silent.md"), 2); });
+    QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("warning")));
+    const auto border_of = [&](QPushButton* button) {
+        const QRect r = in_window(button);
+        return grab_window().pixelColor(r.center().x(), r.top());
+    };
+    window->setFocus();  // no focus ring on the buttons
+    QCOMPARE(border_of(panel->open_btn), QColor(0xfc, 0xd3, 0x4d));
+    QCOMPARE(border_of(panel->folder_btn), QColor(0xfc, 0xd3, 0x4d));
+
+    // Then a deck with notes: the success look, the buttons green again.
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    capture_std_streams([&] { export_to(QStringLiteral("talk.md"), 2); });
+    QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+    window->setFocus();
+    QCOMPARE(border_of(panel->open_btn), QColor(0x86, 0xef, 0xac));
+    QCOMPARE(border_of(panel->folder_btn), QColor(0x86, 0xef, 0xac));
 }
 
 void TestLook::own_look_under_a_dark_desktop_data()
