@@ -11,12 +11,11 @@
 #include <notes_write.h>
 
 #include <QButtonGroup>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QDir>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
@@ -24,7 +23,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>

@@ -52,9 +52,10 @@ bool SystemOpener::open_file(const QString& path)
 void SystemOpener::show_in_folder(const QString& path, std::function<void()> failed)
 {
 #if defined(Q_OS_WIN)
-    // Explorer selects the file named after "/select,".
+    // Explorer selects the file named after "/select,"; as an argument of its
+    // own the path is quoted on its own, spaces and all.
     if (QProcess::startDetached(QStringLiteral("explorer.exe"),
-                                {QStringLiteral("/select,") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})) {
+                                {QStringLiteral("/select,"), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})) {
         return;
     }
 #elif defined(NOTES_HAS_QTDBUS)
