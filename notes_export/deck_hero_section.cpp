@@ -2,8 +2,11 @@
 #include "deck_hero_section.h"
 
 #include "deck_reader.h"
+#include "display_text.h"
 #include "elided_label.h"
 #include "system_dialogs.h"
+
+#include <file_name.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +33,7 @@ const QString OPEN_CAPTION = QStringLiteral("Select PowerPoint File");
 
 QString reading_text(const QString& path)
 {
-    return QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName());
+    return QStringLiteral("Reading %1...").arg(display_name(path));
 }
 
 QString browse_tooltip(const QString& keys)
@@ -139,8 +142,8 @@ void DeckHeroSection::load(const QString& path)
     if (path.isEmpty()) {
         show_no_deck();
     } else {
-        deck_name->set_full_text(QFileInfo(path).fileName());
-        deck_name->setToolTip(path);
+        deck_name->set_full_text(display_name(path));
+        deck_name->setToolTip(notes_write::readable_file_name(path));
         deck_subtitle->setText(reading_text(path));
         browse_btn->setText(CHANGE_TEXT);
     }
@@ -159,8 +162,8 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
     if (!current_deck->found) {
         show_no_deck();
     } else {
-        deck_name->set_full_text(QFileInfo(current_deck->path).fileName());
-        deck_name->setToolTip(current_deck->path);
+        deck_name->set_full_text(display_name(current_deck->path));
+        deck_name->setToolTip(notes_write::readable_file_name(current_deck->path));
         if (current_deck->readable()) {
             deck_subtitle->setText(deck_summary(*current_deck));
         } else {

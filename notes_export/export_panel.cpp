@@ -7,6 +7,7 @@
 #include "system_opener.h"
 #include "zelvor_colors.h"
 
+#include <file_name.h>
 #include <notes_extract.h>
 #include <notes_write.h>
 
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <typeinfo>
 
@@ -64,12 +66,12 @@ QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
 
 QString gone_text(const QString& deck)
 {
-    return QStringLiteral("%1 was moved or deleted since it was loaded").arg(QFileInfo(deck).fileName());
+    return QStringLiteral("%1 was moved or deleted since it was loaded").arg(display_name(deck));
 }
 
 QString could_not_open_text(const QString& path)
 {
-    return QStringLiteral("Could not open %1: no program is set up to open it").arg(QFileInfo(path).fileName());
+    return QStringLiteral("Could not open %1: no program is set up to open it").arg(display_name(path));
 }
 
 const QString NO_DECK_TITLE = QStringLiteral("Error");
@@ -172,7 +174,7 @@ private:
 
 void write_stderr(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = notes_write::message_bytes(text);
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fflush(stderr);
 }
@@ -372,7 +374,7 @@ void ExportPanel::show_banner(const QString& message, const QString& state)
     result_icon->setAccessibleName(is_error     ? QStringLiteral("Failed")
                                    : is_warning ? QStringLiteral("Warning")
                                                 : QStringLiteral("Succeeded"));
-    result_text->setText(message);
+    result_text->setText(notes_write::readable_file_name(message));
     const bool actions = !is_error && !exported_path.isEmpty();
     open_btn->setVisible(actions);
     folder_btn->setVisible(actions);
@@ -421,7 +423,7 @@ void ExportPanel::could_not_open(const QString& path)
 {
     const QString message = could_not_open_text(path);
     emit statusMessage(message);
-    show_warning(message + u'\n' + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    show_warning(message + u'\n' + QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path))));
 }
 
 void ExportPanel::set_deck_loaded(bool loaded)
@@ -449,7 +451,8 @@ void ExportPanel::set_opener(std::shared_ptr<DesktopOpener> replacement)
 // In the folder last saved into during this run, else the deck's own.
 QString ExportPanel::proposed_output_path(const QString& deck, const QString& ext) const
 {
-    if (!last_save_folder.isEmpty() && QFileInfo(last_save_folder).isDir()) {
+    std::error_code ec;
+    if (!last_save_folder.isEmpty() && std::filesystem::is_directory(notes_write::native_path(last_save_folder), ec)) {
         return output_path_in(last_save_folder + u'/', deck, ext);
     }
     const QString name = QFileInfo(deck).fileName();
@@ -494,10 +497,10 @@ void ExportPanel::on_export()
         }
         output_path += ext;
         // The dialog confirmed replacing the name it returned, not this one.
-        if (QFileInfo::exists(output_path)
+        if (notes_write::path_exists(output_path)
             && !dialogs->confirm(this, SAVE_CAPTION,
                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                     .arg(QFileInfo(output_path).fileName()))) {
+                                     .arg(display_name(output_path)))) {
             return;
         }
     }
@@ -509,6 +512,8 @@ void ExportPanel::on_export()
         // The notes were read when the deck was loaded; a file changed since
         // (saved again in the presentation program) is read again, so the
         // script never holds notes the deck no longer has.
+        // Replacing the deck with its own notes would lose the deck.
+        notes_extract::check_output_is_not_deck(deck->path, output_path);
         if (deck->changed_on_disk()) {
             window_busy(EXTRACTING);
             deck = std::make_shared<const LoadedDeck>(extract_deck(deck->path));
@@ -519,7 +524,7 @@ void ExportPanel::on_export()
         window_ready(exported_status(deck->total(), deck->with_notes, deck->unread_notes.size()));
         exported_path = result_path;
         last_save_folder = QFileInfo(result_path).absolutePath();
-        const QString message = exported_text(deck->total(), deck->with_notes, QFileInfo(result_path).fileName());
+        const QString message = exported_text(deck->total(), deck->with_notes, display_name(result_path));
         // A script without a word to read is no success.
         if (deck->with_notes == 0) {
             show_warning(message);
@@ -528,7 +533,7 @@ void ExportPanel::on_export()
         }
         succeeded = true;
     } catch (const std::exception& e) {
-        export_failed(type_name(typeid(e)), QString::fromUtf8(e.what()), deck->path, output_path, ext);
+        export_failed(type_name(typeid(e)), message_text(e.what()), deck->path, output_path, ext);
     } catch (...) {
         export_failed(QStringLiteral("unknown exception"), QString(), deck->path, output_path, ext);
     }

@@ -4,7 +4,8 @@
 #include "display_text.h"
 #include "notes_export.h"
 
-#include <QFileInfo>
+#include <file_name.h>
+
 #include <QLocale>
 #include <QSet>
 
@@ -15,32 +16,51 @@ namespace notes_export {
 
 namespace {
 
+struct Stamp {
+    std::filesystem::file_time_type modified{};
+    std::uintmax_t size = 0;
+};
+
 // The file's identity for noticing a change: what make and editors compare.
+// A file that cannot be examined gives the zero stamp.
+Stamp stamp_of(const QString& path)
+{
+    const std::filesystem::path native = notes_write::native_path(path);
+    std::error_code ec;
+    Stamp stamp;
+    stamp.modified = std::filesystem::last_write_time(native, ec);
+    if (ec) {
+        return {};
+    }
+    stamp.size = std::filesystem::file_size(native, ec);
+    return ec ? Stamp{} : stamp;
+}
+
 void stamp(LoadedDeck& deck)
 {
-    const QFileInfo info(deck.path);
-    deck.modified = info.lastModified();
-    deck.size = info.size();
+    const Stamp now = stamp_of(deck.path);
+    deck.modified = now.modified;
+    deck.size = now.size;
 }
 
 }  // namespace
 
 bool LoadedDeck::gone() const
 {
-    return !QFileInfo(path).isFile();
+    return !notes_write::is_file(path);
 }
 
 bool LoadedDeck::changed_on_disk() const
 {
-    const QFileInfo info(path);
-    return info.lastModified() != modified || info.size() != size;
+    const Stamp now = stamp_of(path);
+    return now.modified != modified || now.size != size;
 }
 
 LoadedDeck extract_deck(const QString& path)
 {
     LoadedDeck deck;
     deck.path = path;
-    deck.found = QFileInfo(path).isFile();
+    deck.found = notes_write::is_file(path);
     // Taken before the reading, so a change made while it runs is noticed later.
     stamp(deck);
     QSet<int> unread;
@@ -69,17 +89,18 @@ LoadedDeck read_deck(const QString& path)
     if (path.isEmpty()) {
         return deck;
     }
-    if (!QFileInfo(path).isFile()) {
-        deck.error = QStringLiteral("PowerPoint file not found: %1").arg(QFileInfo(path).fileName());
+    if (!notes_write::is_file(path)) {
+        deck.error = QStringLiteral("PowerPoint file not found: %1").arg(display_name(path));
         return deck;
     }
     try {
         return extract_deck(path);
     } catch (const std::exception& e) {
-        const QString reason = QString::fromUtf8(e.what());
+        const QString reason = message_text(e.what());
         log(QStringLiteral("extract_notes failed for %1: %2").arg(path, reason));
         // A reason-less failure still makes the file unreadable.
-        deck.error = reason.isEmpty() ? QStringLiteral("Could not read this file") : with_file_name(reason, path);
+        deck.error = reason.isEmpty() ? QStringLiteral("Could not read this file")
+                                      : notes_write::readable_file_name(with_file_name(reason, path));
     } catch (...) {
         // Whatever else a reader throws must not escape into Qt's event loop.
         log(QStringLiteral("extract_notes failed for %1: ").arg(path));

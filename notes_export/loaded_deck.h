@@ -7,9 +7,11 @@
 #include <notes_extract.h>
 #include <reading_time.h>
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <cstdint>
+#include <filesystem>
 
 namespace notes_export {
 
@@ -22,8 +24,8 @@ struct LoadedDeck {
     qint64 reading_seconds = 0;            // all the notes read aloud at 140 words a minute
     QList<int> unread_notes;               // slides whose notes could not be read (taken as empty)
     QString error;                         // why it cannot be exported, the file named by its file name; empty when read
-    QDateTime modified;                    // the file's time and size as read, to notice a later change
-    qint64 size = -1;
+    std::filesystem::file_time_type modified{};  // the file's time and size as read, to notice a later change
+    std::uintmax_t size = 0;
 
     bool readable() const { return found && error.isEmpty(); }
     qsizetype total() const { return notes.size(); }

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     if (!decks.isEmpty()) {
         // Loaded once the window is laid out, as Browse would load it, so a
         // refusal's banner is measured at the window's real width. The name
-        // keeps bytes that are not valid UTF-8.
+        // keeps bytes that are not valid UTF-8 (program_arguments).
         window.load_deck(decks.first());
     }
     return QApplication::exec();

@@ -2,12 +2,16 @@
 #include "main_window.h"
 
 #include "deck_hero_section.h"
+#include "display_text.h"
 #include "export_panel.h"
+#include "file_url.h"
 #include "footer_widget.h"
 #include "notes_export.h"
 #include "preview_window.h"
 #include "stylesheet.h"
 #include "window_palette.h"
+
+#include <file_name.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -196,7 +200,7 @@ void PodiaryNotesExportWindow::on_reading_started(const QString& path)
     export_panel->set_deck_loaded(false);
     export_panel->reset_result();
     if (!path.isEmpty()) {
-        statusBar()->showMessage(reading_status(QFileInfo(path).fileName()));
+        statusBar()->showMessage(reading_status(display_name(path)));
     }
 }
 
@@ -218,7 +222,7 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
     if (!error.isEmpty()) {
         statusBar()->showMessage(error);
     } else if (deck != nullptr && deck->found) {
-        statusBar()->showMessage(loaded_status(QFileInfo(path).fileName(), deck->unread_notes.size()));
+        statusBar()->showMessage(loaded_status(display_name(path), deck->unread_notes.size()));
     } else {
         statusBar()->showMessage(READY);
     }
@@ -238,7 +242,7 @@ void PodiaryNotesExportWindow::on_deck_gone()
 void PodiaryNotesExportWindow::update_title()
 {
     const std::shared_ptr<const LoadedDeck> deck = hero->deck();
-    setWindowTitle(deck != nullptr && deck->found ? deck_title(QFileInfo(deck->path).fileName()) : app_title());
+    setWindowTitle(deck != nullptr && deck->found ? deck_title(display_name(deck->path)) : app_title());
 }
 
 void PodiaryNotesExportWindow::show_preview()
@@ -322,8 +326,8 @@ std::optional<QString> PodiaryNotesExportWindow::_deck_from_mime(const QMimeData
         if (!url.isLocalFile()) {
             continue;
         }
-        const QString path = url.toLocalFile();
-        if (!QFileInfo(path).isFile()) {
+        const QString path = local_path_of(url);
+        if (!notes_write::is_file(path)) {
             continue;
         }
         const QString lower = path.toLower();
@@ -346,8 +350,9 @@ std::optional<QString> PodiaryNotesExportWindow::file_to_load(const QMimeData* m
     }
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
-            return url.toLocalFile();
+        const QString path = local_path_of(url);
+        if (notes_write::is_file(path)) {
+            return path;
         }
     }
     return std::nullopt;
@@ -370,7 +375,7 @@ void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
     // A file of another kind is read all the same: the reader says what it is
     // and what to do, in the same words as for Browse.
     statusBar()->showMessage(_deck_from_mime(event->mimeData()) ? DROP_DECK
-                                                                : drop_file_status(QFileInfo(*file).fileName()));
+                                                                : drop_file_status(display_name(*file)));
 }
 
 void PodiaryNotesExportWindow::dragMoveEvent(QDragMoveEvent* event)

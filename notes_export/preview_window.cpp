@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "preview_window.h"
 
+#include "display_text.h"
 #include "stylesheet.h"
 #include "zelvor_colors.h"
 
@@ -225,7 +226,7 @@ void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
     const int row = same_deck ? slide_list->currentIndex().row() : 0;
     deck = std::move(shown);
     model->set_deck(deck);
-    const QString file_name = deck ? QFileInfo(deck->path).fileName() : QString();
+    const QString file_name = deck ? display_name(deck->path) : QString();
     setWindowTitle(window_title(file_name));
     deck_name->setText(file_name);
     totals->setText(deck ? deck_summary(*deck) : QString());

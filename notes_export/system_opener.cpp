@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "system_opener.h"
 
+#include "file_url.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +21,15 @@ namespace notes_export {
 
 namespace {
 
+// path made absolute against the working folder, kept as its own bytes.
+QString absolute(const QString& path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
 bool open_folder_of(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    return QDesktopServices::openUrl(url_of_local_path(QFileInfo(absolute(path)).path()));
 }
 
 #ifdef NOTES_HAS_QTDBUS
@@ -46,7 +54,7 @@ bool file_manager_offered(const QDBusConnection& bus)
 
 bool SystemOpener::open_file(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(url_of_local_path(path));
 }
 
 void SystemOpener::show_in_folder(const QString& path, std::function<void()> failed)
@@ -55,7 +63,7 @@ void SystemOpener::show_in_folder(const QString& path, std::function<void()> fai
     // Explorer selects the file named after "/select,"; as an argument of its
     // own the path is quoted on its own, spaces and all.
     if (QProcess::startDetached(QStringLiteral("explorer.exe"),
-                                {QStringLiteral("/select,"), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())})) {
+                                {QStringLiteral("/select,"), QDir::toNativeSeparators(absolute(path))})) {
         return;
     }
 #elif defined(NOTES_HAS_QTDBUS)
@@ -63,7 +71,7 @@ void SystemOpener::show_in_folder(const QString& path, std::function<void()> fai
     if (bus.isConnected() && file_manager_offered(bus)) {
         QDBusMessage call = QDBusMessage::createMethodCall(FILE_MANAGER_SERVICE, QStringLiteral("/org/freedesktop/FileManager1"),
                                                            FILE_MANAGER_SERVICE, QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString()} << QString();
+        call << QStringList{QString::fromLatin1(url_of_local_path(path).toEncoded())} << QString();
         // Asynchronous: a file manager started for the call may take a while
         // to answer, and the window must not wait for it.
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));

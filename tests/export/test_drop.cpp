@@ -3,6 +3,7 @@
 // URL lists: what the lookup accepts, refusals while busy, the highlight and
 // the status messages.
 
+#include "byte_names.h"
 #include "deck_hero_section.h"
 #include "export_panel.h"
 #include "main_window.h"
@@ -10,6 +11,8 @@
 #include "std_capture.h"
 #include "test_decks.h"
 #include "window_fixture.h"
+
+#include <file_name.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +40,9 @@
 
 using notes_export::DeckHeroSection;
 using notes_export::PodiaryNotesExportWindow;
+
+using test_support::capture_std_streams;
+using test_support::Captured;
 
 namespace {
 
@@ -158,9 +164,10 @@ void TestDrop::cleanup()
 void TestDrop::lookup_data()
 {
     // Entries are file names in the test folder ("dir:" makes a folder, "gone:"
-    // a name that does not exist), or URLs when they contain "://". A deck is
-    // loaded before any other file; a file of another kind is loaded too, so
-    // the reader can say what it is, as it does for Browse.
+    // a name that does not exist, "bytes:" a name of those Latin-1 bytes, not
+    // UTF-8), or URLs when they contain "://". A deck is loaded before any
+    // other file; a file of another kind is loaded too, so the reader can say
+    // what it is, as it does for Browse.
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("found");       // index of the entry that is loaded, -1 for none
     QTest::addColumn<QString>("hint");    // status while the drag hovers
@@ -185,6 +192,11 @@ void TestDrop::lookup_data()
     QTest::newRow("remote, then deck") << QStringList{"https://example.org/talk.pptx", "talk.pptx"} << 1 << deck_hint;
     QTest::newRow("no urls, plain text") << QStringList{"text:/tmp/talk.pptx"} << -1 << "";
     QTest::newRow("empty url list") << QStringList{} << -1 << "";
+    // As older file systems and USB sticks name files: a file manager sends the
+    // bytes percent-encoded, and the name shows with a replacement character.
+    QTest::newRow("deck name not UTF-8") << QStringList{QStringLiteral("bytes:Caf\u00e9 talk.pptx")} << 0 << deck_hint;
+    QTest::newRow("other file name not UTF-8") << QStringList{QStringLiteral("bytes:caf\u00e9.txt")} << 0
+                                               << "Drop to read caf\uFFFD.txt";
 }
 
 void TestDrop::lookup()
@@ -194,10 +206,27 @@ void TestDrop::lookup()
     QFETCH(QString, hint);
     QList<QUrl> list;
     QStringList paths;
+    test_support::ByteNamedPaths made;
     auto data = std::make_unique<CountingMimeData>();
     for (const QString& entry : entries) {
         QString path;
-        if (entry.contains(QStringLiteral("://"))) {
+        if (entry.startsWith(QStringLiteral("bytes:"))) {
+#ifndef Q_OS_UNIX
+            QSKIP("File names are UTF-16 text on this system");
+#endif
+            const bool is_deck = entry.endsWith(QStringLiteral(".pptx"));
+            const QString utf8_path = is_deck ? file(QStringLiteral("renamed.pptx")) : dir->filePath(QStringLiteral("renamed"));
+            if (!is_deck) {
+                QFile f(utf8_path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+            const QByteArray bytes = QFile::encodeName(dir->path()) + '/' + entry.mid(6).toLatin1();
+            if (!made.rename_to(utf8_path, bytes)) {
+                QSKIP("This file system takes only UTF-8 names");
+            }
+            list.append(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
+            path = notes_write::decode_file_name(bytes);
+        } else if (entry.contains(QStringLiteral("://"))) {
             list.append(QUrl(entry));
         } else if (entry.startsWith(QStringLiteral("text:"))) {
             data->setText(entry.mid(5));
@@ -248,16 +277,17 @@ void TestDrop::lookup()
         QCOMPARE(window->get_deck_path(), path);  // exactly as given, case kept
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.at(0).at(0).toString(), path);
-        QCOMPARE(window->hero->deck_name->text(), QFileInfo(path).fileName());
+        const QString shown = notes_write::readable_file_name(QFileInfo(path).fileName());
+        QCOMPARE(window->hero->deck_name->text(), shown);
         QCOMPARE(window->hero->deck_subtitle->text(), is_deck ? QStringLiteral("2 slides \u00b7 1 with notes \u00b7 under 1 min")
                                                               : QStringLiteral("Could not read this file"));
         QCOMPARE(window->export_panel->export_btn->isEnabled(), is_deck);
         if (is_deck) {
-            QCOMPARE(status(), QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName()));
+            QCOMPARE(status(), QStringLiteral("Loaded %1").arg(shown));
         } else {
             // The reader's reason, in the banner as for Browse.
             QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
-            QVERIFY2(status().contains(QFileInfo(path).fileName()), qPrintable(status()));
+            QVERIFY2(status().contains(shown), qPrintable(status()));
         }
     } else {
         QCOMPARE(window->get_deck_path(), QString());

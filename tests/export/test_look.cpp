@@ -27,6 +27,9 @@
 
 using notes_export::PodiaryNotesExportWindow;
 
+using test_support::capture_std_streams;
+using test_support::Captured;
+
 namespace {
 
 QColor pixel_at(const QImage& image, QPoint point)

@@ -24,6 +24,9 @@ using notes_export::DeckHeroSection;
 using notes_export::PreviewWindow;
 using test_decks::SlideSpec;
 
+using test_support::capture_std_streams;
+using test_support::Captured;
+
 namespace {
 
 // n words of plain English.
