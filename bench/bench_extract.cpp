@@ -29,31 +29,23 @@
 // median CPU time (user + system, from wait4) and wall time of each, the
 // median of the pairs' ratios, and the program's peak (ru_maxrss).
 
+#include "measure.h"
 #include "notes_extract.h"
 
 #include <zip.h>
 
 #include <QString>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -66,13 +58,6 @@ struct Timing {
     int runs = 0;
 };
 
-double thread_cpu_ms()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
 // Runs fn at least min_runs times and until min_seconds have passed, at most
 // max_runs times.
 Timing measure(const std::function<void()>& fn, int min_runs, double min_seconds, int max_runs)
@@ -81,11 +66,11 @@ Timing measure(const std::function<void()>& fn, int min_runs, double min_seconds
     std::vector<double> cpu;
     const auto start = Clock::now();
     while (static_cast<int>(ms.size()) < max_runs) {
-        const double c0 = thread_cpu_ms();
+        const double c0 = bench::thread_cpu_ms();
         const auto t0 = Clock::now();
         fn();
         const auto t1 = Clock::now();
-        cpu.push_back(thread_cpu_ms() - c0);
+        cpu.push_back(bench::thread_cpu_ms() - c0);
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         const double total = std::chrono::duration<double>(t1 - start).count();
         if (static_cast<int>(ms.size()) >= min_runs && total >= min_seconds) {
@@ -153,46 +138,14 @@ FloorResult inflate_floor(const std::string& path, std::vector<char>& buffer)
 
 void no_progress(const QString&) {}
 
-// What a child process took: CPU time (user + system), wall time and peak
-// resident set size.
-struct ChildRun {
-    double cpu_ms = 0;
-    double wall_ms = 0;
-    double peak_mb = 0;
-};
-
-// Runs args as a child with stdout (and, with quiet, stderr) to /dev/null;
-// throws unless it exits with status 0. posix_spawn starts the child on this
-// process's address space, and Linux carries that space's high-water mark
-// into the child's ru_maxrss at exec, so callers that want a child's peak
-// spawn it before this process has grown (see main).
-ChildRun run_child(const std::vector<std::string>& args, bool quiet = false)
+// bench::run_child that throws unless the child exits with status 0.
+bench::ChildRun run_child(const std::vector<std::string>& args, bool quiet = false)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = 0;
-    const auto start = Clock::now();
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(rc));
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const std::optional<bench::ChildRun> run = bench::run_child(args, quiet);
+    if (!run) {
         throw std::runtime_error(args[0] + " " + args.back() + " failed");
     }
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    return {ms(usage.ru_utime) + ms(usage.ru_stime),
-            std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};  // kilobytes on Linux
+    return *run;
 }
 
 double child_peak_mb(const std::vector<std::string>& args)
@@ -219,7 +172,7 @@ int versus_unzip(int pairs, const std::string& program, const std::vector<std::s
         const std::vector<std::string> floor{"unzip", "-p", deck, "ppt/slides/*.xml", "ppt/notesSlides/*.xml"};
         run_child(ours, true);  // the page cache warm for both
         run_child(floor, true);
-        std::vector<ChildRun> a, b;
+        std::vector<bench::ChildRun> a, b;
         for (int i = 0; i < pairs; ++i) {
             if (i % 2 == 0) {
                 a.push_back(run_child(ours, true));
