@@ -6,14 +6,19 @@
 #include "application_font.h"
 #include "file_name.h"
 #include "main_window.h"
+#include "window_language.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
     // QApplication removes the options it takes (-platform, -style ...) from
     // argc and argv, so what remains first is ours.
     QApplication app(argc, argv);
+    // The window speaks the user's language where it can; before any widget
+    // exists, so every one is built in it and laid out in its direction.
+    const notes_export::WindowLanguage language(QLocale::system());
     // Lets Wayland desktops match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.nuvorasuite.podiary.notes_export"));
     QApplication::setFont(notes_export::application_font());
