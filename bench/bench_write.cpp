@@ -18,6 +18,7 @@
 // ru_maxrss begins at its parent's high-water mark. Linux only; elsewhere the
 // column shows "-".
 
+#include "measure.h"
 #include "notes_write.h"
 
 #include <QDir>
@@ -33,17 +34,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#ifdef __linux__
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-
-extern char** environ;
-#endif
 
 using namespace notes_write;
 
@@ -86,17 +76,6 @@ QString write_one(const char* format, const NotesList& notes, const QString& fol
     return export_to_md(notes, path, no_progress);
 }
 
-double thread_cpu_ms()
-{
-#ifdef _WIN32
-    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;  // the process's CPU time
-#else
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-#endif
-}
-
 struct Timing {
     double best_ms = 0;
     double median_ms = 0;
@@ -109,42 +88,15 @@ Timing measure(const std::function<void()>& job, int runs)
     std::vector<double> wall;
     std::vector<double> cpu;
     for (int i = 0; i < runs; ++i) {
-        const double cpu_start = thread_cpu_ms();
+        const double cpu_start = bench::thread_cpu_ms();
         const auto start = std::chrono::steady_clock::now();
         job();
         wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        cpu.push_back(thread_cpu_ms() - cpu_start);
+        cpu.push_back(bench::thread_cpu_ms() - cpu_start);
     }
     std::sort(wall.begin(), wall.end());
     return Timing{wall.front(), wall[wall.size() / 2], *std::min_element(cpu.begin(), cpu.end()), runs};
 }
-
-#ifdef __linux__
-// Maximum resident set size in MB of a child running args, stdout discarded; negative on failure.
-double child_peak_mb(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        return -1;
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-#endif
 
 // Child side of the peak measurement: build the list, write it once, exit.
 int run_peak_child(const std::string& mode, int records)
@@ -185,9 +137,9 @@ int main(int argc, char** argv)
     const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string exe(self, len > 0 ? static_cast<size_t>(len) : 0);
     const std::string count = std::to_string(records);
-    idle_peak = child_peak_mb({exe, "--peak", "idle", count});
+    idle_peak = bench::child_peak_mb({exe, "--peak", "idle", count});
     for (const char* format : FORMATS) {
-        peaks.push_back(child_peak_mb({exe, "--peak", format, count}));
+        peaks.push_back(bench::child_peak_mb({exe, "--peak", format, count}));
     }
 #else
     peaks.assign(std::size(FORMATS), -1);

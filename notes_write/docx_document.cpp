@@ -36,7 +36,8 @@ void append_run_properties(QByteArray& out, const RunFormat& format, RunKind kin
 {
     const bool right_to_left = kind == RunKind::right_to_left;
     const bool twins = kind != RunKind::left_to_right;
-    if (!format.bold && !format.italic && !format.size_pt && !right_to_left && font_name.isEmpty()) {
+    if (!format.bold && !format.italic && format.color.isEmpty() && !format.size_pt && !right_to_left
+        && font_name.isEmpty()) {
         return;
     }
     out += "<w:rPr>";
@@ -50,6 +51,9 @@ void append_run_properties(QByteArray& out, const RunFormat& format, RunKind kin
     }
     if (format.italic) {
         out += twins ? "<w:i/><w:iCs/>" : "<w:i/>";
+    }
+    if (!format.color.isEmpty()) {
+        out += "<w:color w:val=\"" + format.color + "\"/>";
     }
     if (format.size_pt) {
         const QByteArray half_points = number(*format.size_pt * 2);
@@ -267,8 +271,8 @@ QByteArray Document::to_package()
     if (page_numbers_pt_) {
         body_xml_ += "<w:footerReference w:type=\"default\" r:id=\"" + FOOTER_REL_ID + "\"/>";
     }
-    // US Letter with one-inch margins.
-    body_xml_ += "<w:pgSz w:w=\"12240\" w:h=\"15840\"/>"
+    // One-inch margins on either paper.
+    body_xml_ += "<w:pgSz w:w=\"" + number(page_width_) + "\" w:h=\"" + number(page_height_) + "\"/>"
                  "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\""
                  " w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
 

@@ -17,6 +17,7 @@ struct RunFormat {
     bool bold = false;
     bool italic = false;
     std::optional<int> size_pt;  // written as half-points
+    QByteArray color = {};       // "RRGGBB"; empty: the word processor's automatic colour
 };
 
 // Paragraph settings of a paragraph or style; unset values come from the style.
@@ -64,6 +65,14 @@ public:
 
     NormalStyle& normal_style() { return normal_; }
 
+    // The page in twentieths of a point (twips), portrait; US Letter,
+    // 12240 x 15840, unless set. The margins stay one inch.
+    void set_page_size(int width_twips, int height_twips)
+    {
+        page_width_ = width_twips;
+        page_height_ = height_twips;
+    }
+
     // Puts "Page {PAGE} of {NUMPAGES}" centred at the foot of every page, in
     // the Normal font at size_pt, as fields the word processor keeps current.
     void add_page_numbers(int size_pt) { page_numbers_pt_ = size_pt; }
@@ -88,6 +97,8 @@ private:
     void write_pending();
 
     NormalStyle normal_;
+    int page_width_ = 12240;
+    int page_height_ = 15840;
     std::optional<int> page_numbers_pt_;
     QByteArray body_xml_;  // word/document.xml up to the last written paragraph
     std::optional<Paragraph> pending_;

@@ -2,8 +2,10 @@
 #include "docx_document.h"
 #include "notes_write.h"
 #include "progress.h"
+#include "script_plan.h"
 #include "text_trim.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace notes_write {
@@ -12,16 +14,59 @@ namespace {
 
 constexpr int SEPARATOR_LENGTH = 50;
 constexpr int FOOTER_SIZE_PT = 9;
+// The reading-time and total lines: small and grey (7:1 on white, so still
+// easy to read), set apart from the text to be spoken.
+constexpr int NOTE_LINE_SIZE_PT = 11;
+const QByteArray NOTE_LINE_COLOR("595959");
 // w:sz holds at most 3276 half-points; the headers are two points larger than the text.
-constexpr int MAX_FONT_SIZE = 1636;
+constexpr int MAX_RUN_SIZE = 1638;
+constexpr int MAX_FONT_SIZE = MAX_RUN_SIZE - 2;
 
-void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
+// A4 and US Letter in twentieths of a point.
+struct PageSize {
+    int width;
+    int height;
+};
+constexpr PageSize A4{11906, 16838};
+constexpr PageSize LETTER{12240, 15840};
+
+// A small grey line that keeps with what follows it.
+void add_note_line(docx::Document& doc, const QString& text, int space_after_pt)
+{
+    docx::Paragraph& line = doc.add_paragraph();
+    docx::Run& run = line.add_run(text);
+    run.format.size_pt = NOTE_LINE_SIZE_PT;
+    run.format.color = NOTE_LINE_COLOR;
+    line.format.space_after_pt = space_after_pt;
+    line.format.line_spacing = 1.0;
+    line.format.keep_with_next = true;
+    line.format.right_to_left = text.isRightToLeft();
+}
+
+// The deck's name and the total, above the first slide.
+void add_title_block(docx::Document& doc, const QString& deck_name, const QString& total, int font_size)
+{
+    if (!deck_name.isEmpty()) {
+        docx::Paragraph& title = doc.add_paragraph();
+        docx::Run& run = title.add_run(sanitize_text(deck_name));
+        run.format.bold = true;
+        run.format.size_pt = std::min(font_size + 6, MAX_RUN_SIZE);
+        title.format.space_after_pt = 0;
+        title.format.keep_with_next = true;
+        title.format.right_to_left = deck_name.isRightToLeft();
+    }
+    add_note_line(doc, total, 24);  // set apart from the first slide
+}
+
+void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, const QString& mark,
+               const QString& reading)
 {
     // The test is on the title as recorded: a title of control characters only
     // still gives "Slide N: ".
-    const QString header = slide.slide_title.isEmpty()
-        ? QStringLiteral("Slide %1").arg(slide.slide_number)
-        : QStringLiteral("Slide %1: ").arg(slide.slide_number) + sanitize_text(slide.slide_title);
+    const QString header = (slide.slide_title.isEmpty()
+                                ? QStringLiteral("Slide %1").arg(slide.slide_number)
+                                : QStringLiteral("Slide %1: ").arg(slide.slide_number) + sanitize_text(slide.slide_title))
+        + mark;
     docx::Paragraph& heading = doc.add_paragraph();
     docx::Run& heading_run = heading.add_run(header);
     heading_run.format.bold = true;
@@ -34,6 +79,10 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
     heading.format.keep_lines = true;
     heading.format.outline_level = 1;
     heading.format.right_to_left = slide.slide_title.isRightToLeft();
+
+    if (!reading.isEmpty()) {
+        add_note_line(doc, reading, 6);
+    }
 
     docx::Paragraph& separator = doc.add_paragraph();
     separator.add_run(QString(SEPARATOR_LENGTH, QChar(0x2500))).format.size_pt = 10;
@@ -49,6 +98,8 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
             if (!text.isEmpty()) {
                 docx::Paragraph& paragraph = doc.add_paragraph(text.toString());
                 paragraph.format.line_spacing = 1.5;
+                // Read at the microphone, a paragraph is never split by a page turn.
+                paragraph.format.keep_lines = true;
                 paragraph.format.right_to_left = text.isRightToLeft();
                 has_text = true;
             }
@@ -67,28 +118,38 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size)
 }  // namespace
 
 QString export_to_docx(const NotesList& notes, const QString& output_path, const QString& font_name, int font_size,
-                       const LogCallback& log_callback)
+                       const LogCallback& log_callback, const ScriptOptions& options)
 {
     if (font_size < 1 || font_size > MAX_FONT_SIZE) {
         throw std::invalid_argument(
             QStringLiteral("Font size must be 1 to %1 points, not %2").arg(MAX_FONT_SIZE).arg(font_size).toStdString());
     }
+    check_options(options);
     const QString name = _base_name(output_path);
     _log(log_callback, QStringLiteral("Creating Word document: %1").arg(name));
 
+    const ScriptPlan plan = plan_script(notes, options);
     docx::Document doc;
     docx::NormalStyle& normal = doc.normal_style();
     normal.font_name = font_name;
     normal.run.size_pt = font_size;
     normal.paragraph.line_spacing = 1.5;
     normal.paragraph.space_after_pt = 12;
+    const PageSize page = options.paper == Paper::a4 ? A4 : LETTER;
+    doc.set_page_size(page.width, page.height);
     doc.add_page_numbers(FOOTER_SIZE_PT);
-    for (const SlideNotes& slide : notes) {
-        add_slide(doc, slide, font_size);
+    if (options.reading_time) {
+        add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
+    }
+    for (qsizetype i = 0; i < plan.slides.size(); ++i) {
+        const SlideNotes& slide = plan.slides.at(i);
+        add_slide(doc, slide, font_size, hidden_mark(slide, options),
+                  options.reading_time && !slide.notes.isEmpty() ? reading_line(plan.counts.at(i), options) : QString());
     }
     doc.save(output_path);
 
-    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(notes)).arg(name));
+    _log(log_callback,
+         QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(plan.slides)).arg(name));
     return output_path;
 }
 

@@ -2,6 +2,7 @@
 // notes_write: exports a deck's speaker notes to a file whose extension
 // (.docx, .txt or .md) chooses the format.
 
+#include "arguments.h"
 #include "cli.h"
 #include "file_name.h"
 #include "format_key.h"
@@ -26,23 +27,36 @@ namespace {
 // Also the source of the manual page (help2man): the usage line, a paragraph
 // on what the program does, the switches, then the exit statuses.
 const char* const HELP_TEXT =
-    "Usage: notes_write <deck.pptx> <output_file>\n"
+    "Usage: notes_write [options] <deck.pptx> <output_file>\n"
     "Export the speaker notes of a PowerPoint deck (.pptx) to a file whose extension\n"
     "chooses the format, in any letter case: .docx (a Word voice-over recording\n"
     "script), .txt (plain text) or .md (Markdown). The file is created or replaced\n"
     "whole; a failed export leaves any file already there as it was.\n"
     "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
+    "  --reading-time    under each slide with notes, its words and reading time\n"
+    "                    (\"120 words, about 0:51\"); the script opens with the total\n"
+    "  --wpm N           reading rate, 80 to 300 words a minute (default 140);\n"
+    "                    Chinese, Japanese and Thai are timed at 250 characters a\n"
+    "                    minute for 140 words, scaled with the rate\n"
+    "  --skip-empty      leave out the slides without notes\n"
+    "  --hidden keep|mark|skip\n"
+    "                    slides the show skips: written like the others (default),\n"
+    "                    marked \"(hidden)\" in their header, or left out\n"
+    "  --paper a4|letter\n"
+    "                    page size of a .docx (default: the system's, Letter for\n"
+    "                    the US and Canada, A4 elsewhere)\n"
+    "  --help            print this help and exit\n"
+    "  --version         print the version and exit\n"
     "\n"
-    "Any other first argument is the deck's path; arguments after the output file\n"
-    "are ignored. An output that is a folder, the deck itself (by any name or\n"
-    "link), or a file without one of the three extensions is refused before the\n"
-    "deck is read.\n"
+    "Slides keep their deck numbers whatever is left out. A value follows its option\n"
+    "or an \"=\" (--wpm=150); after \"--\" every argument is a path, and an argument\n"
+    "beginning with a single \"-\" is always one. Arguments after the output file are\n"
+    "ignored. An output that is a folder, the deck itself (by any name or link), or\n"
+    "a file without one of the three extensions is refused before the deck is read.\n"
     "\n"
-    "Exit status: 0 when the file was written, 64 with fewer than two arguments, 1\n"
-    "on any failure, a lost standard output included (the reason is printed on\n"
-    "standard error).\n";
+    "Exit status: 0 when the file was written, 64 with fewer than two arguments or a\n"
+    "wrong option (said before the deck is read), 1 on any failure, a lost standard\n"
+    "output included (the reason is printed on standard error).\n";
 
 }  // namespace
 
@@ -62,13 +76,26 @@ int main(int argc, char** argv)
                                                   QString::fromUtf8(HELP_TEXT))) {
         return checked_exit("notes_write", "to standard output", 0);
     }
-    if (args.size() < 3) {
+    notes_write::Arguments parsed;
+    try {
+        parsed = notes_write::parse_arguments(args.mid(1));
+    } catch (const notes_write::UsageError& e) {
+        std::fprintf(stderr, "notes_write: %s\nTry 'notes_write --help' for the options.\n", e.what());
+        return 64;
+    }
+    if (parsed.help || parsed.version) {
+        notes_extract::cli::print_help_or_version(
+            {args.first(), parsed.help ? QStringLiteral("--help") : QStringLiteral("--version")},
+            QStringLiteral("notes_write"), QString::fromUtf8(HELP_TEXT));
+        return checked_exit("notes_write", "to standard output", 0);
+    }
+    if (parsed.paths.size() < 2) {
         print_line(QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"));
         print_line(QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md)"));
         return checked_exit("notes_write", "to standard output", 64);
     }
-    const QString& deck_path = args.at(1);
-    const QString& output_path = args.at(2);
+    const QString& deck_path = parsed.paths.at(0);
+    const QString& output_path = parsed.paths.at(1);
     try {
         // Everything that rules the output out is known before the deck is
         // read, the output's own problem (a folder, a missing folder, the deck
@@ -83,7 +110,11 @@ int main(int argc, char** argv)
         }
         const QString key = QLatin1String(format->key);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
-        const QString written = notes_write::write_notes(notes, output_path, key);
+        // The writers know no decks: the script's title block names it, as a
+        // person reads the name.
+        parsed.options.deck_name = notes_write::readable_file_name(
+            notes_write::from_native_path(notes_write::native_path(deck_path).filename()));
+        const QString written = notes_write::write_notes(notes, output_path, key, parsed.options);
         print_line(QString());
         print_line(QStringLiteral("Created: %1").arg(written));
         return checked_exit("notes_write", "to standard output", 0);

@@ -3,6 +3,7 @@
 // Writing a notes list as a Word voice-over script (.docx), plain text (.txt)
 // or Markdown (.md), and the control-character sanitiser.
 
+#include "script_options.h"
 #include "slide_notes.h"
 
 #include <QString>
@@ -39,20 +40,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the notes as a Word voice-over script; returns output_path unchanged.
-// A font_size outside 1..1636 points throws std::invalid_argument before
-// anything is logged or written.
+// Writes the notes as a Word voice-over script shaped by options; returns
+// output_path unchanged. A font_size outside 1..1636 points, or options that
+// check_options refuses, throw std::invalid_argument before anything is
+// logged or written.
 QString export_to_docx(const NotesList& notes, const QString& output_path,
                        const QString& font_name = QStringLiteral("Calibri"), int font_size = 14,
-                       const LogCallback& log_callback = {});
+                       const LogCallback& log_callback = {}, const ScriptOptions& options = {});
 
-// Writes the notes as plain text; returns output_path unchanged.
+// Writes the notes as plain text shaped by options (the paper aside); returns
+// output_path unchanged. Throws as export_to_docx for refused options.
 QString export_to_txt(const NotesList& notes, const QString& output_path,
-                      const LogCallback& log_callback = {});
+                      const LogCallback& log_callback = {}, const ScriptOptions& options = {});
 
-// Writes the notes as Markdown; returns output_path unchanged.
+// Writes the notes as Markdown shaped by options (the paper aside); returns
+// output_path unchanged. Throws as export_to_docx for refused options.
 QString export_to_md(const NotesList& notes, const QString& output_path,
-                     const LogCallback& log_callback = {});
+                     const LogCallback& log_callback = {}, const ScriptOptions& options = {});
 
 // Chooses the writer by format key: lower-cased, dots stripped at both ends,
 // then "docx", "txt" or "md"; any other key throws UnknownFormatError
@@ -61,5 +65,9 @@ QString write_notes(const NotesList& notes, const QString& output_path,
                     const QString& format = QStringLiteral("docx"),
                     const QString& font_name = QStringLiteral("Calibri"), int font_size = 14,
                     const LogCallback& log_callback = {});
+
+// write_notes with the script shaped by options, in the default font.
+QString write_notes(const NotesList& notes, const QString& output_path, const QString& format,
+                    const ScriptOptions& options, const LogCallback& log_callback = {});
 
 }  // namespace notes_write

@@ -37,6 +37,10 @@ struct WordCount {
 // four words; "今日は" three characters; blanks and punctuation count nothing.
 WordCount count_words(QStringView text);
 
+// count_words by QTextBoundaryFinder over the whole text, without its
+// shortcut for ASCII: the same counts, several times slower. For checks.
+WordCount count_words_by_finder(QStringView text);
+
 // The notes of every record counted together.
 WordCount count_words(const notes_extract::NotesList& notes);
 

@@ -2,6 +2,7 @@
 #include "notes_write.h"
 #include "progress.h"
 #include "save_file.h"
+#include "script_plan.h"
 
 namespace notes_write {
 
@@ -20,46 +21,78 @@ void write_elements(const QStringList& elements, const QString& output_path)
     save_file(output_path, text.toUtf8());
 }
 
-QString heading(const SlideNotes& slide)
+QString heading(const SlideNotes& slide, const ScriptOptions& options)
 {
-    return slide.slide_title.isEmpty() ? QStringLiteral("Slide %1").arg(slide.slide_number)
-                                       : QStringLiteral("Slide %1: ").arg(slide.slide_number) + slide.slide_title;
+    return (slide.slide_title.isEmpty() ? QStringLiteral("Slide %1").arg(slide.slide_number)
+                                        : QStringLiteral("Slide %1: ").arg(slide.slide_number) + slide.slide_title)
+        + hidden_mark(slide, options);
+}
+
+// The reading-time line of the plan's slide i: empty when reading times are
+// not shown or the slide has no notes.
+QString reading(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options)
+{
+    return options.reading_time && !plan.slides.at(i).notes.isEmpty() ? reading_line(plan.counts.at(i), options)
+                                                                      : QString();
 }
 
 }  // namespace
 
-QString export_to_txt(const NotesList& notes, const QString& output_path, const LogCallback& log_callback)
+QString export_to_txt(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
+                      const ScriptOptions& options)
 {
+    check_options(options);
     const QString name = _base_name(output_path);
     _log(log_callback, QStringLiteral("Creating text file: %1").arg(name));
+    const ScriptPlan plan = plan_script(notes, options);
     const QString single_rule(RULE_LENGTH, QChar(0x2500));
     const QString double_rule(RULE_LENGTH, QChar(0x2550));
     QStringList elements;
-    elements.reserve(notes.size() * 7);
-    for (const SlideNotes& slide : notes) {
-        elements << heading(slide) << single_rule << QString()
+    elements.reserve(2 + plan.slides.size() * 8);
+    if (options.reading_time) {
+        elements << total_line(plan, options) << QString();
+    }
+    for (qsizetype i = 0; i < plan.slides.size(); ++i) {
+        const SlideNotes& slide = plan.slides.at(i);
+        elements << heading(slide, options);
+        if (const QString line = reading(plan, i, options); !line.isEmpty()) {
+            elements << line;
+        }
+        elements << single_rule << QString()
                  << (slide.notes.isEmpty() ? QStringLiteral("[No notes]") : slide.notes) << QString() << double_rule
                  << QString();
     }
     write_elements(elements, output_path);
-    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(notes)).arg(name));
+    _log(log_callback,
+         QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(plan.slides)).arg(name));
     return output_path;
 }
 
-QString export_to_md(const NotesList& notes, const QString& output_path, const LogCallback& log_callback)
+QString export_to_md(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
+                     const ScriptOptions& options)
 {
+    check_options(options);
     const QString name = _base_name(output_path);
     _log(log_callback, QStringLiteral("Creating Markdown file: %1").arg(name));
+    const ScriptPlan plan = plan_script(notes, options);
     QStringList elements;
-    elements.reserve(2 + notes.size() * 6);
+    elements.reserve(4 + plan.slides.size() * 8);
     elements << QStringLiteral("# Speaker Notes") << QString();
-    for (const SlideNotes& slide : notes) {
-        elements << QStringLiteral("## ") + heading(slide) << QString()
-                 << (slide.notes.isEmpty() ? QStringLiteral("*[No notes]*") : slide.notes) << QString()
+    if (options.reading_time) {
+        elements << total_line(plan, options) << QString();
+    }
+    for (qsizetype i = 0; i < plan.slides.size(); ++i) {
+        const SlideNotes& slide = plan.slides.at(i);
+        elements << QStringLiteral("## ") + heading(slide, options) << QString();
+        if (const QString line = reading(plan, i, options); !line.isEmpty()) {
+            elements << u'*' + line + u'*' << QString();
+        }
+        elements << (slide.notes.isEmpty() ? QStringLiteral("*[No notes]*") : slide.notes) << QString()
                  << QStringLiteral("---") << QString();
     }
     write_elements(elements, output_path);
-    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(notes)).arg(name));
+    _log(log_callback,
+         QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(plan.slides)).arg(name));
     return output_path;
 }
 

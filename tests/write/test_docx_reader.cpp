@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A produced .docx read by a real word processor: LibreOffice converts it to
 // plain text, which must hold exactly the script's paragraphs, and lays it
-// out as PDF, whose pages must never end on a slide's header or rule and must
-// all carry their page number. A file that a reader refuses, or that loses or
-// reorders text, fails here.
+// out as PDF, whose pages must never end on a slide's header or rule, never
+// inside a notes paragraph, and must all carry their page number. A file that
+// a reader refuses, or that loses or reorders text, fails here.
 
 #include "notes_write.h"
 #include "read_package.h"
@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 
 using namespace notes_write;
 
@@ -121,6 +122,7 @@ class TestDocxReader : public QObject {
 private slots:
     void libreoffice_reads_the_script();
     void pages_keep_headers_with_notes();
+    void pages_keep_paragraphs_whole();
 };
 
 void TestDocxReader::libreoffice_reads_the_script()
@@ -202,7 +204,10 @@ void TestDocxReader::pages_keep_headers_with_notes()
     }
     const QString script = dir.filePath(QStringLiteral("script.docx"));
     const QString loose = dir.filePath(QStringLiteral("loose.docx"));
-    export_to_docx(notes, script, QStringLiteral("Calibri"), 14, [](const QString&) {});
+    // The page ends above fall as they do on Letter.
+    ScriptOptions letter;
+    letter.paper = Paper::letter;
+    export_to_docx(notes, script, QStringLiteral("Calibri"), 14, [](const QString&) {}, letter);
     QVERIFY(write_without_keeps(script, loose));
     const QByteArray failed = convert(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("pdf"),
                                       dir.filePath(QStringLiteral("pdf")), {script, loose});
@@ -223,6 +228,106 @@ void TestDocxReader::pages_keep_headers_with_notes()
         stranded = stranded || opens_slide(lines.value(lines.size() - 2));
     }
     QVERIFY2(stranded, "without the keeps no page ends on a header or rule: the deck no longer tests them");
+}
+
+// A script with every option on, on A4: its title block and reading-time
+// lines are read back, and no page ends inside a notes paragraph.
+void TestDocxReader::pages_keep_paragraphs_whole()
+{
+    const QString soffice = find_soffice();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (soffice.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty()) {
+        QSKIP("LibreOffice or poppler-utils is missing; scripts/setup.sh --tests installs them");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // Paragraphs of three to nine lines, each opened and closed by its own
+    // marks ("p12<" and ">p12"), so a page end inside one shows as marks on
+    // two pages.
+    NotesList notes;
+    int paragraph = 0;
+    for (int slide = 1; slide <= 12; ++slide) {
+        QStringList paragraphs;
+        for (int k = 0; k < 3; ++k) {
+            ++paragraph;
+            const int words = 30 + (paragraph * 37) % 70;
+            paragraphs << QStringLiteral("p%1< ").arg(paragraph) + QStringLiteral("spoken ").repeated(words)
+                    + QStringLiteral(">p%1").arg(paragraph);
+        }
+        notes.append({slide, QStringLiteral("Part %1").arg(slide), paragraphs.join(u'\n')});
+    }
+    notes.append({13, QStringLiteral("Left out"), QString()});
+    notes[1].hidden = true;
+    ScriptOptions options;
+    options.reading_time = true;
+    options.skip_empty = true;
+    options.hidden = HiddenSlides::mark;
+    options.paper = Paper::a4;
+    options.deck_name = QStringLiteral("session.pptx");
+
+    const QString script = dir.filePath(QStringLiteral("script.docx"));
+    const QString loose = dir.filePath(QStringLiteral("loose.docx"));
+    export_to_docx(notes, script, QStringLiteral("Calibri"), 14, [](const QString&) {}, options);
+    QVERIFY(write_without_keeps(script, loose));
+    const QByteArray failed = convert(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("pdf"),
+                                      dir.filePath(QStringLiteral("pdf")), {script, loose});
+    QVERIFY2(failed.isEmpty(), failed.constData());
+
+    QProcess info;
+    info.start(pdfinfo, {dir.filePath(QStringLiteral("pdf/script.pdf"))});
+    QVERIFY(info.waitForFinished(60000));
+    QVERIFY2(info.readAllStandardOutput().contains("(A4)"), "the pages are not A4");
+
+    // The page on which each mark stands.
+    const auto pages_of_marks = [&](const QString& pdf) {
+        QMap<QString, qsizetype> page_of;
+        const QList<QStringList> pages = pdf_pages(pdftotext, pdf);
+        static const QRegularExpression mark(QStringLiteral("p\\d+<|>p\\d+"));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            for (const QString& line : pages[i]) {
+                for (const QRegularExpressionMatch& m : mark.globalMatch(line)) {
+                    page_of.insert(m.captured(), i);
+                }
+            }
+        }
+        return std::pair{page_of, pages};
+    };
+    const auto [page_of, pages] = pages_of_marks(dir.filePath(QStringLiteral("pdf/script.pdf")));
+    QVERIFY2(pages.size() > 3, "the script should take several pages");
+    // The title block opens the first page; the slide without notes is left out.
+    QCOMPARE(pages.first().value(0), QStringLiteral("session.pptx"));
+    QVERIFY2(pages.first().value(1).startsWith(QStringLiteral("Total: 12 slides, ")),
+             qPrintable(pages.first().value(1)));
+    const QRegularExpression reading(QStringLiteral("^\\d+ words, about \\d+:\\d\\d$"));
+    qsizetype reading_lines = 0;
+    qsizetype marked = 0;
+    for (const QStringList& lines : pages) {
+        reading_lines += std::count_if(lines.cbegin(), lines.cend(),
+                                       [&](const QString& line) { return reading.match(line).hasMatch(); });
+        marked += lines.count(QStringLiteral("Slide 2: Part 2 (hidden)"));
+    }
+    QCOMPARE(reading_lines, 12);
+    QCOMPARE(marked, 1);
+    for (int k = 1; k <= paragraph; ++k) {
+        const QString open = QStringLiteral("p%1<").arg(k);
+        const QString close = QStringLiteral(">p%1").arg(k);
+        QVERIFY2(page_of.contains(open) && page_of.contains(close), qPrintable(open + QStringLiteral(" is missing")));
+        QVERIFY2(page_of.value(open) == page_of.value(close),
+                 qPrintable(QStringLiteral("paragraph %1 runs from page %2 to page %3")
+                                .arg(k)
+                                .arg(page_of.value(open) + 1)
+                                .arg(page_of.value(close) + 1)));
+    }
+
+    const auto [loose_page_of, loose_pages] = pages_of_marks(dir.filePath(QStringLiteral("pdf/loose.pdf")));
+    bool split = false;
+    for (int k = 1; k <= paragraph; ++k) {
+        split = split
+            || loose_page_of.value(QStringLiteral("p%1<").arg(k)) != loose_page_of.value(QStringLiteral(">p%1").arg(k));
+    }
+    QVERIFY2(split, "without the keeps no page ends inside a paragraph: the notes no longer test them");
 }
 
 QTEST_GUILESS_MAIN(TestDocxReader)

@@ -4,6 +4,7 @@
 
 #include "reading_time.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace notes_write;
@@ -14,6 +15,10 @@ class TestReadingTime : public QObject {
 private slots:
     void words_data();
     void words();
+    void ascii_rules_data();
+    void ascii_rules();
+    void agrees_with_boundary_finder();
+    void every_tabled_character_agrees();
     void whole_notes_list();
     void seconds_data();
     void seconds();
@@ -42,6 +47,10 @@ void TestReadingTime::words_data()
     QTest::newRow("Japanese") << QStringLiteral("今日はコンピューターを使う。") << qsizetype(0) << qsizetype(13);
     // Letters only: the two vowel marks above the line are not counted.
     QTest::newRow("Thai") << QStringLiteral("สวัสดีครับ") << qsizetype(0) << qsizetype(7);
+    // The boundary finder gives "ー 　-　! " one segment, its Thai rules
+    // running over the blanks; words never span a blank here.
+    QTest::newRow("sound mark before Thai, blanks between")
+        << QStringLiteral("ー 　-　! ก") << qsizetype(1) << qsizetype(1);
     QTest::newRow("digits and a Latin word in Chinese text")
         << QStringLiteral("2024年 Excel") << qsizetype(2) << qsizetype(1);
     QTest::newRow("ideograph beyond the BMP") << QStringLiteral("\U00020000\U00020001") << qsizetype(0)
@@ -57,6 +66,100 @@ void TestReadingTime::words()
     QCOMPARE(count.words, words);
     QCOMPARE(count.characters, characters);
     QCOMPARE(count.shown_words(), words + characters);
+}
+
+void TestReadingTime::ascii_rules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("words");
+
+    // Qt's tailoring: a full stop or colon between letters parts them.
+    QTest::newRow("dots between letters") << QStringLiteral("e.g. U.S.A.") << qsizetype(5);
+    QTest::newRow("dots between digits") << QStringLiteral("1.2.3 1..2") << qsizetype(3);
+    QTest::newRow("colon parts letters and digits") << QStringLiteral("a:b 1:2") << qsizetype(4);
+    QTest::newRow("comma joins digits") << QStringLiteral("1,000,000") << qsizetype(1);
+    QTest::newRow("comma parts letters") << QStringLiteral("x,y") << qsizetype(2);
+    QTest::newRow("semicolon joins digits") << QStringLiteral("1;2") << qsizetype(1);
+    QTest::newRow("dot between letter and digit") << QStringLiteral("a.1 1.a") << qsizetype(4);
+    QTest::newRow("letters and digits run together") << QStringLiteral("a1 1a mp3") << qsizetype(3);
+    QTest::newRow("underscore joins") << QStringLiteral("snake_case _x y_ 1_2") << qsizetype(4);
+    QTest::newRow("underscores alone") << QStringLiteral("___ _") << qsizetype(0);
+    QTest::newRow("apostrophe at either end") << QStringLiteral("'quoted' rock'n'roll 1'000") << qsizetype(3);
+    QTest::newRow("trailing full stop") << QStringLiteral("3.5. .5") << qsizetype(2);
+    QTest::newRow("hyphen, slash, at sign") << QStringLiteral("e-mail and/or me@example.com") << qsizetype(7);
+    QTest::newRow("tab and CR LF") << QStringLiteral("one\ttwo\r\nthree") << qsizetype(3);
+}
+
+void TestReadingTime::ascii_rules()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, words);
+    QCOMPARE(count_words(text).words, words);
+    QCOMPARE(count_words_by_finder(text).words, words);
+}
+
+// Random texts of ASCII punctuation, letters, digits and blanks mixed with
+// accented letters, combining marks, joiners, Japanese, Arabic and emoji: the
+// counts with the ASCII shortcut are the boundary finder's on the whole text.
+// (Not with Thai: there the finder lets a segment run over blanks, see words().)
+void TestReadingTime::agrees_with_boundary_finder()
+{
+    const QStringList alphabet = {
+        QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("_"),
+        QStringLiteral(":"), QStringLiteral("."), QStringLiteral(","), QStringLiteral(";"), QStringLiteral("'"),
+        QStringLiteral("\""), QStringLiteral("-"), QStringLiteral("!"), QStringLiteral("@"), QStringLiteral("/"),
+        QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\t"),
+        QStringLiteral("é"), QStringLiteral("–"), QStringLiteral("’"), QStringLiteral("日"), QStringLiteral("ー"),
+        QStringLiteral("ア"), QStringLiteral("\u0301"), QStringLiteral("\u00A0"), QStringLiteral("\u200D"),
+        QStringLiteral("\u3000"), QStringLiteral("👍"), QStringLiteral("\U00020000"),
+        QStringLiteral("٣"), QStringLiteral("ب"), QStringLiteral("ü"), QStringLiteral("ł"), QStringLiteral("ж"),
+        QStringLiteral("λ"), QStringLiteral("·"), QStringLiteral("\u00AD"), QStringLiteral("²"), QStringLiteral("\u0085"),
+        QStringLiteral("‘"), QStringLiteral("“"), QStringLiteral("…"), QStringLiteral("\u0483"), QStringLiteral(";"),
+    };
+    QRandomGenerator random(20240521);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = random.bounded(24);
+        for (int i = 0; i < length; ++i) {
+            text += alphabet.at(random.bounded(alphabet.size()));
+        }
+        const WordCount fast = count_words(text);
+        const WordCount reference = count_words_by_finder(text);
+        QVERIFY2(fast.words == reference.words && fast.characters == reference.characters,
+                 qPrintable(QStringLiteral("\"%1\": %2 words and %3 characters, the finder %4 and %5")
+                                .arg(text)
+                                .arg(fast.words)
+                                .arg(fast.characters)
+                                .arg(reference.words)
+                                .arg(reference.characters)));
+    }
+}
+
+// Each character that count_words classes itself (the Latin, Greek and
+// Cyrillic blocks and some punctuation), alone, between letters, between
+// digits and beside each: counted as the boundary finder counts it.
+void TestReadingTime::every_tabled_character_agrees()
+{
+    QList<char32_t> characters;
+    for (char32_t c = 0; c < 0x0530; ++c) {
+        characters << c;
+    }
+    characters << 0x2013 << 0x2014 << 0x2018 << 0x2019 << 0x201C << 0x201D << 0x2022 << 0x2024 << 0x2026;
+    for (const char32_t c : characters) {
+        const QString x = QString::fromUcs4(&c, 1);
+        for (const QString& text : {x, x + u'a', u'a' + x, QStringLiteral("a") + x + u'b', QStringLiteral("1") + x + u'2',
+                                    QStringLiteral("a") + x + u'1', QStringLiteral("1") + x + u'a',
+                                    QStringLiteral("_") + x + u'_', x + x + u'a'}) {
+            const WordCount fast = count_words(text);
+            const WordCount reference = count_words_by_finder(text);
+            QVERIFY2(fast.words == reference.words && fast.characters == reference.characters,
+                     qPrintable(QStringLiteral("U+%1 in \"%2\": %3 words, the finder %4")
+                                    .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                    .arg(text)
+                                    .arg(fast.words)
+                                    .arg(reference.words)));
+        }
+    }
 }
 
 void TestReadingTime::whole_notes_list()

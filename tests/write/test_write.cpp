@@ -4,6 +4,7 @@
 // the file already on disk.
 
 #include "byte_names.h"
+#include "docx_body.h"
 #include "docx_document.h"
 #include "file_name.h"
 #include "format_key.h"
@@ -60,38 +61,6 @@ void put_file(const QString& path, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-QString local_name(const char* name)
-{
-    const QString n = QString::fromUtf8(name);
-    return n.mid(n.indexOf(u':') + 1);
-}
-
-// One property element with its attributes, w:val written as "=value":
-// "b", "sz=32", "spacing before=360 after=120"; empty for no element.
-QString property_text(const pugi::xml_node& element)
-{
-    if (!element) {
-        return QString();
-    }
-    QString item = local_name(element.name());
-    for (const pugi::xml_attribute& a : element.attributes()) {
-        const QString attribute = local_name(a.name());
-        item += (attribute == u"val" ? QString() : u' ' + attribute) + u'=' + QString::fromUtf8(a.value());
-    }
-    return item;
-}
-
-// The property elements of pr in document order: "b sz=32". A child out of
-// the schema's order shows as a mismatch.
-QString properties(const pugi::xml_node& pr)
-{
-    QStringList items;
-    for (const pugi::xml_node& child : pr.children()) {
-        items << property_text(child);
-    }
-    return items.join(u' ');
-}
-
 // One property of a style as properties() writes it, looked up through the
 // style's basedOn chain: pr is "w:pPr" or "w:rPr", name the child wanted.
 // Empty when no style of the chain sets it.
@@ -107,84 +76,6 @@ QString style_property(const pugi::xml_node& styles, const QString& style_id, co
     }
     return QString();
 }
-
-// One body paragraph as text: "{paragraph settings}" when it has any, then
-// each run as "(run settings)'text'", tab marks as \t and breaks as \n.
-QString render_paragraph(const pugi::xml_node& p)
-{
-    QString out;
-    for (const pugi::xml_node& child : p.children()) {
-        const QString name = local_name(child.name());
-        if (name == u"pPr") {
-            out += u'{' + properties(child) + u'}';
-        } else if (name == u"r") {
-            out += QStringLiteral(" (") + properties(child.child("w:rPr")) + QStringLiteral(")'");
-            for (const pugi::xml_node& c : child.children()) {
-                const QString content = local_name(c.name());
-                if (content == u"t") {
-                    out += QString::fromUtf8(c.text().get());
-                } else if (content == u"tab") {
-                    out += u'\t';
-                } else if (content == u"br") {
-                    out += u'\n';
-                } else if (content != u"rPr") {
-                    out += u'<' + content + u'>';
-                }
-            }
-            out += u'\'';
-        } else {
-            out += u'<' + name + u'>';
-        }
-    }
-    return out.trimmed();
-}
-
-// The body of word/document.xml, one rendered paragraph per entry; a final
-// section-properties element is left out, anything else shows up.
-std::optional<QStringList> body_paragraphs(const QByteArray& document_xml)
-{
-    pugi::xml_document doc;
-    if (!doc.load_buffer(document_xml.constData(), static_cast<size_t>(document_xml.size()))) {
-        return std::nullopt;
-    }
-    QStringList paragraphs;
-    const pugi::xml_node body = doc.child("w:document").child("w:body");
-    for (const pugi::xml_node& child : body.children()) {
-        if (QByteArrayView(child.name()) == "w:p") {
-            paragraphs << render_paragraph(child);
-        } else if (QByteArrayView(child.name()) != "w:sectPr" || child.next_sibling()) {
-            paragraphs << u'<' + QString::fromUtf8(child.name()) + u'>';
-        }
-    }
-    return paragraphs;
-}
-
-// A header keeps with its rule and is an outline entry; a right-to-left title
-// makes it a right-to-left paragraph whose run also sets the complex-script
-// bold and size.
-QString header(const QString& text, int size_pt = 16)
-{
-    return QStringLiteral("{keepNext keepLines spacing before=360 after=120 outlineLvl=0} (b sz=%1)'").arg(size_pt * 2)
-        + text + u'\'';
-}
-QString rtl_header(const QString& text)
-{
-    return QStringLiteral(
-               "{keepNext keepLines bidi spacing before=360 after=120 outlineLvl=0} (b bCs sz=32 szCs=32 rtl)'")
-        + text + u'\'';
-}
-const QString SEPARATOR = QStringLiteral("{keepNext spacing after=240} (sz=20)'") + SINGLE_RULE + u'\'';
-QString note(const QString& text)
-{
-    return QStringLiteral("{spacing line=360 lineRule=auto} ()'") + text + u'\'';
-}
-QString rtl_note(const QString& text)
-{
-    return QStringLiteral("{bidi spacing line=360 lineRule=auto} (rtl)'") + text + u'\'';
-}
-const QString NO_NOTES = QStringLiteral("(i)'[No notes]'");
-const QString SPACER = QStringLiteral("{spacing after=120}");
-const QString SPACER_KEPT = QStringLiteral("{keepNext spacing after=120}");  // after a rule with no notes below it
 
 // Makes the folder refuse new files for the lifetime of this object, even to
 // root: on Linux root's file access is checked as "nobody" meanwhile (the

@@ -4,6 +4,7 @@
 // standard output, standard error, exit status and the files left behind.
 
 #include "byte_names.h"
+#include "read_package.h"
 #include "run_program.h"
 #include "test_decks.h"
 
@@ -41,6 +42,19 @@ const QStringList EXTRACTION = {
     QStringLiteral("[notes_extract]   Slide 2: (no notes)"),
     QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
 };
+
+// A deck of three slides: one with notes, a hidden one with notes, one
+// without notes.
+const QString SESSION = QStringLiteral("session.pptx");
+
+// What the program says about a command line it cannot follow.
+QByteArray usage_error(const QString& message)
+{
+    return (QStringLiteral("notes_write: ") + message + QStringLiteral("\nTry 'notes_write --help' for the options.\n"))
+        .toUtf8();
+}
+
+const QString HELP_USAGE = QStringLiteral("Usage: notes_write [options] <deck.pptx> <output_file>");
 
 const QStringList USAGE = {
     QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"),
@@ -105,6 +119,12 @@ private slots:
     void standard_output_lost();
     void write_fails_midway_data();
     void write_fails_midway();
+    void options_data();
+    void options();
+    void paper_data();
+    void paper();
+    void refused_options_data();
+    void refused_options();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -141,9 +161,14 @@ void TestWriteDriver::help_and_version_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("first_line");
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << USAGE.first();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << HELP_USAGE;
     QTest::newRow("--help before paths") << QStringList{QStringLiteral("--help"), DECK, QStringLiteral("out.md")}
-                                         << USAGE.first();
+                                         << HELP_USAGE;
+    QTest::newRow("--help after paths") << QStringList{DECK, QStringLiteral("out.md"), QStringLiteral("--help")}
+                                        << HELP_USAGE;
+    QTest::newRow("--version after an option")
+        << QStringList{QStringLiteral("--skip-empty"), QStringLiteral("--version")}
+        << QStringLiteral("notes_write " NOTES_VERSION);
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
                                << QStringLiteral("notes_write " NOTES_VERSION);
 }
@@ -429,6 +454,199 @@ void TestWriteDriver::write_fails_midway()
     QCOMPARE(f.readAll(), before);
     QCOMPARE(tree(dir_->path()), tree_before);
 #endif
+}
+
+namespace {
+
+void write_session(const QString& folder)
+{
+    test_decks::SlideSpec budget = test_decks::slide(QStringLiteral("Budget"), QStringLiteral("Secret numbers here"));
+    budget.slide_attributes = QStringLiteral("show=\"0\"");
+    test_decks::write_deck(QDir(folder).filePath(SESSION),
+                           {test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world")), budget,
+                            test_decks::SlideSpec{test_decks::title_shape(QStringLiteral("End")), std::nullopt}});
+}
+
+// The lines of a text file that are neither blank nor rules.
+QStringList text_lines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("<unreadable>")};
+    }
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(QChar(0x2500)) && !line.startsWith(QChar(0x2550))) {
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+void TestWriteDriver::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("with_notes");  // in the writer's last progress line
+    QTest::addColumn<QStringList>("lines");
+
+    const QString out = QStringLiteral("out.txt");
+    const QStringList plain = {QStringLiteral("Slide 1: Intro"), QStringLiteral("Hello world"),
+                               QStringLiteral("Slide 2: Budget"), QStringLiteral("Secret numbers here"),
+                               QStringLiteral("Slide 3: End"), QStringLiteral("[No notes]")};
+    QTest::newRow("no options") << QStringList{SESSION, out} << out << 2 << plain;
+    QTest::newRow("reading time") << QStringList{QStringLiteral("--reading-time"), SESSION, out} << out << 2
+                                  << QStringList{QStringLiteral("Total: 3 slides, 5 words, about 0:02"),
+                                                 QStringLiteral("Slide 1: Intro"), QStringLiteral("2 words, about 0:01"),
+                                                 QStringLiteral("Hello world"), QStringLiteral("Slide 2: Budget"),
+                                                 QStringLiteral("3 words, about 0:01"),
+                                                 QStringLiteral("Secret numbers here"), QStringLiteral("Slide 3: End"),
+                                                 QStringLiteral("[No notes]")};
+    QTest::newRow("slowest rate")
+        << QStringList{QStringLiteral("--reading-time"), QStringLiteral("--wpm"), QStringLiteral("80"), SESSION, out}
+        << out << 2
+        << QStringList{QStringLiteral("Total: 3 slides, 5 words, about 0:04"), QStringLiteral("Slide 1: Intro"),
+                       QStringLiteral("2 words, about 0:02"), QStringLiteral("Hello world"),
+                       QStringLiteral("Slide 2: Budget"), QStringLiteral("3 words, about 0:02"),
+                       QStringLiteral("Secret numbers here"), QStringLiteral("Slide 3: End"),
+                       QStringLiteral("[No notes]")};
+    QTest::newRow("fastest rate after =, options after the paths")
+        << QStringList{SESSION, out, QStringLiteral("--wpm=300"), QStringLiteral("--reading-time")} << out << 2
+        << QStringList{QStringLiteral("Total: 3 slides, 5 words, about 0:01"), QStringLiteral("Slide 1: Intro"),
+                       QStringLiteral("2 words, about 0:00"), QStringLiteral("Hello world"),
+                       QStringLiteral("Slide 2: Budget"), QStringLiteral("3 words, about 0:01"),
+                       QStringLiteral("Secret numbers here"), QStringLiteral("Slide 3: End"),
+                       QStringLiteral("[No notes]")};
+    QTest::newRow("skip empty") << QStringList{QStringLiteral("--skip-empty"), SESSION, out} << out << 2
+                                << plain.first(4);
+    QTest::newRow("hidden kept") << QStringList{QStringLiteral("--hidden"), QStringLiteral("keep"), SESSION, out}
+                                 << out << 2 << plain;
+    QTest::newRow("hidden marked") << QStringList{QStringLiteral("--hidden"), QStringLiteral("mark"), SESSION, out}
+                                   << out << 2
+                                   << QStringList{QStringLiteral("Slide 1: Intro"), QStringLiteral("Hello world"),
+                                                  QStringLiteral("Slide 2: Budget (hidden)"),
+                                                  QStringLiteral("Secret numbers here"), QStringLiteral("Slide 3: End"),
+                                                  QStringLiteral("[No notes]")};
+    QTest::newRow("hidden left out, in capitals")
+        << QStringList{QStringLiteral("--hidden=SKIP"), SESSION, out} << out << 1
+        << QStringList{QStringLiteral("Slide 1: Intro"), QStringLiteral("Hello world"), QStringLiteral("Slide 3: End"),
+                       QStringLiteral("[No notes]")};
+    QTest::newRow("after --, a path like an option")
+        << QStringList{QStringLiteral("--skip-empty"), QStringLiteral("--"), SESSION, QStringLiteral("--out.txt")}
+        << QStringLiteral("--out.txt") << 2 << plain.first(4);
+    QTest::newRow("an option given twice: the last counts")
+        << QStringList{QStringLiteral("--hidden"), QStringLiteral("skip"), QStringLiteral("--hidden"),
+                       QStringLiteral("mark"), SESSION, out}
+        << out << 2
+        << QStringList{QStringLiteral("Slide 1: Intro"), QStringLiteral("Hello world"),
+                       QStringLiteral("Slide 2: Budget (hidden)"), QStringLiteral("Secret numbers here"),
+                       QStringLiteral("Slide 3: End"), QStringLiteral("[No notes]")};
+}
+
+void TestWriteDriver::options()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, output);
+    QFETCH(int, with_notes);
+    QFETCH(QStringList, lines);
+    write_session(dir_->path());
+    const Run run = run_write(args, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QStringList out = lines_of(run.out);
+    QVERIFY(out.size() >= 3);
+    QCOMPARE(out.at(out.size() - 3),
+             QStringLiteral("[notes_write] Exported %1 slides with notes to %2").arg(with_notes).arg(output));
+    QCOMPARE(out.last(), QStringLiteral("Created: ") + output);
+    QCOMPARE(text_lines(dir_->filePath(output)), lines);
+}
+
+void TestWriteDriver::paper_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("a4") << QStringLiteral("a4") << QStringLiteral("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>");
+    QTest::newRow("A4") << QStringLiteral("A4") << QStringLiteral("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>");
+    QTest::newRow("letter") << QStringLiteral("letter") << QStringLiteral("<w:pgSz w:w=\"12240\" w:h=\"15840\"/>");
+}
+
+void TestWriteDriver::paper()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, size);
+    write_session(dir_->path());
+    const Run run = run_write({QStringLiteral("--paper"), paper, SESSION, QStringLiteral("out.docx")}, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    const QByteArray document = read_package(dir_->filePath(QStringLiteral("out.docx")))
+                                    .value(QStringLiteral("word/document.xml"));
+    QVERIFY2(document.contains(size.toUtf8()), document.right(400).constData());
+}
+
+void TestWriteDriver::refused_options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+
+    const QString out = QStringLiteral("out.txt");
+    const auto rate = [](const char* value) {
+        return QStringLiteral("--wpm takes a whole number of words a minute from 80 to 300, not '%1'")
+            .arg(QString::fromUtf8(value));
+    };
+    QTest::newRow("--wpm without a value") << QStringList{SESSION, out, QStringLiteral("--wpm")}
+                                           << QStringLiteral("--wpm needs a value");
+    QTest::newRow("--hidden without a value") << QStringList{QStringLiteral("--hidden")}
+                                              << QStringLiteral("--hidden needs a value");
+    QTest::newRow("--paper without a value") << QStringList{SESSION, QStringLiteral("out.docx"), QStringLiteral("--paper")}
+                                             << QStringLiteral("--paper needs a value");
+    QTest::newRow("--wpm 79") << QStringList{QStringLiteral("--wpm"), QStringLiteral("79"), SESSION, out} << rate("79");
+    QTest::newRow("--wpm 301") << QStringList{QStringLiteral("--wpm"), QStringLiteral("301"), SESSION, out}
+                               << rate("301");
+    QTest::newRow("--wpm=0") << QStringList{QStringLiteral("--wpm=0"), SESSION, out} << rate("0");
+    QTest::newRow("--wpm= (empty)") << QStringList{QStringLiteral("--wpm="), SESSION, out} << rate("");
+    QTest::newRow("--wpm 150.5") << QStringList{QStringLiteral("--wpm"), QStringLiteral("150.5"), SESSION, out}
+                                 << rate("150.5");
+    QTest::newRow("--wpm -150") << QStringList{QStringLiteral("--wpm"), QStringLiteral("-150"), SESSION, out}
+                                << rate("-150");
+    QTest::newRow("--wpm fast") << QStringList{QStringLiteral("--wpm"), QStringLiteral("fast"), SESSION, out}
+                                << rate("fast");
+    // The value is taken whatever it is: a path there is no rate.
+    QTest::newRow("--wpm before the paths, value forgotten")
+        << QStringList{QStringLiteral("--wpm"), SESSION, out} << rate("session.pptx");
+    QTest::newRow("--hidden show") << QStringList{QStringLiteral("--hidden"), QStringLiteral("show"), SESSION, out}
+                                   << QStringLiteral("--hidden takes keep, mark or skip, not 'show'");
+    QTest::newRow("--paper a5") << QStringList{QStringLiteral("--paper=a5"), SESSION, QStringLiteral("out.docx")}
+                                << QStringLiteral("--paper takes a4 or letter, not 'a5'");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), SESSION, out}
+                                    << QStringLiteral("unknown option '--fast'");
+    QTest::newRow("option names keep their case") << QStringList{QStringLiteral("--Reading-Time"), SESSION, out}
+                                                  << QStringLiteral("unknown option '--Reading-Time'");
+    QTest::newRow("a switch given a value") << QStringList{QStringLiteral("--reading-time=yes"), SESSION, out}
+                                            << QStringLiteral("--reading-time takes no value");
+    // Said before the deck is read: a missing deck is never reported.
+    QTest::newRow("bad rate, missing deck")
+        << QStringList{QStringLiteral("absent.pptx"), out, QStringLiteral("--wpm"), QStringLiteral("500")}
+        << rate("500");
+    QTest::newRow("bad rate, no paths") << QStringList{QStringLiteral("--wpm"), QStringLiteral("500")} << rate("500");
+}
+
+// Status 64, one message and a hint on standard error, nothing on standard
+// output, nothing written.
+void TestWriteDriver::refused_options()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    write_session(dir_->path());
+    const QStringList before = tree(dir_->path());
+    const Run run = run_write(args, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 64);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, usage_error(message));
+    QCOMPARE(tree(dir_->path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestWriteDriver)

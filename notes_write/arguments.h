@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The export driver's command line: the script options, the deck and the
+// output file.
+
+#include "script_options.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace notes_write {
+
+// A command line the driver cannot follow; the message names the argument.
+class UsageError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+struct Arguments {
+    bool help = false;     // --help anywhere among the options
+    bool version = false;  // --version anywhere among the options
+    ScriptOptions options;
+    QStringList paths;     // the other arguments in order: deck, output, any more
+};
+
+// Reads the arguments after the program's name. An argument beginning with
+// "--" is an option, until a lone "--", after which every argument is a path;
+// one beginning with a single "-" is a path. A value follows its option as
+// the next argument or after "=" ("--wpm 150", "--wpm=150"); the words of
+// --hidden and --paper are taken in any letter case. Throws
+// UsageError for an unknown option, a missing value or a value out of range.
+Arguments parse_arguments(const QStringList& args);
+
+}  // namespace notes_write

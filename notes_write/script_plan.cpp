@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "script_plan.h"
+
+namespace notes_write {
+
+namespace {
+
+// n with the digit grouping of the options' locale, in the digits 0 to 9 that
+// the slide numbers use; plain digits without a locale.
+QString count_text(qsizetype n, const ScriptOptions& options)
+{
+    if (!options.number_locale) {
+        return QString::number(n);
+    }
+    const QString grouped = options.number_locale->toString(qint64(n));
+    QString out;
+    out.reserve(grouped.size());
+    for (const char32_t c : grouped.toUcs4()) {
+        const int digit = QChar::digitValue(c);
+        if (digit >= 0) {
+            out += QChar(u'0' + digit);
+        } else {
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out;
+}
+
+QString counted(qsizetype n, QLatin1StringView one, QLatin1StringView many, const ScriptOptions& options)
+{
+    QString text = count_text(n, options);
+    text += u' ';
+    text += n == 1 ? one : many;
+    return text;
+}
+
+}  // namespace
+
+ScriptPlan plan_script(const notes_extract::NotesList& notes, const ScriptOptions& options)
+{
+    ScriptPlan plan;
+    if (options.skip_empty || options.hidden == HiddenSlides::skip) {
+        plan.slides.reserve(notes.size());
+        for (const notes_extract::SlideNotes& slide : notes) {
+            if (!(options.skip_empty && slide.notes.isEmpty())
+                && !(slide.hidden && options.hidden == HiddenSlides::skip)) {
+                plan.slides.append(slide);
+            }
+        }
+    } else {
+        plan.slides = notes;  // shared, not copied
+    }
+    if (options.reading_time) {
+        plan.counts.reserve(plan.slides.size());
+        for (const notes_extract::SlideNotes& slide : plan.slides) {
+            plan.total += plan.counts.emplace_back(count_words(slide.notes));
+        }
+    }
+    return plan;
+}
+
+QString hidden_mark(const notes_extract::SlideNotes& slide, const ScriptOptions& options)
+{
+    return slide.hidden && options.hidden == HiddenSlides::mark ? QStringLiteral(" (hidden)") : QString();
+}
+
+QString reading_line(const WordCount& count, const ScriptOptions& options)
+{
+    // One per slide: built in place, without temporary texts.
+    QString line = counted(count.shown_words(), QLatin1StringView("word"), QLatin1StringView("words"), options);
+    line += QLatin1StringView(", about ");
+    line += format_duration(reading_seconds(count, options.words_per_minute));
+    return line;
+}
+
+QString total_line(const ScriptPlan& plan, const ScriptOptions& options)
+{
+    return QStringLiteral("Total: ")
+        + counted(plan.slides.size(), QLatin1StringView("slide"), QLatin1StringView("slides"), options)
+        + QStringLiteral(", ") + reading_line(plan.total, options);
+}
+
+}  // namespace notes_write
