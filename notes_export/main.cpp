@@ -8,10 +8,12 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "notes_export.h"
+#include "window_language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -43,6 +45,11 @@ int main(int argc, char** argv)
     notes_export::describe_command_line(parser);
     // An unknown option: the reason on standard error, status 1.
     parser.process(notes_export::program_arguments(argc, argv));
+    // The window speaks the user's language where it can: after the command
+    // line, whose messages stay English like the other programs', and before
+    // any widget exists, so every one is built in it and laid out in its
+    // direction.
+    const notes_export::WindowLanguage language(QLocale::system());
     // Lets Wayland desktops match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.nuvorasuite.podiary.notes_export"));
     QApplication::setFont(notes_export::application_font());
