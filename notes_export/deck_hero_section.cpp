@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "deck_hero_section.h"
 
+#include "deck_reader.h"
 #include "display_text.h"
 #include "elided_label.h"
-#include "notes_export.h"
 #include "system_dialogs.h"
 
 #include <file_name.h>
-#include <notes_extract.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,31 +19,46 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <exception>
-
 namespace notes_export {
 
 namespace {
 
+// What the header says.
 const QString NO_DECK = QStringLiteral("No deck selected");
 const QString BROWSE_TEXT = QStringLiteral("Browse...");
 const QString CHANGE_TEXT = QStringLiteral("Change...");
+const QString PREVIEW_TEXT = QStringLiteral("Preview...");
 const QString UNREADABLE = QStringLiteral("Could not read this file");
+const QString OPEN_CAPTION = QStringLiteral("Select PowerPoint File");
 
-QString slide_count_text(int n)
+QString reading_text(const QString& path)
 {
-    return n == 1 ? QStringLiteral("1 slide") : QStringLiteral("%1 slides").arg(n);
+    return QStringLiteral("Reading %1...").arg(display_name(path));
+}
+
+QString browse_tooltip(const QString& keys)
+{
+    return QStringLiteral("Open a PowerPoint deck (%1)").arg(keys);
+}
+
+QString preview_tooltip()
+{
+    return QStringLiteral("See every slide's notes before exporting");
 }
 
 }  // namespace
 
 DeckHeroSection::DeckHeroSection(QWidget* parent)
-    : QFrame(parent), dialogs(std::make_shared<SystemDialogs>())
+    : QFrame(parent), reader(new DeckReader(this)), dialogs(std::make_shared<SystemDialogs>())
 {
     setObjectName(QStringLiteral("heroFlush"));
     // A text, not a boolean: the style sheet matches [dropActive="true"].
     setProperty("dropActive", QStringLiteral("false"));
     setup_ui();
+    connect(reader, &DeckReader::deckRead, this, [this](std::shared_ptr<const LoadedDeck> read) {
+        show_deck(read);
+        emit fileSelected(read->path);
+    });
 }
 
 void DeckHeroSection::setup_ui()
@@ -68,6 +82,15 @@ void DeckHeroSection::setup_ui()
     text_column->addWidget(deck_subtitle);
     row->addLayout(text_column, 1);
 
+    preview_btn = new QPushButton(PREVIEW_TEXT);
+    preview_btn->setObjectName(QStringLiteral("secondaryButton"));
+    preview_btn->setCursor(Qt::PointingHandCursor);
+    preview_btn->setAutoDefault(true);
+    preview_btn->setToolTip(preview_tooltip());
+    preview_btn->setEnabled(false);
+    connect(preview_btn, &QPushButton::clicked, this, &DeckHeroSection::previewRequested);
+    row->addWidget(preview_btn, 0, Qt::AlignVCenter);
+
     browse_btn = new QPushButton(BROWSE_TEXT);
     browse_btn->setObjectName(QStringLiteral("secondaryButton"));
     browse_btn->setMinimumWidth(110);
@@ -78,8 +101,7 @@ void DeckHeroSection::setup_ui()
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     // click() does nothing while the button is disabled (busy).
     connect(shortcut, &QShortcut::activated, browse_btn, &QPushButton::click);
-    browse_btn->setToolTip(QStringLiteral("Open a PowerPoint deck (%1)")
-                               .arg(shortcut->key().toString(QKeySequence::NativeText)));
+    browse_btn->setToolTip(browse_tooltip(shortcut->key().toString(QKeySequence::NativeText)));
     row->addWidget(browse_btn, 0, Qt::AlignVCenter);
 
     outer->addLayout(row);
@@ -91,23 +113,11 @@ void DeckHeroSection::setup_ui()
 
 void DeckHeroSection::browse_file()
 {
-    const QString path = dialogs->open_file_name(this, QStringLiteral("Select PowerPoint File"),
-                                                 start_folder(), QLatin1String(OPEN_FILTER));
+    const QString path = dialogs->open_file_name(this, OPEN_CAPTION, start_folder(), QLatin1String(OPEN_FILTER));
     if (path.isEmpty()) {
         return;
     }
     load(path);
-}
-
-void DeckHeroSection::load(const QString& path)
-{
-    set_file(path);
-    emit fileSelected(path);
-}
-
-void DeckHeroSection::set_busy(bool busy)
-{
-    browse_btn->setEnabled(!busy);
 }
 
 // The folder a person last worked in: the stored deck's, else Documents (the
@@ -124,46 +134,90 @@ QString DeckHeroSection::start_folder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-void DeckHeroSection::set_file(const QString& path)
+void DeckHeroSection::load(const QString& path)
 {
     current_file = path;
-    error.clear();
+    current_deck.reset();
     deck_subtitle->setToolTip(QString());
-    if (!notes_write::is_file(path)) {
-        if (!path.isEmpty()) {
-            error = QStringLiteral("PowerPoint file not found: %1")
-                        .arg(notes_write::readable_file_name(QFileInfo(path).fileName()));
-        }
-        deck_name->set_full_text(NO_DECK);
-        deck_name->setToolTip(QString());
-        deck_subtitle->setText(QLatin1String(EMPTY_SUBTITLE));
-        browse_btn->setText(BROWSE_TEXT);
+    if (path.isEmpty()) {
+        show_no_deck();
+    } else {
+        deck_name->set_full_text(display_name(path));
+        deck_name->setToolTip(notes_write::readable_file_name(path));
+        deck_subtitle->setText(reading_text(path));
+        browse_btn->setText(CHANGE_TEXT);
+    }
+    update_buttons();
+    emit readingStarted(path);
+    reader->read(path);
+}
+
+void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
+{
+    if (read == nullptr || read->path != current_file) {
         return;
     }
-    deck_name->set_full_text(notes_write::readable_file_name(QFileInfo(path).fileName()));
-    deck_name->setToolTip(notes_write::readable_file_name(path));
-    try {
-        deck_subtitle->setText(slide_count_text(notes_extract::get_slide_count(path)));
-    } catch (const std::exception& e) {
-        const QString reason = message_text(e.what());
-        log(QStringLiteral("get_slide_count failed for %1: %2").arg(path, reason));
-        // A reason-less failure still makes the file unreadable.
-        error = reason.isEmpty() ? UNREADABLE : notes_write::readable_file_name(with_file_name(reason, path));
-    } catch (...) {
-        // Whatever else a reader throws must not escape into Qt's event loop.
-        log(QStringLiteral("get_slide_count failed for %1: ").arg(path));
-        error = UNREADABLE;
+    current_deck = std::move(read);
+    deck_subtitle->setToolTip(QString());
+    if (!current_deck->found) {
+        show_no_deck();
+    } else {
+        deck_name->set_full_text(display_name(current_deck->path));
+        deck_name->setToolTip(notes_write::readable_file_name(current_deck->path));
+        if (current_deck->readable()) {
+            deck_subtitle->setText(deck_summary(*current_deck));
+        } else {
+            deck_subtitle->setText(UNREADABLE);
+            deck_subtitle->setToolTip(current_deck->error);
+        }
+        browse_btn->setText(CHANGE_TEXT);
     }
-    if (!error.isEmpty()) {
-        deck_subtitle->setText(UNREADABLE);
-        deck_subtitle->setToolTip(error);
-    }
-    browse_btn->setText(CHANGE_TEXT);
+    update_buttons();
+    emit deckRead(current_deck);
+}
+
+void DeckHeroSection::clear()
+{
+    current_file.clear();
+    current_deck.reset();
+    deck_subtitle->setToolTip(QString());
+    show_no_deck();
+    update_buttons();
+}
+
+void DeckHeroSection::show_no_deck()
+{
+    deck_name->set_full_text(NO_DECK);
+    deck_name->setToolTip(QString());
+    deck_subtitle->setText(QLatin1String(EMPTY_SUBTITLE));
+    browse_btn->setText(BROWSE_TEXT);
+}
+
+void DeckHeroSection::update_buttons()
+{
+    browse_btn->setEnabled(!busy);
+    preview_btn->setEnabled(!busy && current_deck != nullptr && current_deck->readable());
+}
+
+std::shared_ptr<const LoadedDeck> DeckHeroSection::deck() const
+{
+    return current_deck;
+}
+
+bool DeckHeroSection::reading() const
+{
+    return reader->reading();
 }
 
 QString DeckHeroSection::read_error() const
 {
-    return error;
+    return current_deck ? current_deck->error : QString();
+}
+
+void DeckHeroSection::set_busy(bool is_busy)
+{
+    busy = is_busy;
+    update_buttons();
 }
 
 void DeckHeroSection::set_drop_active(bool active)

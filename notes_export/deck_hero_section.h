@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The flush strip at the top of the window: the loaded deck's file name, its
-// slide count, and the Browse button. It is the one holder of the deck path.
+// The flush strip at the top of the window: the loaded deck's file name, what
+// its notes hold (slides, slides with notes, reading time), and the Preview
+// and Browse buttons. It is the one holder of the deck path and of the deck's
+// one reading.
 
 #include "dialogs.h"
 #include "elided_label.h"
+#include "loaded_deck.h"
 
 #include <QFrame>
 #include <QString>
@@ -16,48 +19,61 @@ class QPushButton;
 
 namespace notes_export {
 
+class DeckReader;
+
 class DeckHeroSection : public QFrame {
     Q_OBJECT
 public:
     // The subtitle while no deck is shown.
     static constexpr const char* EMPTY_SUBTITLE = "Browse or drag a .pptx file onto the window";
 
-    explicit DeckHeroSection(QWidget* parent = nullptr);
-
     // The open dialog's filter: every package kind the reader reads, then all files.
     static constexpr const char* OPEN_FILTER =
         "PowerPoint presentations (*.pptx *.pptm *.ppsx *.ppsm *.potx *.potm);;All Files (*.*)";
 
-    // Loads a deck as Browse does: set_file, then fileSelected with the path.
+    explicit DeckHeroSection(QWidget* parent = nullptr);
+
+    // Loads a deck as Browse does: stores path, shows its file name and
+    // "Reading {file_name}..." (readingStarted), reads it off the GUI thread,
+    // then shows it (show_deck) and emits fileSelected with the path. A load
+    // started before the reading is done replaces it.
     void load(const QString& path);
 
-    // Stores path (always, empty or not), then shows its file name (elided to
-    // fit, the full path in its tooltip) and slide count, "Could not read this
-    // file" when the count fails (logged with the full path, the reason in the
-    // subtitle's tooltip), or the empty state when path names no existing
-    // regular file. Never emits fileSelected and never throws.
-    void set_file(const QString& path);
+    // Shows a reading of the stored deck: its counts and reading time, "Could
+    // not read this file" (the reason in the subtitle's tooltip), or the empty
+    // state when no file was there. Emits deckRead; never fileSelected.
+    void show_deck(std::shared_ptr<const LoadedDeck> deck);
 
-    // Why the stored path cannot be exported, naming the file by its file name
-    // only: the reader's reason, or that no file is there. Empty when the
-    // count was read or no path is stored.
+    // Back to "No deck selected", nothing stored: the deck has gone.
+    void clear();
+
+    // The latest reading of the stored deck; null before one is done.
+    std::shared_ptr<const LoadedDeck> deck() const;
+
+    // True from load() until its reading is shown.
+    bool reading() const;
+
+    // Why the stored path cannot be exported, naming the file by its file
+    // name only. Empty while reading, when the deck was read, or with no path.
     QString read_error() const;
 
-    // While busy (an export runs) Browse and its shortcut do nothing.
+    // While busy (an export runs) Browse, its shortcut and Preview do nothing.
     void set_busy(bool busy);
 
     // Sets dropActive to the text "true" or "false" and re-polishes the header,
     // on every call.
     void set_drop_active(bool active);
 
-    // The path last given to set_file, unchanged; empty before the first call.
+    // The path last given to load, unchanged; empty before the first call and
+    // after clear.
     QString get_file() const;
 
     // Replaces the dialogs that browse_file asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
 
     ElidedLabel* deck_name = nullptr;  // flushName: the deck's file name
-    QLabel* deck_subtitle = nullptr;  // flushSub: slide count or hint
+    QLabel* deck_subtitle = nullptr;   // flushSub: counts, hint or state
+    QPushButton* preview_btn = nullptr;
     QPushButton* browse_btn = nullptr;
 
 public slots:
@@ -67,14 +83,25 @@ public slots:
     void browse_file();
 
 signals:
+    // A load began: path is stored and being read.
+    void readingStarted(const QString& path);
+    // A loaded deck was read and is shown.
     void fileSelected(const QString& path);
+    // Every reading shown, by a load or by a later reading of the same file.
+    void deckRead(std::shared_ptr<const LoadedDeck> deck);
+    // The Preview button was pressed.
+    void previewRequested();
 
 private:
     void setup_ui();
+    void show_no_deck();
+    void update_buttons();
     QString start_folder() const;
 
     QString current_file;
-    QString error;
+    std::shared_ptr<const LoadedDeck> current_deck;
+    bool busy = false;
+    DeckReader* reader = nullptr;
     std::shared_ptr<Dialogs> dialogs;
 };
 

@@ -17,6 +17,11 @@ QString message_text(const char* what)
     return notes_write::decode_file_name(QByteArray(what));
 }
 
+QString display_name(const QString& path)
+{
+    return notes_write::readable_file_name(QFileInfo(path).fileName());
+}
+
 QString with_file_name(const QString& message, const QString& path)
 {
     if (path.isEmpty()) {

@@ -11,6 +11,10 @@ namespace notes_export {
 // is not UTF-8 kept as escapes, so the name still matches its path.
 QString message_text(const char* what);
 
+// The final component of path as a person reads it: a byte that is not
+// UTF-8 shown as U+FFFD (readable_file_name). For display only.
+QString display_name(const QString& path);
+
 // message with every spelling of path in it (as given, absolute, with links
 // resolved, in native separators) replaced by that spelling's file name, so a
 // reader's reason reads "'talk.pptx' is ..." instead of a long folder path.

@@ -2,9 +2,9 @@
 #include "export_panel.h"
 
 #include "display_text.h"
-#include "file_url.h"
 #include "notes_export.h"
 #include "system_dialogs.h"
+#include "system_opener.h"
 #include "zelvor_colors.h"
 
 #include <file_name.h>
@@ -12,23 +12,24 @@
 #include <notes_write.h>
 
 #include <QButtonGroup>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QShortcut>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <typeinfo>
 
@@ -39,6 +40,46 @@
 namespace notes_export {
 
 namespace {
+
+// What the card says.
+QString exported_text(qsizetype total, qsizetype with_notes, const QString& file_name)
+{
+    const QLocale locale;
+    if (with_notes == 0) {
+        return total == 1 ? QStringLiteral("Exported 1 slide to %1, but it has no speaker notes").arg(file_name)
+                          : QStringLiteral("Exported %1 slides to %2, but none has speaker notes")
+                                .arg(locale.toString(total), file_name);
+    }
+    return QStringLiteral("Exported %1 to %2 (%3 with notes)")
+        .arg(slide_count_text(total), file_name, locale.toString(with_notes));
+}
+
+QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
+{
+    QString status = QStringLiteral("Exported %1, %2 with notes").arg(slide_count_text(total), QLocale().toString(with_notes));
+    if (unread > 0) {
+        status += unread == 1 ? QStringLiteral("; notes of 1 slide could not be read")
+                              : QStringLiteral("; notes of %1 slides could not be read").arg(QLocale().toString(unread));
+    }
+    return status;
+}
+
+QString gone_text(const QString& deck)
+{
+    return QStringLiteral("%1 was moved or deleted since it was loaded").arg(display_name(deck));
+}
+
+QString could_not_open_text(const QString& path)
+{
+    return QStringLiteral("Could not open %1: no program is set up to open it").arg(display_name(path));
+}
+
+const QString NO_DECK_TITLE = QStringLiteral("Error");
+const QString NO_DECK_TEXT = QStringLiteral("Browse for a .pptx file first.");
+const QString SAVE_CAPTION = QStringLiteral("Export Notes");
+const QString EXTRACTING = QStringLiteral("Extracting notes...");
+const QString WRITING = QStringLiteral("Writing file...");
+const QString FAILED = QStringLiteral("Export failed");
 
 // The name of an exception's class as a reader knows it from the code
 // (notes_extract::DeckReadError), for the diagnostic report.
@@ -66,12 +107,10 @@ QString deck_stem(const QString& file_name)
     return file_name.left(dot);
 }
 
-// "{folder}{stem}_notes.{ext}", keeping the deck's folder part exactly as stored.
-QString default_output_path(const QString& deck, const QString& ext)
+// "{folder}{stem}_notes.{ext}"; the folder is kept exactly as given.
+QString output_path_in(const QString& folder, const QString& deck, const QString& ext)
 {
-    const QString name = QFileInfo(deck).fileName();
-    const QString folder = deck.left(deck.size() - name.size());
-    return folder + deck_stem(name) + QStringLiteral("_notes.") + ext;
+    return folder + deck_stem(QFileInfo(deck).fileName()) + QStringLiteral("_notes.") + ext;
 }
 
 void repolish(QWidget* widget)
@@ -80,14 +119,15 @@ void repolish(QWidget* widget)
     widget->style()->polish(widget);
 }
 
-// The banner's icon and text take their colours from rules that match on the
-// frame's state; Qt resolves such a rule only when the label itself is
-// polished, so the labels are re-polished along with the frame.
-void repolish_banner(QFrame* frame, QLabel* icon, QLabel* text)
+// The banner's icon, text and buttons take their colours from rules that
+// match on the frame's state; Qt resolves such a rule only when the child
+// itself is polished, so every child is re-polished along with the frame.
+void repolish_banner(QFrame* frame)
 {
     repolish(frame);
-    repolish(icon);
-    repolish(text);
+    for (QWidget* child : frame->findChildren<QWidget*>()) {
+        repolish(child);
+    }
 }
 
 // The whole option row answers a click: a press and release of the left
@@ -141,13 +181,13 @@ void write_stderr(const QString& text)
 
 }  // namespace
 
-ExportPanel::ExportPanel(PathGetter get_deck_path_, StatusSetter set_busy_, StatusSetter set_ready_,
-                         QWidget* parent)
+ExportPanel::ExportPanel(DeckGetter get_deck_, StatusSetter set_busy_, StatusSetter set_ready_, QWidget* parent)
     : QFrame(parent),
-      get_deck_path(std::move(get_deck_path_)),
+      get_deck(std::move(get_deck_)),
       window_busy(std::move(set_busy_)),
       window_ready(std::move(set_ready_)),
-      dialogs(std::make_shared<SystemDialogs>())
+      dialogs(std::make_shared<SystemDialogs>()),
+      opener(std::make_shared<SystemOpener>())
 {
     setObjectName(QStringLiteral("featureCard"));
     setup_ui();
@@ -317,16 +357,30 @@ std::pair<QString, QString> ExportPanel::get_selected_filter_and_ext() const
 
 void ExportPanel::show_result(const QString& message, bool is_error)
 {
-    result_icon->setText(is_error ? QStringLiteral("\u2717") : QStringLiteral("\u2713"));
-    // Spoken instead of the bare tick or cross.
-    result_icon->setAccessibleName(is_error ? QStringLiteral("Failed") : QStringLiteral("Succeeded"));
+    show_banner(message, is_error ? QStringLiteral("error") : QStringLiteral("success"));
+}
+
+void ExportPanel::show_warning(const QString& message)
+{
+    show_banner(message, QStringLiteral("warning"));
+}
+
+void ExportPanel::show_banner(const QString& message, const QString& state)
+{
+    const bool is_error = state == QLatin1String("error");
+    const bool is_warning = state == QLatin1String("warning");
+    result_icon->setText(is_error ? QStringLiteral("\u2717") : is_warning ? QStringLiteral("!") : QStringLiteral("\u2713"));
+    // Spoken instead of the bare sign.
+    result_icon->setAccessibleName(is_error     ? QStringLiteral("Failed")
+                                   : is_warning ? QStringLiteral("Warning")
+                                                : QStringLiteral("Succeeded"));
     result_text->setText(notes_write::readable_file_name(message));
     const bool actions = !is_error && !exported_path.isEmpty();
     open_btn->setVisible(actions);
     folder_btn->setVisible(actions);
     result_frame->setVisible(true);
-    result_frame->setProperty("state", is_error ? QStringLiteral("error") : QStringLiteral("success"));
-    repolish_banner(result_frame, result_icon, result_text);
+    result_frame->setProperty("state", state);
+    repolish_banner(result_frame);
     emit resultChanged();
 }
 
@@ -336,7 +390,7 @@ void ExportPanel::reset_result()
     result_icon->setAccessibleName(QString());
     result_text->clear();
     result_frame->setProperty("state", QStringLiteral("idle"));
-    repolish_banner(result_frame, result_icon, result_text);
+    repolish_banner(result_frame);
     exported_path.clear();
     open_btn->setVisible(false);
     folder_btn->setVisible(false);
@@ -346,12 +400,30 @@ void ExportPanel::reset_result()
 
 void ExportPanel::open_result()
 {
-    QDesktopServices::openUrl(url_of_local_path(exported_path));
+    if (!opener->open_file(exported_path)) {
+        could_not_open(exported_path);
+    }
 }
 
 void ExportPanel::show_result_folder()
 {
-    QDesktopServices::openUrl(url_of_local_path(QFileInfo(exported_path).absolutePath()));
+    // The answer may come from the event loop, after this card is gone.
+    const QPointer<ExportPanel> self(this);
+    const QString path = exported_path;
+    opener->show_in_folder(path, [self, path] {
+        if (self) {
+            self->could_not_open(QFileInfo(path).absolutePath());
+        }
+    });
+}
+
+// The export itself worked: the banner keeps its buttons, in the warning look,
+// and adds the full path on a line of its own, where it can be selected and copied.
+void ExportPanel::could_not_open(const QString& path)
+{
+    const QString message = could_not_open_text(path);
+    emit statusMessage(message);
+    show_warning(message + u'\n' + QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path))));
 }
 
 void ExportPanel::set_deck_loaded(bool loaded)
@@ -371,22 +443,43 @@ void ExportPanel::set_dialogs(std::shared_ptr<Dialogs> replacement)
     dialogs = std::move(replacement);
 }
 
+void ExportPanel::set_opener(std::shared_ptr<DesktopOpener> replacement)
+{
+    opener = std::move(replacement);
+}
+
+// In the folder last saved into during this run, else the deck's own.
+QString ExportPanel::proposed_output_path(const QString& deck, const QString& ext) const
+{
+    std::error_code ec;
+    if (!last_save_folder.isEmpty() && std::filesystem::is_directory(notes_write::native_path(last_save_folder), ec)) {
+        return output_path_in(last_save_folder + u'/', deck, ext);
+    }
+    const QString name = QFileInfo(deck).fileName();
+    return output_path_in(deck.left(deck.size() - name.size()), deck, ext);
+}
+
 void ExportPanel::on_export()
 {
     if (exporting) {
         return;
     }
-    const QString deck = get_deck_path();
-    if (!notes_write::is_file(deck)) {
-        dialogs->critical(this, QStringLiteral("Error"), QStringLiteral("Browse for a .pptx file first."));
+    std::shared_ptr<const LoadedDeck> deck = get_deck();
+    if (deck == nullptr || deck->path.isEmpty()) {
+        dialogs->critical(this, NO_DECK_TITLE, NO_DECK_TEXT);
+        return;
+    }
+    if (deck->gone()) {
+        set_deck_loaded(false);
+        show_result(gone_text(deck->path), true);
+        emit deckGone();
         return;
     }
 
     // The format is read once: the choice may change while the export runs.
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
     QString ext = chosen_ext;
-    QString output_path = dialogs->save_file_name(this, QStringLiteral("Export Notes"),
-                                                  default_output_path(deck, ext), filter);
+    QString output_path = dialogs->save_file_name(this, SAVE_CAPTION, proposed_output_path(deck->path, ext), filter);
     if (output_path.isEmpty()) {
         return;
     }
@@ -405,53 +498,55 @@ void ExportPanel::on_export()
         output_path += ext;
         // The dialog confirmed replacing the name it returned, not this one.
         if (notes_write::path_exists(output_path)
-            && !dialogs->confirm(this, QStringLiteral("Export Notes"),
+            && !dialogs->confirm(this, SAVE_CAPTION,
                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                     .arg(notes_write::readable_file_name(QFileInfo(output_path).fileName())))) {
+                                     .arg(display_name(output_path)))) {
             return;
         }
     }
 
     reset_result();
     exporting = true;
-    window_busy(QStringLiteral("Extracting notes..."));
+    bool succeeded = false;
     try {
+        // The notes were read when the deck was loaded; a file changed since
+        // (saved again in the presentation program) is read again, so the
+        // script never holds notes the deck no longer has.
         // Replacing the deck with its own notes would lose the deck.
-        notes_extract::check_output_is_not_deck(deck, output_path);
-        // The reader takes a slide's unreadable notes as empty; count the
-        // slides, so the person learns that some notes are missing.
-        QSet<int> unread_notes;
-        const notes_extract::NotesList notes = notes_extract::extract_notes(
-            deck, {}, [&unread_notes](const notes_extract::ReadWarning& warning) {
-                if (warning.field == notes_extract::ReadWarning::Field::Notes) {
-                    unread_notes.insert(warning.slide_number);
-                }
-            });
-        window_busy(QStringLiteral("Writing file..."));
-        const QString result_path = notes_write::write_notes(notes, output_path, ext);
-        const qsizetype with_notes = notes_extract::count_with_notes(notes);
-        QString status = QStringLiteral("Exported %1 slide(s) with notes").arg(with_notes);
-        if (!unread_notes.isEmpty()) {
-            status += QStringLiteral("; notes of %1 slide(s) could not be read").arg(unread_notes.size());
+        notes_extract::check_output_is_not_deck(deck->path, output_path);
+        if (deck->changed_on_disk()) {
+            window_busy(EXTRACTING);
+            deck = std::make_shared<const LoadedDeck>(extract_deck(deck->path));
+            emit deckRead(deck);
         }
-        window_ready(status);
+        window_busy(WRITING);
+        const QString result_path = notes_write::write_notes(deck->notes, output_path, ext);
+        window_ready(exported_status(deck->total(), deck->with_notes, deck->unread_notes.size()));
         exported_path = result_path;
-        show_result(QStringLiteral("Exported %1 of %2 slides to %3")
-                        .arg(with_notes)
-                        .arg(notes.size())
-                        .arg(QFileInfo(result_path).fileName()));
+        last_save_folder = QFileInfo(result_path).absolutePath();
+        const QString message = exported_text(deck->total(), deck->with_notes, display_name(result_path));
+        // A script without a word to read is no success.
+        if (deck->with_notes == 0) {
+            show_warning(message);
+        } else {
+            show_result(message);
+        }
+        succeeded = true;
     } catch (const std::exception& e) {
-        export_failed(type_name(typeid(e)), message_text(e.what()), deck, output_path, ext);
+        export_failed(type_name(typeid(e)), message_text(e.what()), deck->path, output_path, ext);
     } catch (...) {
-        export_failed(QStringLiteral("unknown exception"), QString(), deck, output_path, ext);
+        export_failed(QStringLiteral("unknown exception"), QString(), deck->path, output_path, ext);
     }
     exporting = false;
+    // Where the next step is: opening the script, or trying again. The busy
+    // state moved focus off the disabled export button, to whatever came next.
+    (succeeded ? open_btn : export_btn)->setFocus(Qt::OtherFocusReason);
 }
 
 void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& deck,
                                 const QString& output_path, const QString& ext)
 {
-    window_ready(QStringLiteral("Export failed"));
+    window_ready(FAILED);
     // The banner names the deck by its file name, so the reason fits and reads
     // as a sentence; the log line and the report keep the full path.
     show_result(QStringLiteral("Export failed: ") + with_file_name(message, deck), true);

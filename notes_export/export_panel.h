@@ -4,7 +4,9 @@
 // banner, and the export itself. It reaches the window only through the three
 // callables it is given.
 
+#include "desktop_opener.h"
 #include "dialogs.h"
+#include "loaded_deck.h"
 
 #include <format_key.h>
 
@@ -27,17 +29,17 @@ namespace notes_export {
 class ExportPanel : public QFrame {
     Q_OBJECT
 public:
-    using PathGetter = std::function<QString()>;
+    using DeckGetter = std::function<std::shared_ptr<const LoadedDeck>()>;
     using StatusSetter = std::function<void(const QString&)>;
 
     // The options in screen order, the writer's own table; row 0 is the
     // initial choice. Each key is also the file extension.
     static constexpr const auto& FORMATS = notes_write::OUTPUT_FORMATS;
 
-    // get_deck_path returns the loaded deck's path (empty when none); set_busy
-    // and set_ready switch the window's busy/ready state with a status message.
-    ExportPanel(PathGetter get_deck_path, StatusSetter set_busy, StatusSetter set_ready,
-                QWidget* parent = nullptr);
+    // get_deck returns the loaded deck's reading (null while there is none);
+    // set_busy and set_ready switch the window's busy/ready state with a
+    // status message.
+    ExportPanel(DeckGetter get_deck, StatusSetter set_busy, StatusSetter set_ready, QWidget* parent = nullptr);
 
     // Mirrors a radio button's checked state on its option frame (property
     // "selected", a boolean) and re-polishes that frame.
@@ -53,6 +55,10 @@ public:
     // Shows the banner with "✓" (success) or "✗" (is_error) and message.
     void show_result(const QString& message, bool is_error = false);
 
+    // Shows the banner in its amber warning look with "!" and message: the
+    // export worked, but not as the person will have hoped.
+    void show_warning(const QString& message);
+
     // Empties and hides the banner, state "idle".
     void reset_result();
 
@@ -66,6 +72,9 @@ public:
 
     // Replaces the dialogs that on_export asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
+
+    // Replaces what Open and Show in Folder ask (the system's by default).
+    void set_opener(std::shared_ptr<DesktopOpener> opener);
 
     QFrame* result_frame = nullptr;  // resultFrame, property "state"
     QLabel* result_icon = nullptr;   // resultIcon
@@ -81,18 +90,28 @@ public:
 signals:
     // The banner was shown, changed or hidden: the space it needs changed.
     void resultChanged();
+    // A message for the status bar outside the busy/ready steps.
+    void statusMessage(const QString& message);
+    // The deck is no longer where it was loaded from; the banner says so.
+    void deckGone();
+    // The export found the deck changed on disk and read it again.
+    void deckRead(std::shared_ptr<const LoadedDeck> deck);
 
 public slots:
-    // Runs one export: checks the deck, asks for the output path (a name whose
-    // extension names another format, by notes_write's rule, switches to that
-    // format; a name that names none gets the chosen one), extracts, writes, and reports in the status
-    // bar and the banner, reader errors naming the deck by its file name. Never
-    // throws; a call made while an export is already running returns at once.
+    // Runs one export: checks that the deck is still there, asks for the
+    // output path (starting in the folder last saved into during this run; a
+    // name whose extension names another format, by notes_write's rule,
+    // switches to that format; a name that names none gets the chosen one),
+    // writes the notes read at load (read again first if the file changed),
+    // and reports in the status bar and the banner, reader errors naming the
+    // deck by its file name. Focus ends on the banner's Open button after a
+    // success, on the export button after a failure. Never throws; a call
+    // made while an export is already running returns at once.
     void on_export();
 
     // The last exported file in the system's default application.
     void open_result();
-    // The last exported file's folder in the system's file manager.
+    // The last exported file in the system's file manager.
     void show_result_folder();
 
 private:
@@ -101,15 +120,20 @@ private:
     void create_title_row(QVBoxLayout* layout);
     void create_format_option(QVBoxLayout* layout, int row);
     void create_result_actions(QVBoxLayout* column);
+    void show_banner(const QString& message, const QString& state);
+    void could_not_open(const QString& path);
+    QString proposed_output_path(const QString& deck, const QString& ext) const;
     void export_failed(const QString& kind, const QString& message, const QString& deck,
                        const QString& output_path, const QString& ext);
 
-    PathGetter get_deck_path;
+    DeckGetter get_deck;
     // The window's busy and ready steps, each with its status message.
     StatusSetter window_busy;
     StatusSetter window_ready;
     std::shared_ptr<Dialogs> dialogs;
-    QString exported_path;  // what the success banner's buttons open
+    std::shared_ptr<DesktopOpener> opener;
+    QString exported_path;     // what the success banner's buttons open
+    QString last_save_folder;  // where the last export of this run was saved
     bool deck_loaded = false;
     bool busy = false;
     // True from the busy step to the end of an export; a click that reaches the

@@ -2,11 +2,14 @@
 #include "main_window.h"
 
 #include "deck_hero_section.h"
+#include "display_text.h"
 #include "export_panel.h"
 #include "file_url.h"
 #include "footer_widget.h"
 #include "notes_export.h"
+#include "preview_window.h"
 #include "stylesheet.h"
+#include "window_palette.h"
 
 #include <file_name.h>
 
@@ -23,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QUrl>
@@ -44,6 +48,40 @@ namespace {
 
 constexpr int MIN_WIDTH = 560;
 constexpr int MIN_HEIGHT = 520;
+
+// What the window says in its title and status bar.
+const QString READY = QStringLiteral("Ready");
+const QString DROP_DECK = QStringLiteral("Drop to load this deck");
+
+QString app_title()
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(APP_NAME), QLatin1String(APP_VERSION));
+}
+
+QString deck_title(const QString& file_name)
+{
+    return QStringLiteral("%1 \u2014 %2").arg(file_name, QLatin1String(APP_NAME));
+}
+
+QString reading_status(const QString& file_name)
+{
+    return QStringLiteral("Reading %1...").arg(file_name);
+}
+
+QString loaded_status(const QString& file_name, qsizetype unread)
+{
+    QString status = QStringLiteral("Loaded %1").arg(file_name);
+    if (unread > 0) {
+        status += unread == 1 ? QStringLiteral("; notes of 1 slide could not be read")
+                              : QStringLiteral("; notes of %1 slides could not be read").arg(unread);
+    }
+    return status;
+}
+
+QString drop_file_status(const QString& file_name)
+{
+    return QStringLiteral("Drop to read %1").arg(file_name);
+}
 
 // The project's icon at the sizes it is drawn in, from the resources, so a
 // window started from the build tree shows it too.
@@ -70,6 +108,10 @@ void accept_as_copy(QDropEvent* event)
 PodiaryNotesExportWindow::PodiaryNotesExportWindow()
 {
     _busy = false;
+    // The window's own colours for every part the style sheet leaves to the
+    // palette (indicators, scroll bars, the preview's lists), so a dark
+    // desktop theme cannot turn them dark inside a light window.
+    QApplication::setPalette(window_palette());
     setup_ui();
     setAcceptDrops(true);
     _release_child_drops();
@@ -77,10 +119,11 @@ PodiaryNotesExportWindow::PodiaryNotesExportWindow()
 
 void PodiaryNotesExportWindow::setup_ui()
 {
-    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(APP_NAME), QLatin1String(APP_VERSION)));
+    setWindowTitle(app_title());
     setWindowIcon(app_icon());
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     resize(600, 560);
+    chosen_height = 560;
 
     auto* central = new QWidget;
     setCentralWidget(central);
@@ -89,13 +132,25 @@ void PodiaryNotesExportWindow::setup_ui()
     layout->setSpacing(16);
 
     hero = new DeckHeroSection;
+    connect(hero, &DeckHeroSection::readingStarted, this, &PodiaryNotesExportWindow::on_reading_started);
     connect(hero, &DeckHeroSection::fileSelected, this, &PodiaryNotesExportWindow::on_file_selected);
+    connect(hero, &DeckHeroSection::previewRequested, this, &PodiaryNotesExportWindow::show_preview);
+    connect(hero, &DeckHeroSection::deckRead, this, [this](std::shared_ptr<const LoadedDeck> deck) {
+        if (preview_window) {
+            preview_window->show_deck(deck);
+        }
+    });
     layout->addWidget(hero);
 
-    export_panel = new ExportPanel([this] { return get_deck_path(); },
+    export_panel = new ExportPanel([this] { return hero->deck(); },
                                    [this](const QString& message) { set_busy(message); },
                                    [this](const QString& message) { set_ready(message); });
     connect(export_panel, &ExportPanel::resultChanged, this, &PodiaryNotesExportWindow::fit_to_content);
+    connect(export_panel, &ExportPanel::statusMessage, statusBar(), [this](const QString& message) {
+        statusBar()->showMessage(message);
+    });
+    connect(export_panel, &ExportPanel::deckRead, hero, &DeckHeroSection::show_deck);
+    connect(export_panel, &ExportPanel::deckGone, this, &PodiaryNotesExportWindow::on_deck_gone);
     layout->addWidget(export_panel);
 
     // All spare height goes between the card and the footer.
@@ -103,7 +158,7 @@ void PodiaryNotesExportWindow::setup_ui()
 
     layout->addWidget(new FooterWidget);
 
-    statusBar()->showMessage(QStringLiteral("Ready"));
+    statusBar()->showMessage(READY);
 
     // Last, so the sheet reaches every widget built above.
     setStyleSheet(get_stylesheet());
@@ -112,6 +167,11 @@ void PodiaryNotesExportWindow::setup_ui()
 QString PodiaryNotesExportWindow::get_deck_path() const
 {
     return hero->get_file();
+}
+
+PreviewWindow* PodiaryNotesExportWindow::preview() const
+{
+    return preview_window;
 }
 
 void PodiaryNotesExportWindow::set_busy(const QString& message)
@@ -135,38 +195,111 @@ void PodiaryNotesExportWindow::set_ready(const QString& message)
     QApplication::processEvents();
 }
 
+void PodiaryNotesExportWindow::on_reading_started(const QString& path)
+{
+    export_panel->set_deck_loaded(false);
+    export_panel->reset_result();
+    if (!path.isEmpty()) {
+        statusBar()->showMessage(reading_status(display_name(path)));
+    }
+}
+
 void PodiaryNotesExportWindow::on_file_selected(const QString& path)
 {
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
     // The export re-checks the file; this only keeps a deck the reader already
     // refused from leading through the save dialog to the same refusal.
     const QString error = hero->read_error();
-    export_panel->set_deck_loaded(!path.isEmpty() && error.isEmpty());
+    export_panel->set_deck_loaded(deck != nullptr && deck->readable());
     export_panel->reset_result();
     if (!error.isEmpty()) {
         // The reason says what to do, and it is often longer than the status
         // bar is wide: the banner wraps it and the window grows to show it all.
         export_panel->show_result(error, true);
     }
+    update_title();
     // The status bar describes the deck on screen, not the previous one's export.
-    statusBar()->showMessage(error.isEmpty() ? QStringLiteral("Loaded %1").arg(notes_write::readable_file_name(
-                                                   QFileInfo(path).fileName()))
-                                             : error);
+    if (!error.isEmpty()) {
+        statusBar()->showMessage(error);
+    } else if (deck != nullptr && deck->found) {
+        statusBar()->showMessage(loaded_status(display_name(path), deck->unread_notes.size()));
+    } else {
+        statusBar()->showMessage(READY);
+    }
+}
+
+void PodiaryNotesExportWindow::on_deck_gone()
+{
+    const QString message = export_panel->result_text->text();
+    hero->clear();
+    if (preview_window) {
+        preview_window->close();
+    }
+    update_title();
+    statusBar()->showMessage(message);
+}
+
+void PodiaryNotesExportWindow::update_title()
+{
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
+    setWindowTitle(deck != nullptr && deck->found ? deck_title(display_name(deck->path)) : app_title());
+}
+
+void PodiaryNotesExportWindow::show_preview()
+{
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
+    if (deck == nullptr || !deck->readable()) {
+        return;
+    }
+    if (!preview_window) {
+        preview_window = new PreviewWindow(this);
+    }
+    preview_window->show_deck(deck);
+    preview_window->show();
+    preview_window->raise();
+    preview_window->activateWindow();
 }
 
 void PodiaryNotesExportWindow::fit_to_content()
 {
     QLayout* column = centralWidget()->layout();
+    // Measured now, not from sizes the layouts cached before the banner
+    // changed (their own update comes later, from the event loop).
+    export_panel->layout()->invalidate();
+    export_panel->updateGeometry();
+    column->invalidate();
     // The central widget spans the window's width.
     const int content = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
                                                     : column->totalSizeHint().height();
-    const int needed = content + statusBar()->sizeHint().height();
-    // Raising the minimum above the current height also grows the window.
-    setMinimumHeight(std::max(MIN_HEIGHT, needed));
+    int needed = std::max(MIN_HEIGHT, content + statusBar()->sizeHint().height());
+    if (const QScreen* where = screen()) {
+        // The frame's title bar and borders come on top of the window's own height.
+        const int frame = frameGeometry().height() - geometry().height();
+        needed = std::min(needed, std::max(MIN_HEIGHT, where->availableGeometry().height() - frame));
+    }
+    if (isMaximized() || isFullScreen()) {
+        setMinimumHeight(needed);
+        return;
+    }
+    const int target = std::max(needed, chosen_height);
+    // Known before the minimum changes: raising it above the current height
+    // resizes the window at once, and that resize is not the person's choice.
+    fitted_height = target;
+    setMinimumHeight(needed);
+    if (height() != target) {
+        resize(width(), target);
+    }
 }
 
 void PodiaryNotesExportWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    const int new_height = event->size().height();
+    // A height that fit_to_content did not ask for is the person's (or the
+    // window manager's) choice, and the one to come back to.
+    if (new_height != fitted_height) {
+        chosen_height = new_height;
+    }
     if (event->size().width() != event->oldSize().width()) {
         fit_to_content();
     }
@@ -207,6 +340,24 @@ std::optional<QString> PodiaryNotesExportWindow::_deck_from_mime(const QMimeData
     return std::nullopt;
 }
 
+std::optional<QString> PodiaryNotesExportWindow::file_to_load(const QMimeData* mime) const
+{
+    if (const std::optional<QString> deck = _deck_from_mime(mime)) {
+        return deck;
+    }
+    if (mime == nullptr || !mime->hasUrls()) {
+        return std::nullopt;
+    }
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl& url : urls) {
+        const QString path = local_path_of(url);
+        if (notes_write::is_file(path)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
 void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     // While busy the data is not even looked at.
@@ -214,24 +365,23 @@ void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
         return;
     }
-    if (!_deck_from_mime(event->mimeData())) {
+    const std::optional<QString> file = file_to_load(event->mimeData());
+    if (!file) {
         event->ignore();
-        // Refused without a word, a file that is no deck looks like a bug.
-        const QString refused = refused_file_name(event->mimeData());
-        if (!refused.isEmpty()) {
-            statusBar()->showMessage(QStringLiteral("Not a PowerPoint deck: %1").arg(refused));
-        }
         return;
     }
     accept_as_copy(event);
     hero->set_drop_active(true);
-    statusBar()->showMessage(QStringLiteral("Drop to load this deck"));
+    // A file of another kind is read all the same: the reader says what it is
+    // and what to do, in the same words as for Browse.
+    statusBar()->showMessage(_deck_from_mime(event->mimeData()) ? DROP_DECK
+                                                                : drop_file_status(display_name(*file)));
 }
 
 void PodiaryNotesExportWindow::dragMoveEvent(QDragMoveEvent* event)
 {
-    // The deck may have gone since the drag entered, so look again each time.
-    if (_busy || !_deck_from_mime(event->mimeData())) {
+    // The file may have gone since the drag entered, so look again each time.
+    if (_busy || !file_to_load(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -241,38 +391,21 @@ void PodiaryNotesExportWindow::dragMoveEvent(QDragMoveEvent* event)
 void PodiaryNotesExportWindow::dragLeaveEvent(QDragLeaveEvent* event)
 {
     hero->set_drop_active(false);
-    statusBar()->showMessage(QStringLiteral("Ready"));
+    statusBar()->showMessage(READY);
     event->accept();
 }
 
 void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
 {
     hero->set_drop_active(false);
-    const std::optional<QString> deck = _deck_from_mime(event->mimeData());
-    if (_busy || !deck) {
+    const std::optional<QString> file = file_to_load(event->mimeData());
+    if (_busy || !file) {
         event->ignore();
-        const QString refused = _busy ? QString() : refused_file_name(event->mimeData());
-        statusBar()->showMessage(refused.isEmpty() ? QStringLiteral("Ready")
-                                                   : QStringLiteral("Not a PowerPoint deck: %1").arg(refused));
+        statusBar()->showMessage(READY);
         return;
     }
     accept_as_copy(event);
-    load_deck(*deck);
-}
-
-QString PodiaryNotesExportWindow::refused_file_name(const QMimeData* mime)
-{
-    if (mime == nullptr || !mime->hasUrls()) {
-        return {};
-    }
-    const QList<QUrl> urls = mime->urls();
-    for (const QUrl& url : urls) {
-        const QString path = local_path_of(url);
-        if (notes_write::is_file(path)) {
-            return notes_write::readable_file_name(QFileInfo(path).fileName());
-        }
-    }
-    return {};
+    load_deck(*file);
 }
 
 void PodiaryNotesExportWindow::load_deck(const QString& path)

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <QPointer>
+
 #include <array>
 #include <optional>
 
@@ -16,6 +18,7 @@ namespace notes_export {
 
 class DeckHeroSection;
 class ExportPanel;
+class PreviewWindow;
 
 class PodiaryNotesExportWindow : public QMainWindow {
     Q_OBJECT
@@ -39,9 +42,13 @@ public:
     // pending events through once.
     void set_ready(const QString& message = QStringLiteral("Ready"));
 
-    // Loads a deck as Browse does (set_file, then fileSelected): a dropped
-    // deck, or the one named on the command line.
+    // Loads a deck as Browse does (the header's load): a dropped file, or the
+    // one named on the command line.
     void load_deck(const QString& path);
+
+    // The notes preview of the loaded deck, opened by the header's Preview
+    // button; null until first opened.
+    PreviewWindow* preview() const;
 
     // Switches drops off on every line edit, text edit, list widget and combo
     // box inside the window, so a drag over one reaches the window's handlers.
@@ -52,25 +59,35 @@ public:
     ExportPanel* export_panel = nullptr;
 
 public slots:
-    // A deck was chosen: clears the result banner, enables the export button
-    // when the header could read the deck, and shows "Loaded {file_name}" or
-    // the reason it cannot be read.
+    // A deck is being read: the banner cleared, export off until it is read,
+    // "Reading {file_name}..." in the status bar.
+    void on_reading_started(const QString& path);
+
+    // A chosen deck was read: enables the export button when it is readable,
+    // and shows "Loaded {file_name}" or the reason it cannot be read (in the
+    // banner too); the title bar names the deck.
     void on_file_selected(const QString& path);
 
-    // Keeps the whole column visible: the window's minimum height follows
-    // what the column needs at the current width (a long banner wraps to more
-    // lines when narrow), and a window shorter than that grows.
+    // Opens the preview of the loaded deck, or brings it to the front.
+    void show_preview();
+
+    // Fits the window to its column: the minimum height follows what the
+    // column needs at the current width (a long banner wraps to more lines
+    // when narrow), a window shorter than that grows, and one that grew for a
+    // banner shrinks back when the banner goes, to the height the person
+    // gave it; never above the screen's available height.
     void fit_to_content();
 
 protected:
     // A drag is accepted as a copy only when the window is not busy and its
-    // data names an existing .pptx file; enter then lights up the header.
+    // data names an existing local file (a deck first); enter then lights up
+    // the header.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     // Always: highlight off and "Ready".
     void dragLeaveEvent(QDragLeaveEvent* event) override;
-    // Highlight off; loads the deck, or refuses the drop with "Ready" (or why
-    // a dragged file is no deck).
+    // Highlight off; loads the file as Browse would, or refuses the drop with
+    // "Ready".
     void dropEvent(QDropEvent* event) override;
     // A narrower window may need more height for the wrapped banner.
     void resizeEvent(QResizeEvent* event) override;
@@ -78,16 +95,23 @@ protected:
 private:
     void setup_ui();
 
+    void on_deck_gone();
+    void update_title();
+
     // The first URL that is a local, existing regular file ending in a
     // DROP_EXTENSIONS entry (any case), as toLocalFile gives it; no value when
     // none is. Looks at the file system on every call.
     std::optional<QString> _deck_from_mime(const QMimeData* mime) const;
 
-    // The file name of the first local regular file in the data; empty when
-    // there is none. Names what a refused drag carried.
-    static QString refused_file_name(const QMimeData* mime);
+    // What a drop loads: the first deck (_deck_from_mime), else the first
+    // local regular file of any kind, which the reader then names for what it
+    // is, as Browse would. No value when the data holds neither.
+    std::optional<QString> file_to_load(const QMimeData* mime) const;
 
     bool _busy = false;
+    QPointer<PreviewWindow> preview_window;
+    int chosen_height = 0;  // the height the person gave the window
+    int fitted_height = 0;  // the height fit_to_content last gave it
 };
 
 }  // namespace notes_export

@@ -13,7 +13,8 @@ namespace notes_export {
 namespace {
 
 // The first 34 rules are the window's look; the rules after them add what
-// keyboard use and the banner's buttons need without changing those. The
+// keyboard use, the banner's buttons and warning look, the radio indicators
+// and the notes preview need, without changing those. The
 // focus rules draw a ring and switch off the platform style's own focus
 // frame, which showed as a stray band across the export button.
 // Colours written as {NAME} come from the palette; every other colour is part
@@ -267,12 +268,137 @@ QPushButton#resultAction:focus {
     padding: 3px 11px;
     outline: none;
 }
+
+/* The warning banner: exported, but not as hoped (no notes at all, the file cannot be opened) */
+QFrame#resultFrame[state="warning"] {
+    background-color: #fffbeb;
+    border: 1px solid #fcd34d;
+}
+
+QFrame#resultFrame[state="warning"] QLabel#resultIcon {
+    color: {AMBER};
+    font-weight: 700;
+}
+
+QFrame#resultFrame[state="warning"] QLabel#resultText {
+    color: #92400e;
+}
+
+QFrame#resultFrame[state="warning"] QPushButton#resultAction {
+    color: #92400e;
+    border-color: #fcd34d;
+}
+
+QFrame#resultFrame[state="warning"] QPushButton#resultAction:hover {
+    background-color: #fef3c7;
+}
+
+QFrame#resultFrame[state="warning"] QPushButton#resultAction:focus {
+    border: 2px solid {ZELVOR_BLUE};
+}
+
+/* Radio indicators in every state, drawn here so no desktop theme repaints them */
+QRadioButton::indicator {
+    width: 12px;
+    height: 12px;
+    border: 2px solid {BORDER_INPUT};
+    border-radius: 8px;
+    background-color: {WHITE};
+}
+
+QRadioButton::indicator:hover {
+    border-color: {ZELVOR_BLUE};
+}
+
+QRadioButton::indicator:checked {
+    width: 6px;
+    height: 6px;
+    border: 5px solid {ZELVOR_BLUE};
+}
+
+QRadioButton::indicator:disabled {
+    border-color: {BORDER};
+    background-color: {LIGHT_GRAY_4};
+}
+
+QRadioButton::indicator:checked:disabled {
+    border-color: {BORDER_INPUT};
+}
+
+/* Notes preview */
+QWidget#previewWindow {
+    background-color: {LIGHT_GRAY_3};
+}
+
+QLabel#previewName {
+    color: {TEXT_PRIMARY};
+    font-size: 18px;
+    font-weight: 600;
+}
+
+QLabel#previewTotals {
+    color: {TEXT_MUTED};
+    font-size: 12px;
+}
+
+QLabel#previewSlideTitle {
+    color: {TEXT_PRIMARY};
+    font-size: 14px;
+    font-weight: 600;
+}
+
+QTreeView#slideList,
+QPlainTextEdit#slideNotes {
+    background-color: {WHITE};
+    border: 1px solid {BORDER_LIGHT};
+    border-radius: 8px;
+    font-size: 13px;
+    selection-background-color: #e8f4fd;
+    selection-color: {TEXT_PRIMARY};
+}
+
+QPlainTextEdit#slideNotes {
+    font-size: 14px;
+    padding: 6px 8px;
+}
+
+QTreeView#slideList:focus,
+QPlainTextEdit#slideNotes:focus {
+    border: 1px solid {ZELVOR_BLUE};
+}
+
+QTreeView#slideList {
+    outline: none;
+}
+
+QTreeView#slideList::item {
+    padding: 4px 2px;
+    border: none;
+}
+
+QTreeView#slideList::item:selected {
+    background-color: #e8f4fd;
+    color: {TEXT_PRIMARY};
+}
+
+QTreeView#slideList QHeaderView::section {
+    background-color: {WHITE};
+    color: {TEXT_MUTED};
+    border: none;
+    border-bottom: 1px solid {BORDER_LIGHT};
+    padding: 6px 8px;
+    font-size: 12px;
+}
+
+QSplitter::handle {
+    background: transparent;
+}
 )";
 
 using C = ZelvorColors;
 
 // Every palette name the template may mention, with its value.
-constexpr std::array<std::pair<const char*, const char*>, 16> PALETTE{{
+constexpr std::array<std::pair<const char*, const char*>, 17> PALETTE{{
     {"ZELVOR_BLUE", C::ZELVOR_BLUE},
     {"ZELVOR_BLUE_HOVER", C::ZELVOR_BLUE_HOVER},
     {"ZELVOR_BLUE_PRESSED", C::ZELVOR_BLUE_PRESSED},
@@ -289,6 +415,7 @@ constexpr std::array<std::pair<const char*, const char*>, 16> PALETTE{{
     {"TEXT_SECONDARY", C::TEXT_SECONDARY},
     {"TEXT_MUTED", C::TEXT_MUTED},
     {"TEXT_DISABLED", C::TEXT_DISABLED},
+    {"AMBER", C::AMBER},
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@ struct ZelvorColors {
     static constexpr const char* TEXT_SECONDARY = "#333333";
     static constexpr const char* TEXT_MUTED = "#666666";
     static constexpr const char* TEXT_DISABLED = "#888888";
+    static constexpr const char* AMBER = "#f59e0b";  // warnings: done, but not as hoped
 };
 
 }  // namespace notes_export

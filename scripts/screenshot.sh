@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Takes the README's pictures of the window: starts the real notes_export
 # under a virtual X server (Xvfb), drives it with xdotool the way a user
-# would (Browse, the file dialogs, Export, dragging a deck from another
-# window), and captures the window with ImageMagick's import into docs/.
+# would (Browse, the file dialogs, Export, the notes preview, dragging a deck
+# from another window), and captures the window with ImageMagick's import
+# into docs/. Last it starts the window again under a dark GTK desktop theme
+# (Qt's gtk3 platform theme with Adwaita:dark), which must not recolour it.
 #   scripts/screenshot.sh            build in build/ (BUILD_DIR overrides)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +14,7 @@ build=${BUILD_DIR:-build}
 
 # Tools: the build's own, plus the virtual display and the X utilities.
 scripts/setup.sh
-tools=(xvfb xdotool imagemagick x11-utils)
+tools=(xvfb xdotool imagemagick x11-utils qt6-gtk-platformtheme)
 missing=()
 for p in "${tools[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
@@ -26,7 +28,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel 2 --target notes_export drag_source
+cmake --build "$build" --parallel 2 --target notes_export drag_source screenshot_decks
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -51,6 +53,11 @@ long_deck="$work/Q3 2025 All-Hands Meeting with Hiring Plan, Budget and Product 
 locked="$work/Board pack.pptx"
 cp "$deck" "$long_deck"
 cp "$deck" "$locked"
+# A deck of narration for the preview (a hidden slide, slides without notes),
+# and one without a word of notes for the warning banner.
+"$repo/$build/tests/export/screenshot_decks" "$work"
+story="$work/Product launch.pptx"
+silent="$work/Team offsite.pptx"
 
 # The first free display number.
 display=
@@ -99,9 +106,10 @@ wait_for_log() {  # wait_for_log TEXT: until the program's standard output holds
 }
 
 # Positions in the window, fixed by its layout while no banner shows: the
-# Browse button at the right end of the header, the export button across the
-# card. A wrong position shows as a dialog that never opens.
+# Browse button at the right end of the header, Preview beside it, the export
+# button across the card. A wrong position shows as a dialog that never opens.
 browse_at=(514 38)
+preview_at=(400 38)
 export_at=(300 350)
 radio_at=(68 243)  # the Plain Text indicator
 
@@ -126,23 +134,55 @@ release_drag() {  # release_drag: drops what drag_over_window holds, then closes
 
 shot window-idle
 
-# The real deck, through Browse, exported as a Word document.
+# The real deck, through Browse, exported as a Word document: the banner
+# counts every slide written, and focus waits on its Open button.
 click "${browse_at[@]}"
 answer_dialog "Select PowerPoint File" "$deck"
+wait_for_log "Extracted notes from"
 shot window-deck
 click "${export_at[@]}"
 answer_dialog "Export Notes" "$work/Quarterly review_notes.docx"
 for _ in $(seq 100); do [[ -s "$work/Quarterly review_notes.docx" ]] && break; sleep 0.1; done
 wait_for_log "[notes_write]"
+# Without a window manager nothing gives the window back the keyboard after
+# the dialog; a desktop would, showing where focus went.
+xdotool windowfocus --sync "$window"
 shot window-success
+
+# The notes before the export: a deck of narration in the preview, the second
+# slide chosen with the arrow key.
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$story"
+sleep 0.5
+click "${preview_at[@]}"
+preview=$(timeout 20 xdotool search --sync --name 'Notes Preview$' | head -1)
+xdotool windowsize --sync "$preview" 760 520
+sleep 0.3
+xdotool windowfocus --sync "$preview" key Down
+sleep 0.5
+import -window "$preview" docs/window-preview.png
+echo docs/window-preview.png
+xdotool windowfocus --sync "$preview" key Escape
+sleep 0.3
+xdotool windowfocus --sync "$window"
+
+# A deck without a word of notes, exported: written, but no green tick.
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$silent"
+sleep 0.5
+click "${export_at[@]}"
+answer_dialog "Export Notes" "$work/Team offsite_notes.docx"
+for _ in $(seq 100); do [[ -s "$work/Team offsite_notes.docx" ]] && break; sleep 0.1; done
+xdotool windowfocus --sync "$window"
+shot window-warning
 
 # A file that only pretends to be a deck, dragged in from another window: the
 # highlight, then the header's "Could not read this file" with the reader's
-# reason in the status bar, and the export button disabled.
+# reason in the banner and the status bar, and the export button disabled.
 drag_over_window "$broken"
 shot window-drop
 release_drag
-wait_for_log "get_slide_count failed"
+wait_for_log "extract_notes failed"
 xdotool mousemove 1100 700
 shot window-unreadable
 
@@ -151,6 +191,7 @@ shot window-unreadable
 # the minimum size.
 click "${browse_at[@]}"
 answer_dialog "Select PowerPoint File" "$locked"
+sleep 0.5
 { printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1'; head -c 504 /dev/zero; } >"$locked"
 click "${export_at[@]}"
 answer_dialog "Export Notes" "$work/Board pack_notes.docx"
@@ -170,7 +211,19 @@ xdotool windowsize --sync "$window" 600 560
 # Markdown.
 click "${browse_at[@]}"
 answer_dialog "Select PowerPoint File" "$long_deck"
+sleep 0.5
 shot window-long-name
 click "${radio_at[@]}"
 xdotool key Down
 shot window-focus
+
+# The same window under a dark desktop theme keeps its own colours: the
+# unselected format indicators stay light rings, not dark discs.
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
+  "$repo/$build/notes_export/notes_export" "$story" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name 'Podiary Notes Export' | head -1)
+wait_for_log "Extracted notes from"
+shot window-dark-desktop

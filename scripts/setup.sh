@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Installs what the build and the tests need on Debian/Ubuntu, and only what is
 # missing. On other systems it prints what to install and stops.
-#   scripts/setup.sh            build tools, Qt 6, libzip, pugixml, libdeflate,
-#                               help2man (the manual pages)
+#   scripts/setup.sh            build tools, Qt 6 with its translation tools
+#                               (lrelease, lupdate) and its own translations,
+#                               libzip, pugixml, libdeflate, help2man (the
+#                               manual pages)
 #   scripts/setup.sh --tests    also LibreOffice Writer and pdftotext, which the
 #                               tests use to read produced documents back, and
 #                               the desktop entry, AppStream and Debian package
@@ -16,8 +18,8 @@
 #                               Qt from Debian's source
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev libdeflate-dev
-          help2man)
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libzip-dev
+          libpugixml-dev zlib1g-dev libdeflate-dev help2man)
 for arg in "$@"; do
   case "$arg" in
     --tests) packages+=(libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev
@@ -34,10 +36,11 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   cat >&2 <<'MSG'
 This set-up script knows Debian and Ubuntu only. Install by hand:
   a C++20 compiler, CMake 3.22 or newer, pkg-config,
-  Qt 6 (Core, Gui, Widgets, Test), libzip, pugixml, libdeflate and zlib development files,
+  Qt 6 (Core, Gui, Widgets, Test) with its translation tools (lrelease, lupdate),
+  libzip, pugixml, libdeflate and zlib development files,
   and help2man if you want the manual pages
   (Homebrew: brew install cmake pkg-config qt libzip pugixml libdeflate;
-   vcpkg: vcpkg install qtbase libzip pugixml libdeflate zlib)
+   vcpkg: vcpkg install qtbase qttools libzip pugixml libdeflate zlib)
 then build with: cmake -S . -B build && cmake --build build
 MSG
   exit 1

@@ -7,6 +7,7 @@
 #include "deck_hero_section.h"
 #include "export_panel.h"
 #include "main_window.h"
+#include "ole_file.h"
 #include "std_capture.h"
 #include "test_decks.h"
 #include "window_fixture.h"
@@ -81,6 +82,8 @@ private slots:
 
     void lookup_data();
     void lookup();
+    void dropped_file_says_what_browse_says_data();
+    void dropped_file_says_what_browse_says();
     void drop_on_a_child_reaches_the_window();
     void move_proposal_answered_with_copy();
     void leave_always_resets();
@@ -121,6 +124,8 @@ private:
     {
         QDropEvent event(QPointF(20, 20), ALL_ACTIONS, data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(target ? target : window.get(), &event);
+        // An accepted drop loads the file: its reading is shown once done.
+        if (event.isAccepted()) wait_for_reading();
         return {event.isAccepted(), event.dropAction()};
     }
     // Qt passes moves and the drop only to a window that accepted the drag's
@@ -160,45 +165,45 @@ void TestDrop::lookup_data()
 {
     // Entries are file names in the test folder ("dir:" makes a folder, "gone:"
     // a name that does not exist, "bytes:" a name of those Latin-1 bytes, not
-    // UTF-8), or URLs when they contain "://". A refused drag that carries a
-    // local file names it in the status bar.
+    // UTF-8), or URLs when they contain "://". A deck is loaded before any
+    // other file; a file of another kind is loaded too, so the reader can say
+    // what it is, as it does for Browse.
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<int>("found");  // index of the entry that is loaded, -1 for none
-    QTest::addColumn<QString>("refused");  // status after a refused enter and drop
-    const QString ready = QStringLiteral("Ready");
-    QTest::newRow("one deck") << QStringList{"talk.pptx"} << 0 << "";
-    QTest::newRow("upper case") << QStringList{"TALK.PPTX"} << 0 << "";
-    QTest::newRow("mixed case") << QStringList{"Talk.PpTx"} << 0 << "";
-    QTest::newRow("text file, then deck") << QStringList{"notes.txt", "talk.pptx"} << 1 << "";
-    QTest::newRow("two decks: the first") << QStringList{"b.pptx", "a.pptx"} << 0 << "";
-    QTest::newRow("macro-enabled pptm") << QStringList{"macro.pptm"} << 0 << "";
-    QTest::newRow("slide show ppsx") << QStringList{"show.PPSX"} << 0 << "";
-    QTest::newRow("macro slide show ppsm") << QStringList{"show.ppsm"} << 0 << "";
-    QTest::newRow("template potx") << QStringList{"template.potx"} << 0 << "";
-    QTest::newRow("macro template potm") << QStringList{"template.potm"} << 0 << "";
-    QTest::newRow("ppt") << QStringList{"old.ppt"} << -1 << "Not a PowerPoint deck: old.ppt";
-    QTest::newRow("pptx inside the name") << QStringList{"talk.pptx.bak"} << -1
-                                          << "Not a PowerPoint deck: talk.pptx.bak";
-    QTest::newRow("directory named x.pptx") << QStringList{"dir:x.pptx"} << -1 << ready;
-    QTest::newRow("missing file") << QStringList{"gone:missing.pptx"} << -1 << ready;
-    QTest::newRow("missing, then deck") << QStringList{"gone:missing.pptx", "dir:x.pptx", "real.pptx"} << 2 << "";
+    QTest::addColumn<int>("found");       // index of the entry that is loaded, -1 for none
+    QTest::addColumn<QString>("hint");    // status while the drag hovers
+    const QString deck_hint = QStringLiteral("Drop to load this deck");
+    QTest::newRow("one deck") << QStringList{"talk.pptx"} << 0 << deck_hint;
+    QTest::newRow("upper case") << QStringList{"TALK.PPTX"} << 0 << deck_hint;
+    QTest::newRow("mixed case") << QStringList{"Talk.PpTx"} << 0 << deck_hint;
+    QTest::newRow("text file, then deck") << QStringList{"notes.txt", "talk.pptx"} << 1 << deck_hint;
+    QTest::newRow("two decks: the first") << QStringList{"b.pptx", "a.pptx"} << 0 << deck_hint;
+    QTest::newRow("macro-enabled pptm") << QStringList{"macro.pptm"} << 0 << deck_hint;
+    QTest::newRow("slide show ppsx") << QStringList{"show.PPSX"} << 0 << deck_hint;
+    QTest::newRow("macro slide show ppsm") << QStringList{"show.ppsm"} << 0 << deck_hint;
+    QTest::newRow("template potx") << QStringList{"template.potx"} << 0 << deck_hint;
+    QTest::newRow("macro template potm") << QStringList{"template.potm"} << 0 << deck_hint;
+    QTest::newRow("ppt") << QStringList{"old.ppt"} << 0 << "Drop to read old.ppt";
+    QTest::newRow("pptx inside the name") << QStringList{"talk.pptx.bak"} << 0 << "Drop to read talk.pptx.bak";
+    QTest::newRow("directory named x.pptx") << QStringList{"dir:x.pptx"} << -1 << "";
+    QTest::newRow("missing file") << QStringList{"gone:missing.pptx"} << -1 << "";
+    QTest::newRow("missing, then deck") << QStringList{"gone:missing.pptx", "dir:x.pptx", "real.pptx"} << 2 << deck_hint;
     QTest::newRow("remote only") << QStringList{"https://example.org/talk.pptx", "ftp://example.org/a.pptx"} << -1
-                                 << ready;
-    QTest::newRow("remote, then deck") << QStringList{"https://example.org/talk.pptx", "talk.pptx"} << 1 << "";
-    QTest::newRow("no urls, plain text") << QStringList{"text:/tmp/talk.pptx"} << -1 << ready;
-    QTest::newRow("empty url list") << QStringList{} << -1 << ready;
+                                 << "";
+    QTest::newRow("remote, then deck") << QStringList{"https://example.org/talk.pptx", "talk.pptx"} << 1 << deck_hint;
+    QTest::newRow("no urls, plain text") << QStringList{"text:/tmp/talk.pptx"} << -1 << "";
+    QTest::newRow("empty url list") << QStringList{} << -1 << "";
     // As older file systems and USB sticks name files: a file manager sends the
     // bytes percent-encoded, and the name shows with a replacement character.
-    QTest::newRow("deck name not UTF-8") << QStringList{QStringLiteral("bytes:Caf\u00e9 talk.pptx")} << 0 << "";
-    QTest::newRow("other file name not UTF-8") << QStringList{QStringLiteral("bytes:caf\u00e9.txt")} << -1
-                                               << "Not a PowerPoint deck: caf\uFFFD.txt";
+    QTest::newRow("deck name not UTF-8") << QStringList{QStringLiteral("bytes:Caf\u00e9 talk.pptx")} << 0 << deck_hint;
+    QTest::newRow("other file name not UTF-8") << QStringList{QStringLiteral("bytes:caf\u00e9.txt")} << 0
+                                               << "Drop to read caf\uFFFD.txt";
 }
 
 void TestDrop::lookup()
 {
     QFETCH(QStringList, entries);
     QFETCH(int, found);
-    QFETCH(QString, refused);
+    QFETCH(QString, hint);
     QList<QUrl> list;
     QStringList paths;
     test_support::ByteNamedPaths made;
@@ -246,17 +251,22 @@ void TestDrop::lookup()
         paths.append(path);
     }
     if (!list.isEmpty() || entries.isEmpty()) data->setUrls(list);
+    const bool is_deck = hint == QLatin1String("Drop to load this deck");
 
     QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
     const Outcome enter = send_enter(data.get());
     QCOMPARE(enter.accepted, found >= 0);
     QCOMPARE(drop_active(), found >= 0 ? QStringLiteral("true") : QStringLiteral("false"));
-    QCOMPARE(status(), found >= 0 ? QStringLiteral("Drop to load this deck") : refused);
+    QCOMPARE(status(), found >= 0 ? hint : QStringLiteral("Ready"));
     if (found < 0) hover_with_a_deck();
     const Outcome move = send_move(data.get());
     QCOMPARE(move.accepted, found >= 0);
 
-    const Outcome drop = send_drop(data.get());
+    Outcome drop;
+    capture_std_streams([&] {
+        drop = send_drop(data.get());
+        wait_for_reading();
+    });
     QCOMPARE(drop.accepted, found >= 0);
     QCOMPARE(drop_active(), QStringLiteral("false"));
     if (found >= 0) {
@@ -269,15 +279,74 @@ void TestDrop::lookup()
         QCOMPARE(selected.at(0).at(0).toString(), path);
         const QString shown = notes_write::readable_file_name(QFileInfo(path).fileName());
         QCOMPARE(window->hero->deck_name->text(), shown);
-        QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("2 slides"));
-        QCOMPARE(status(), QStringLiteral("Loaded %1").arg(shown));
-        QVERIFY(window->export_panel->export_btn->isEnabled());
+        QCOMPARE(window->hero->deck_subtitle->text(), is_deck ? QStringLiteral("2 slides \u00b7 1 with notes \u00b7 under 1 min")
+                                                              : QStringLiteral("Could not read this file"));
+        QCOMPARE(window->export_panel->export_btn->isEnabled(), is_deck);
+        if (is_deck) {
+            QCOMPARE(status(), QStringLiteral("Loaded %1").arg(shown));
+        } else {
+            // The reader's reason, in the banner as for Browse.
+            QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+            QVERIFY2(status().contains(shown), qPrintable(status()));
+        }
     } else {
         QCOMPARE(window->get_deck_path(), QString());
         QCOMPARE(selected.size(), 0);
-        QCOMPARE(status(), refused);
+        QCOMPARE(status(), QStringLiteral("Ready"));
         QVERIFY(!window->export_panel->export_btn->isEnabled());
     }
+}
+
+void TestDrop::dropped_file_says_what_browse_says_data()
+{
+    // Files that are no .pptx deck, each named for what it is.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("names");  // a word the reason must hold
+    QTest::newRow("old .ppt") << "old.ppt" << ole::ole_file({{QStringLiteral("PowerPoint Document")}}) << ".ppt";
+    QTest::newRow("password-protected") << "locked.pptx"
+                                        << ole::ole_file({{QStringLiteral("EncryptionInfo")},
+                                                          {QStringLiteral("EncryptedPackage")}})
+                                        << "password";
+    QTest::newRow("PDF") << "handout.pdf" << QByteArray("%PDF-1.7\n%\xe2\xe3\xcf\xd3\n") << "PDF";
+}
+
+void TestDrop::dropped_file_says_what_browse_says()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, names);
+    const QString path = dir->filePath(name);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    capture_std_streams([&] {
+        dialogs->open_answers = {path};
+        window->hero->browse_btn->click();
+        wait_for_reading();
+    });
+    const QString browsed = window->export_panel->result_text->text();
+    const QString browsed_status = status();
+    QVERIFY2(browsed.contains(names, Qt::CaseInsensitive), qPrintable(browsed));
+    window->hero->load(QString());
+    wait_for_reading();
+    QVERIFY(window->export_panel->result_frame->isHidden());
+
+    const auto data = urls({QUrl::fromLocalFile(path)});
+    QVERIFY(send_enter(data.get()).accepted);
+    capture_std_streams([&] {
+        QVERIFY(send_drop(data.get()).accepted);
+        wait_for_reading();
+    });
+
+    // The same words, shown the same way.
+    QCOMPARE(window->export_panel->result_text->text(), browsed);
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    QCOMPARE(status(), browsed_status);
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Could not read this file"));
+    QVERIFY(!window->export_panel->export_btn->isEnabled());
 }
 
 void TestDrop::drop_on_a_child_reaches_the_window()
@@ -290,10 +359,12 @@ void TestDrop::drop_on_a_child_reaches_the_window()
                           window->findChild<QLabel*>(QStringLiteral("footerSuite"))};
     for (QWidget* target : targets) {
         QVERIFY(target != nullptr);
-        window->hero->set_file(QString());
+        window->hero->load(QString());
+        wait_for_reading();
         QVERIFY(send_enter(data.get(), target).accepted);
         QCOMPARE(drop_active(), QStringLiteral("true"));
         QVERIFY(send_drop(data.get(), target).accepted);
+        wait_for_reading();
         QCOMPARE(window->get_deck_path(), path);
     }
 }
@@ -329,7 +400,7 @@ void TestDrop::leave_always_resets()
     send_leave();
     QCOMPARE(drop_active(), QStringLiteral("false"));
     QCOMPARE(status(), QStringLiteral("Ready"));
-    window->set_ready(QStringLiteral("Exported 1 slide(s) with notes"));
+    window->set_ready(QStringLiteral("Exported 1 slide, 1 with notes"));
 }
 
 void TestDrop::refused_drop_says_ready()
@@ -367,8 +438,8 @@ void TestDrop::dropping_the_loaded_deck_again()
     const auto data = urls({QUrl::fromLocalFile(path)});
     send_enter(data.get());
     send_drop(data.get());
-    window->export_panel->show_result(QStringLiteral("Exported 1 of 2 slides to talk_notes.docx"));
-    window->statusBar()->showMessage(QStringLiteral("Exported 1 slide(s) with notes"));
+    window->export_panel->show_result(QStringLiteral("Exported 2 slides to talk_notes.docx (1 with notes)"));
+    window->statusBar()->showMessage(QStringLiteral("Exported 2 slides, 1 with notes"));
     // The file now has three slides: the count is read anew.
     test_decks::write_deck(path, {test_decks::slide(QStringLiteral("A"), QString()),
                                   test_decks::slide(QStringLiteral("B"), QString()),
@@ -379,7 +450,7 @@ void TestDrop::dropping_the_loaded_deck_again()
     QVERIFY(send_drop(data.get()).accepted);
 
     QCOMPARE(selected.size(), 1);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides \u00b7 0 with notes \u00b7 under 1 min"));
     QVERIFY(window->export_panel->result_frame->isHidden());
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("idle")));
     QCOMPARE(status(), QStringLiteral("Loaded talk.pptx"));
@@ -399,7 +470,7 @@ void TestDrop::unreadable_deck_loads_but_cannot_export()
     const Captured io = capture_std_streams([&] { drop = send_drop(data.get()); });
     QVERIFY(drop.accepted);
     QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Could not read this file"));
-    QVERIFY(io.out.startsWith("[notes_export] get_slide_count failed for " + path.toUtf8() + ": "));
+    QVERIFY(io.out.contains("[notes_export] extract_notes failed for " + path.toUtf8() + ": "));
     QVERIFY(!window->export_panel->export_btn->isEnabled());
     // The reader's reason, naming the file, not its folder.
     QVERIFY2(status().startsWith(QStringLiteral("'broken.pptx' ")), qPrintable(status()));
@@ -430,7 +501,7 @@ void TestDrop::busy_refuses_without_looking()
     QCOMPARE(drop_active(), QStringLiteral("false"));
     QCOMPARE(status(), QStringLiteral("Ready"));
 
-    window->set_ready(QStringLiteral("Exported 1 slide(s) with notes"));
+    window->set_ready(QStringLiteral("Exported 1 slide, 1 with notes"));
     QVERIFY(send_enter(data.get()).accepted);
     QCOMPARE(status(), QStringLiteral("Drop to load this deck"));
 }
@@ -439,8 +510,8 @@ void TestDrop::drop_arriving_during_an_export()
 {
     const QString path = file(QStringLiteral("talk.pptx"));
     const QString other = file(QStringLiteral("other.pptx"));
-    window->hero->set_file(path);
-    emit window->hero->fileSelected(path);
+    window->load_deck(path);
+    wait_for_reading();
     const auto data = urls({QUrl::fromLocalFile(other)});
     Outcome move;
     Outcome drop;
@@ -468,8 +539,8 @@ void TestDrop::drop_arriving_during_an_export()
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(drop_active(), QStringLiteral("false"));
     // The export went on and its own messages replaced "Ready".
-    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes"));
-    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 of 2 slides to out.txt"));
+    QCOMPARE(status(), QStringLiteral("Exported 2 slides, 1 with notes"));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 2 slides to out.txt (1 with notes)"));
 }
 
 void TestDrop::child_drop_targets_released()

@@ -7,6 +7,7 @@
 #include "export_panel.h"
 #include "footer_widget.h"
 #include "main_window.h"
+#include "std_capture.h"
 #include "stylesheet.h"
 #include "test_decks.h"
 #include "window_fixture.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QPalette>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -24,6 +26,9 @@
 #include <memory>
 
 using notes_export::PodiaryNotesExportWindow;
+
+using test_support::capture_std_streams;
+using test_support::Captured;
 
 namespace {
 
@@ -75,6 +80,9 @@ private slots:
     void focus_is_visible_data();
     void focus_is_visible();
     void busy_browse_button_looks_disabled();
+    void banner_buttons_follow_state();
+    void own_look_under_a_dark_desktop_data();
+    void own_look_under_a_dark_desktop();
     void banner_icon_on_first_line();
 
 };
@@ -118,7 +126,6 @@ void TestLook::disabled_export_button()
     QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0xb0, 0xb0, 0xb0));
     QCOMPARE(strongest_ink(image, r.adjusted(12, 4, -12, -4), QColor(0xb0, 0xb0, 0xb0)), QColor(Qt::white));
 
-    window->hero->set_file(QStringLiteral("x"));
     window->export_panel->set_deck_loaded(true);
     image = grab_window();
     QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0x2e, 0xcc, 0x71));
@@ -171,10 +178,17 @@ void TestLook::banner_colours_follow_state()
                        QColor(0x16, 0x65, 0x34)};
     const Look error{"error", QColor(0xfe, 0xf2, 0xf2), QColor(0xfe, 0xca, 0xca), QColor(0xef, 0x44, 0x44),
                      QColor(0x99, 0x1b, 0x1b)};
-    // Success, failure, and success again: each change must repaint every part.
-    for (const Look& look : {success, error, success}) {
-        const bool is_error = QLatin1String(look.state) == QLatin1String("error");
-        panel->show_result(QStringLiteral("Exported 3 of 5 slides to talk_notes.docx"), is_error);
+    const Look warning{"warning", QColor(0xff, 0xfb, 0xeb), QColor(0xfc, 0xd3, 0x4d), QColor(0xf5, 0x9e, 0x0b),
+                       QColor(0x92, 0x40, 0x0e)};
+    // Each change must repaint every part.
+    for (const Look& look : {success, error, warning, success, warning, error}) {
+        const QLatin1String state(look.state);
+        if (state == QLatin1String("warning")) {
+            panel->show_warning(QStringLiteral("Exported 3 slides to talk_notes.docx, but none has speaker notes"));
+        } else {
+            panel->show_result(QStringLiteral("Exported 5 slides to talk_notes.docx (3 with notes)"),
+                               state == QLatin1String("error"));
+        }
         const QImage image = grab_window();
         const QRect frame = in_window(panel->result_frame);
         QCOMPARE(pixel_at(image, QPoint(frame.right() - 6, frame.center().y())), look.ground);
@@ -279,10 +293,10 @@ void TestLook::accessible_names()
              QStringLiteral("Browse..."));
 
     QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(panel->result_icon);
-    panel->show_result(QStringLiteral("Exported 1 of 1 slides to a.md"));
+    panel->show_result(QStringLiteral("Exported 1 slide to a.md (1 with notes)"));
     QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Succeeded"));
     QCOMPARE(QAccessible::queryAccessibleInterface(panel->result_text)->text(QAccessible::Name),
-             QStringLiteral("Exported 1 of 1 slides to a.md"));
+             QStringLiteral("Exported 1 slide to a.md (1 with notes)"));
     panel->show_result(QStringLiteral("Export failed: disk full"), true);
     QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Failed"));
     panel->reset_result();
@@ -310,8 +324,7 @@ void TestLook::focus_is_visible()
     // A deck and a finished export, so every control is there and enabled.
     const QString deck = dir->filePath(QStringLiteral("talk.pptx"));
     test_decks::write_deck(deck, {test_decks::slide(QStringLiteral("T"), QStringLiteral("N"))});
-    dialogs->open_answers = {deck};
-    window->hero->browse_btn->click();
+    browse(deck);
     dialogs->save_answers = {dir->filePath(QStringLiteral("out.txt"))};
     window->export_panel->format_options.at(1).first->click();
     window->export_panel->export_btn->click();
@@ -411,6 +424,84 @@ void TestLook::banner_icon_on_first_line()
     QVERIFY2(icon_middle >= text.first() && icon_middle <= first_line_end,
              qPrintable(QStringLiteral("icon %1..%2, first line %3..%4")
                             .arg(icon.first()).arg(icon.last()).arg(text.first()).arg(first_line_end)));
+}
+
+void TestLook::banner_buttons_follow_state()
+{
+    auto* panel = window->export_panel;
+    // A script without notes: the warning look, the buttons in its amber.
+    browse(deck(QStringLiteral("silent.pptx"), slides_with_notes({QString(), QString()})));
+    capture_std_streams([&] { export_to(QStringLiteral("silent.md"), 2); });
+    QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("warning")));
+    const auto border_of = [&](QPushButton* button) {
+        const QRect r = in_window(button);
+        return grab_window().pixelColor(r.center().x(), r.top());
+    };
+    window->setFocus();  // no focus ring on the buttons
+    QCOMPARE(border_of(panel->open_btn), QColor(0xfc, 0xd3, 0x4d));
+    QCOMPARE(border_of(panel->folder_btn), QColor(0xfc, 0xd3, 0x4d));
+
+    // Then a deck with notes: the success look, the buttons green again.
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    capture_std_streams([&] { export_to(QStringLiteral("talk.md"), 2); });
+    QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+    window->setFocus();
+    QCOMPARE(border_of(panel->open_btn), QColor(0x86, 0xef, 0xac));
+    QCOMPARE(border_of(panel->folder_btn), QColor(0x86, 0xef, 0xac));
+}
+
+void TestLook::own_look_under_a_dark_desktop_data()
+{
+    // The format row whose indicator is looked at: unselected or selected.
+    QTest::addColumn<int>("row");
+    QTest::newRow("unselected indicator") << 1;
+    QTest::newRow("selected indicator") << 0;
+}
+
+void TestLook::own_look_under_a_dark_desktop()
+{
+    QFETCH(int, row);
+    // What a dark desktop theme hands Qt before the window is built.
+    close_window();
+    QPalette dark;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(0x24, 0x24, 0x24));
+        dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(group, QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Button, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    }
+    QApplication::setPalette(dark);
+    open_window();
+    settle();
+
+    QRadioButton* radio = window->export_panel->format_options.at(row).first;
+    QCOMPARE(radio->isChecked(), row == 0);
+    const QImage image = grab_window();
+    const QRect r = in_window(radio);
+    // The indicator's own pixels: inside the radio's focus-ring border, the
+    // darkest and the lightest found there.
+    QColor darkest(Qt::white);
+    QColor lightest(Qt::black);
+    int blue = 0;
+    for (int y = r.top() + 3; y <= r.bottom() - 3; ++y) {
+        for (int x = r.left() + 3; x <= r.right() - 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness()) darkest = c;
+            if (c.lightness() > lightest.lightness()) lightest = c;
+            if (std::abs(c.red() - 0x4a) + std::abs(c.green() - 0x9e) + std::abs(c.blue() - 0xff) < 30) ++blue;
+        }
+    }
+    // No dark disc that reads as chosen: a white ground in a grey or blue ring.
+    QVERIFY2(darkest.lightness() > 120, qPrintable(darkest.name()));
+    QCOMPARE(lightest, QColor(Qt::white));
+    // Only the chosen one carries the palette's blue.
+    QCOMPARE(blue > 10, row == 0);
+    // What the sheet leaves to the palette is the window's too.
+    QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestLook)

@@ -6,6 +6,7 @@
 #include "export_panel.h"
 #include "main_window.h"
 #include "ole_file.h"
+#include "preview_window.h"
 #include "raw_zip.h"
 #include "byte_names.h"
 #include "run_program.h"
@@ -18,7 +19,6 @@
 #include <notes_extract.h>
 
 #include <QButtonGroup>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -70,15 +71,6 @@ QByteArray read_file(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Records the URLs QDesktopServices was asked to open, instead of opening them.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 // What a probe saw of the window at one event pump of an export.
 struct Seen {
     QString status;
@@ -104,7 +96,7 @@ private slots:
     void load_deck();
     void cancelled_open_changes_nothing();
     void same_deck_again_reads_again();
-    void set_file_paths();
+    void load_paths();
     void drop_highlight_property();
 
     void format_options_data();
@@ -125,27 +117,36 @@ private slots:
     void written_content_data();
     void written_content();
 
-    void missing_deck_data();
     void missing_deck();
+    void deck_gone_since_loading_data();
+    void deck_gone_since_loading();
     void failed_export_data();
     void failed_export();
     void export_again_after_failure();
     void browse_after_export_replaces_status();
 
+    void busy_state_inside_export_data();
     void busy_state_inside_export();
 
     void open_dialog_starts_where_the_user_works();
     void long_deck_name_is_elided();
+    void window_fits_its_content();
     void banner_is_never_cut_data();
     void banner_is_never_cut();
     void keyboard_data();
     void keyboard();
+    void open_and_show_in_folder_data();
     void open_and_show_in_folder();
+    void focus_after_export_data();
+    void focus_after_export();
+    void save_dialog_remembers_the_folder();
     void unreadable_notes_are_counted();
     void deck_named_by_bytes_data();
     void deck_named_by_bytes();
     void deck_from_the_command_line_data();
     void deck_from_the_command_line();
+    void help_and_version_data();
+    void help_and_version();
 
 private:
     // A password-protected deck: an OLE compound file holding the encrypted package.
@@ -195,6 +196,11 @@ void TestWindow::start_up()
     QVERIFY(hero->browse_btn->isEnabled());
     QCOMPARE(hero->browse_btn->minimumWidth(), 110);
     QCOMPARE(hero->browse_btn->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(hero->preview_btn->text(), QStringLiteral("Preview..."));
+    QVERIFY(!hero->preview_btn->isEnabled());
+    // Beside Browse, in the header's row.
+    QVERIFY(hero->preview_btn->geometry().right() < hero->browse_btn->geometry().left());
+    QCOMPARE(hero->preview_btn->geometry().center().y(), hero->browse_btn->geometry().center().y());
     QVERIFY(hero->findChild<QFrame*>(QStringLiteral("heroDivider")) != nullptr);
     QCOMPARE(window->get_deck_path(), QString());
 
@@ -222,9 +228,9 @@ void TestWindow::load_deck_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("subtitle");
-    QTest::newRow("no slides") << "empty" << "0 slides";
-    QTest::newRow("one slide") << "one" << "1 slide";
-    QTest::newRow("twelve slides") << "twelve" << "12 slides";
+    QTest::newRow("no slides") << "empty" << "0 slides \u00b7 0 with notes \u00b7 under 1 min";
+    QTest::newRow("one slide") << "one" << "1 slide \u00b7 1 with notes \u00b7 under 1 min";
+    QTest::newRow("twelve slides") << "twelve" << "12 slides \u00b7 0 with notes \u00b7 under 1 min";
     QTest::newRow("text file named .pptx") << "garbage" << "Could not read this file";
     QTest::newRow("password-protected deck") << "ole" << "Could not read this file";
 }
@@ -266,6 +272,8 @@ void TestWindow::load_deck()
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.at(0).at(0).toString(), path);
+    QCOMPARE(window->windowTitle(), QFileInfo(path).fileName() + QStringLiteral(" \u2014 Podiary Notes Export"));
+    QCOMPARE(window->hero->preview_btn->isEnabled(), readable);
     // A readable deck clears the banner; an unreadable one puts its reason there.
     QCOMPARE(window->export_panel->result_frame->isHidden(), readable);
     // An unreadable deck cannot be exported: it would only fail the same way
@@ -275,12 +283,12 @@ void TestWindow::load_deck()
     if (readable) {
         QCOMPARE(status(), QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName()));
         QCOMPARE(window->hero->deck_subtitle->toolTip(), QString());
-        QCOMPARE(io.out, QByteArray());
+        QVERIFY2(!io.out.contains("[notes_export]"), io.out.constData());
         return;
     }
     QString error;
     try {
-        notes_extract::get_slide_count(path);
+        notes_extract::extract_notes(path, [](const QString&) {});
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
@@ -288,8 +296,8 @@ void TestWindow::load_deck()
     // The log keeps the full path; what the person reads names the file only.
     // The test's own platform may add warnings of its own when the banner
     // grows the window; the window logs exactly one line.
-    const QString log_line = QStringLiteral("[notes_export] get_slide_count failed for %1: %2\n").arg(path, error);
-    QVERIFY2(QString::fromUtf8(io.out).startsWith(log_line), io.out.constData());
+    const QString log_line = QStringLiteral("[notes_export] extract_notes failed for %1: %2\n").arg(path, error);
+    QVERIFY2(QString::fromUtf8(io.out).contains(log_line), io.out.constData());
     QCOMPARE(io.out.count("[notes_export]"), 1);
     const QString shown = QString(error).replace(path, QFileInfo(path).fileName());
     QCOMPARE(status(), shown);
@@ -310,16 +318,19 @@ void TestWindow::cancelled_open_changes_nothing()
 {
     const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
     browse(path);
+    const QString subtitle = window->hero->deck_subtitle->text();
     window->export_panel->show_result(QStringLiteral("earlier result"));
     window->statusBar()->showMessage(QStringLiteral("earlier status"));
 
+    QSignalSpy started(window->hero, &DeckHeroSection::readingStarted);
     QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
     browse(QString());
 
+    QCOMPARE(started.size(), 0);
     QCOMPARE(selected.size(), 0);
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(window->hero->deck_name->text(), QStringLiteral("talk.pptx"));
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide"));
+    QCOMPARE(window->hero->deck_subtitle->text(), subtitle);
     QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Change..."));
     QCOMPARE(status(), QStringLiteral("earlier status"));
     QVERIFY(window->export_panel->result_frame->isVisible());
@@ -331,46 +342,56 @@ void TestWindow::same_deck_again_reads_again()
     const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
     QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
     browse(path);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
     window->export_panel->show_result(QStringLiteral("earlier result"));
 
-    // The same file, grown to three slides: the count is read anew.
-    test_decks::write_deck(path, slides_with_notes({QString(), QString(), QString()}));
+    // The same file, grown to three slides: it is read anew.
+    deck(QStringLiteral("talk.pptx"), slides_with_notes({QString(), QString(), QStringLiteral("b")}));
     browse(path);
     QCOMPARE(selected.size(), 2);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides \u00b7 1 with notes \u00b7 under 1 min"));
     QVERIFY(window->export_panel->result_frame->isHidden());
 }
 
-void TestWindow::set_file_paths()
+void TestWindow::load_paths()
 {
     DeckHeroSection* hero = window->hero;
     const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
     QSignalSpy selected(hero, &DeckHeroSection::fileSelected);
 
-    hero->set_file(path);
+    hero->load(path);
+    wait_for_reading();
+    QCOMPARE(hero->get_file(), path);
     QCOMPARE(hero->deck_name->text(), QStringLiteral("talk.pptx"));
     QCOMPARE(hero->browse_btn->text(), QStringLiteral("Change..."));
 
-    hero->set_file(QString());
+    hero->load(QString());
+    wait_for_reading();
     QCOMPARE(hero->get_file(), QString());
     QCOMPARE(hero->deck_name->text(), QStringLiteral("No deck selected"));
     QCOMPARE(hero->deck_subtitle->text(), QLatin1String(DeckHeroSection::EMPTY_SUBTITLE));
     QCOMPARE(hero->browse_btn->text(), QStringLiteral("Browse..."));
+    QVERIFY(!hero->preview_btn->isEnabled());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Podiary Notes Export v1.0.0"));
 
-    hero->set_file(path);
-    QFile::remove(path);
-    hero->set_file(path);
+    // A path that names no file is stored, shown as no deck, and says so.
+    QVERIFY(QFile::remove(path));
+    hero->load(path);
+    wait_for_reading();
     QCOMPARE(hero->get_file(), path);
     QCOMPARE(hero->deck_name->text(), QStringLiteral("No deck selected"));
     QCOMPARE(hero->browse_btn->text(), QStringLiteral("Browse..."));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("PowerPoint file not found: talk.pptx"));
+    QVERIFY(!window->export_panel->export_btn->isEnabled());
 
     // A directory is no deck either.
-    hero->set_file(dir->path());
+    hero->load(dir->path());
+    wait_for_reading();
     QCOMPARE(hero->get_file(), dir->path());
     QCOMPARE(hero->deck_name->text(), QStringLiteral("No deck selected"));
 
-    QCOMPARE(selected.size(), 0);  // set_file never announces a deck itself
+    // Every load announces itself once its reading is shown.
+    QCOMPARE(selected.size(), 4);
 }
 
 void TestWindow::drop_highlight_property()
@@ -521,7 +542,7 @@ void TestWindow::cancelled_save_changes_nothing()
     window->export_panel->format_options.at(1).first->click();
     capture_std_streams([&] { window->export_panel->export_btn->click(); });
     const QString banner = window->export_panel->result_text->text();
-    QVERIFY(banner.startsWith(QStringLiteral("Exported 1 of 1 slides")));
+    QVERIFY(banner.startsWith(QStringLiteral("Exported 1 slide to ")));
 
     window->export_panel->export_btn->click();  // no answer queued: cancelled
 
@@ -529,7 +550,7 @@ void TestWindow::cancelled_save_changes_nothing()
     QVERIFY(window->export_panel->result_frame->isVisible());
     QCOMPARE(window->export_panel->result_text->text(), banner);
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
-    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes"));
+    QCOMPARE(status(), QStringLiteral("Exported 1 slide, 1 with notes"));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(window->export_panel->export_btn->isEnabled());
     QVERIFY(window->hero->browse_btn->isEnabled());
@@ -571,7 +592,7 @@ void TestWindow::appended_extension()
     QVERIFY(QFileInfo(dir->filePath(written)).isFile());
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // the deck and the output
     QCOMPARE(window->export_panel->result_text->text(),
-             QStringLiteral("Exported 1 of 2 slides to %1").arg(written));
+             QStringLiteral("Exported 2 slides to %1 (1 with notes)").arg(written));
     QVERIFY(dialogs->asked_of(QStringLiteral("confirm")).isEmpty());
     // Written in the format the name asked for, which the window now shows chosen.
     const QByteArray start = read_file(dir->filePath(written)).left(16);
@@ -617,7 +638,7 @@ void TestWindow::replace_question_for_completed_name()
     if (replace) {
         QVERIFY(read_file(existing) != QByteArray("keep me"));
         QCOMPARE(window->export_panel->result_text->text(),
-                 QStringLiteral("Exported 1 of 1 slides to summary.txt"));
+                 QStringLiteral("Exported 1 slide to summary.txt (1 with notes)"));
     } else {
         QCOMPARE(read_file(existing), QByteArray("keep me"));
         QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("earlier result"));
@@ -633,17 +654,25 @@ void TestWindow::replace_question_for_completed_name()
 
 void TestWindow::export_counts_data()
 {
+    // The slides' notes; the status bar, the banner and its state afterwards.
     QTest::addColumn<QStringList>("notes");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("banner");
-    QTest::newRow("3 of 5") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString(),
-                                           QStringLiteral("c")}
-                            << "Exported 3 slide(s) with notes" << "Exported 3 of 5 slides to out.md";
-    QTest::newRow("1 of 1 keeps plural") << QStringList{QStringLiteral("only")}
-                                         << "Exported 1 slide(s) with notes"
-                                         << "Exported 1 of 1 slides to out.md";
-    QTest::newRow("no slides") << QStringList() << "Exported 0 slide(s) with notes"
-                               << "Exported 0 of 0 slides to out.md";
+    QTest::addColumn<QString>("state");
+    QTest::newRow("3 of 5 with notes") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString(),
+                                                      QStringLiteral("c")}
+                                       << "Exported 5 slides, 3 with notes" << "Exported 5 slides to out.md (3 with notes)"
+                                       << "success";
+    QTest::newRow("one slide, singular") << QStringList{QStringLiteral("only")} << "Exported 1 slide, 1 with notes"
+                                         << "Exported 1 slide to out.md (1 with notes)" << "success";
+    QTest::newRow("no notes at all") << QStringList{QString(), QString(), QString()}
+                                     << "Exported 3 slides, 0 with notes"
+                                     << "Exported 3 slides to out.md, but none has speaker notes" << "warning";
+    QTest::newRow("one slide without notes") << QStringList{QString()} << "Exported 1 slide, 0 with notes"
+                                             << "Exported 1 slide to out.md, but it has no speaker notes"
+                                             << "warning";
+    QTest::newRow("no slides") << QStringList() << "Exported 0 slides, 0 with notes"
+                               << "Exported 0 slides to out.md, but none has speaker notes" << "warning";
 }
 
 void TestWindow::export_counts()
@@ -651,6 +680,7 @@ void TestWindow::export_counts()
     QFETCH(QStringList, notes);
     QFETCH(QString, status);
     QFETCH(QString, banner);
+    QFETCH(QString, state);
     browse(deck(QStringLiteral("talk.pptx"), slides_with_notes(notes)));
     window->export_panel->format_options.at(2).first->click();
     dialogs->save_answers = {dir->filePath(QStringLiteral("out.md"))};
@@ -658,17 +688,21 @@ void TestWindow::export_counts()
     const Captured io = capture_std_streams([&] { window->export_panel->export_btn->click(); });
 
     QCOMPARE(this->status(), status);
-    QCOMPARE(window->export_panel->result_icon->text(), QStringLiteral("\u2713"));
+    // A script without a word to read is no success: no green tick.
+    QCOMPARE(window->export_panel->result_icon->text(),
+             state == QLatin1String("success") ? QStringLiteral("\u2713") : QStringLiteral("!"));
     QCOMPARE(window->export_panel->result_text->text(), banner);
-    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(state));
     QVERIFY(window->export_panel->result_frame->isVisible());
+    // The file is there either way, so it can be opened.
+    QVERIFY(window->export_panel->open_btn->isVisible());
     QVERIFY(window->export_panel->export_btn->isEnabled());
     QVERIFY(window->hero->browse_btn->isEnabled());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    // Extraction's and the writer's progress go to standard output; nothing
-    // goes to standard error on success.
-    QVERIFY(io.out.contains("[notes_extract]"));
+    // The writer's progress goes to standard output; the deck was read when it
+    // was loaded and is not read again; nothing goes to standard error.
     QVERIFY(io.out.contains("[notes_write]"));
+    QVERIFY(!io.out.contains("[notes_extract]"));
     QVERIFY(!io.out.contains("[notes_export]"));
     QCOMPARE(io.err, QByteArray());
 }
@@ -697,7 +731,7 @@ void TestWindow::written_content()
     capture_std_streams([&] { window->export_panel->export_btn->click(); });
 
     QCOMPARE(window->export_panel->result_text->text(),
-             QStringLiteral("Exported 1 of 2 slides to %1").arg(file_name));
+             QStringLiteral("Exported 2 slides to %1 (1 with notes)").arg(file_name));
     const QString thin(50, QChar(0x2500));
     const QString thick(50, QChar(0x2550));
     if (row == 1) {
@@ -722,39 +756,61 @@ void TestWindow::written_content()
     }
 }
 
-void TestWindow::missing_deck_data()
-{
-    QTest::addColumn<bool>("load_first");
-    QTest::newRow("deck removed after loading") << true;
-    QTest::newRow("no deck at all") << false;
-}
-
 void TestWindow::missing_deck()
 {
-    QFETCH(bool, load_first);
-    if (load_first) {
-        const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
-        browse(path);
-        QFile::remove(path);
-    }
-    window->export_panel->show_result(QStringLiteral("earlier result"), true);
-    window->statusBar()->showMessage(QStringLiteral("earlier status"));
-    const bool export_enabled = window->export_panel->export_btn->isEnabled();
-    QCOMPARE(export_enabled, load_first);
-
+    // With no deck the export button is disabled; a call that comes anyway says what to do.
     window->export_panel->on_export();
-
     const QList<FakeDialogs::Asked> boxes = dialogs->asked_of(QStringLiteral("critical"));
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].parent, window->export_panel);
     QCOMPARE(boxes[0].caption, QStringLiteral("Error"));
     QCOMPARE(boxes[0].text, QStringLiteral("Browse for a .pptx file first."));
-    QCOMPARE(dialogs->asked.size(), load_first ? 2 : 1);  // no save dialog
-    QCOMPARE(status(), QStringLiteral("earlier status"));
-    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("earlier result"));
+    QCOMPARE(dialogs->asked.size(), 1);  // no save dialog
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    QVERIFY(window->export_panel->result_frame->isHidden());
+}
+
+void TestWindow::deck_gone_since_loading_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleted") << "delete";
+    QTest::newRow("renamed") << "rename";
+    QTest::newRow("replaced by a folder") << "folder";
+}
+
+void TestWindow::deck_gone_since_loading()
+{
+    QFETCH(QString, how);
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    window->show_preview();
+    QVERIFY(window->preview()->isVisible());
+    QVERIFY(QFile::remove(path));
+    if (how == QLatin1String("rename")) {
+        deck(QStringLiteral("talk (final).pptx"), slides_with_notes({QStringLiteral("a")}));
+    } else if (how == QLatin1String("folder")) {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("talk.pptx")));
+    }
+
+    window->export_panel->export_btn->click();
+
+    const QString message = QStringLiteral("talk.pptx was moved or deleted since it was loaded");
+    QVERIFY(dialogs->asked.size() == 1 && dialogs->asked[0].kind == QLatin1String("open"));  // no box, no save dialog
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
-    QCOMPARE(window->export_panel->export_btn->isEnabled(), export_enabled);
-    QVERIFY(window->hero->browse_btn->isEnabled());
+    QCOMPARE(window->export_panel->result_text->text(), message);
+    QCOMPARE(status(), message);
+    QCOMPARE(window->hero->deck_name->text(), QStringLiteral("No deck selected"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QLatin1String(DeckHeroSection::EMPTY_SUBTITLE));
+    QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Browse..."));
+    QCOMPARE(window->get_deck_path(), QString());
+    QVERIFY(!window->export_panel->export_btn->isEnabled());
+    QVERIFY(!window->hero->preview_btn->isEnabled());
+    QVERIFY(!window->preview()->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Podiary Notes Export v1.0.0"));
+    // Browse starts where the deck was, and another deck loads as usual.
+    browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QStringLiteral("b")})));
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QVERIFY(window->export_panel->result_frame->isHidden());
 }
 
 void TestWindow::failed_export_data()
@@ -840,8 +896,8 @@ void TestWindow::export_again_after_failure()
     QCOMPARE(status(), QStringLiteral("Export failed"));
 
     capture_std_streams([&] { window->export_panel->export_btn->click(); });
-    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes"));
-    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 of 1 slides to out.docx"));
+    QCOMPARE(status(), QStringLiteral("Exported 1 slide, 1 with notes"));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 slide to out.docx (1 with notes)"));
     QVERIFY(QFileInfo(dir->filePath(QStringLiteral("out.docx"))).isFile());
 }
 
@@ -858,21 +914,42 @@ void TestWindow::browse_after_export_replaces_status()
     QCOMPARE(status(), QStringLiteral("Loaded other.pptx"));
 
     export_to(QStringLiteral("out.docx"));
-    QCOMPARE(status(), QStringLiteral("Exported 0 slide(s) with notes"));
+    QCOMPARE(status(), QStringLiteral("Exported 2 slides, 0 with notes"));
     browse(deck(QStringLiteral("third.pptx"), slides_with_notes({QString()})));
     QCOMPARE(status(), QStringLiteral("Loaded third.pptx"));
 }
 
+void TestWindow::busy_state_inside_export_data()
+{
+    // Whether the deck changed on disk after it was loaded, and the status
+    // messages the export's event pumps show in turn.
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QStringList>("statuses");
+    QTest::newRow("deck as loaded") << false
+                                    << QStringList{QStringLiteral("Writing file..."),
+                                                   QStringLiteral("Exported 1 slide, 1 with notes")};
+    QTest::newRow("deck saved again since") << true
+                                            << QStringList{QStringLiteral("Extracting notes..."),
+                                                           QStringLiteral("Writing file..."),
+                                                           QStringLiteral("Exported 2 slides, 2 with notes")};
+}
+
 void TestWindow::busy_state_inside_export()
 {
-    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    QFETCH(bool, changed);
+    QFETCH(QStringList, statuses);
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    if (changed) {
+        deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a"), QStringLiteral("new words")}));
+    }
     window->export_panel->show_result(QStringLiteral("earlier result"));
     ExportPanel* panel = window->export_panel;
     QList<Seen> seen;
     QSignalSpy clicks(panel->export_btn, &QPushButton::clicked);
 
     // Each probe runs at one event pump of the export and posts the next, so
-    // the three probes land in the three pumps in turn.
+    // the probes land in the pumps in turn, up to the ready step's.
     std::function<void()> probe = [&] {
         seen.append({status(), window->cursor().shape() == Qt::WaitCursor,
                       panel->export_btn->isEnabled(), window->hero->browse_btn->isEnabled(),
@@ -881,7 +958,7 @@ void TestWindow::busy_state_inside_export()
             // The format may change while an export runs; this one stays docx.
             panel->format_options.at(1).first->click();
         }
-        if (seen.size() == 2) {
+        if (seen.last().status == QLatin1String("Writing file...")) {
             // A click queued now reaches the export button inside the last
             // pump, after it has been enabled again: it must not start an export.
             const QPointF centre = panel->export_btn->rect().center();
@@ -894,7 +971,7 @@ void TestWindow::busy_state_inside_export()
                                                         panel->export_btn->mapToGlobal(centre),
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         }
-        if (seen.size() < 3) {
+        if (seen.last().wait_cursor) {
             QMetaObject::invokeMethod(this, [&] { probe(); }, Qt::QueuedConnection);
         }
     };
@@ -905,20 +982,19 @@ void TestWindow::busy_state_inside_export()
 
     capture_std_streams([&] { panel->export_btn->click(); });
 
-    QCOMPARE(seen.size(), 3);
-    QCOMPARE(seen[0].status, QStringLiteral("Extracting notes..."));
-    QCOMPARE(seen[1].status, QStringLiteral("Writing file..."));
-    QCOMPARE(seen[2].status, QStringLiteral("Exported 1 slide(s) with notes"));
-    for (int i = 0; i < 2; ++i) {
+    QStringList shown;
+    for (const Seen& s : seen) shown << s.status;
+    QCOMPARE(shown, statuses);
+    for (qsizetype i = 0; i + 1 < seen.size(); ++i) {
         QVERIFY(seen[i].wait_cursor);
         QVERIFY(!seen[i].export_enabled);
         QVERIFY(!seen[i].browse_enabled);
         QVERIFY(!seen[i].banner_visible);  // cleared before the busy state
         QVERIFY(seen[i].formats_enabled);
     }
-    QVERIFY(!seen[2].wait_cursor);
-    QVERIFY(seen[2].export_enabled);
-    QVERIFY(seen[2].browse_enabled);
+    QVERIFY(!seen.last().wait_cursor);
+    QVERIFY(seen.last().export_enabled);
+    QVERIFY(seen.last().browse_enabled);
 
     // The queued click was delivered (and dropped): one save dialog only.
     QCOMPARE(clicks.size(), 2);
@@ -926,7 +1002,13 @@ void TestWindow::busy_state_inside_export()
     QVERIFY(QFileInfo(dir->filePath(QStringLiteral("out.docx"))).isFile());
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out.txt"))));
     QCOMPARE(panel->get_selected_format(), QStringLiteral("txt"));
-    QCOMPARE(panel->result_text->text(), QStringLiteral("Exported 1 of 1 slides to out.docx"));
+    // A deck saved again since it was loaded is written as it is now, and the
+    // header shows what was read.
+    const QString words = QString::fromUtf8(zip_entry(dir->filePath(QStringLiteral("out.docx")), "word/document.xml"));
+    QCOMPARE(words.contains(QStringLiteral("new words")), changed);
+    QCOMPARE(window->hero->deck_subtitle->text(),
+             changed ? QStringLiteral("2 slides \u00b7 2 with notes \u00b7 under 1 min")
+                     : QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
 }
 
 void TestWindow::open_dialog_starts_where_the_user_works()
@@ -946,7 +1028,8 @@ void TestWindow::open_dialog_starts_where_the_user_works()
     test_decks::write_deck(path, slides_with_notes({QStringLiteral("a")}));
     browse(path);
     browse(QString());
-    window->hero->set_file(QString());
+    window->hero->load(QString());
+    wait_for_reading();
     QVERIFY(QDir(home).rmdir(QStringLiteral("Documents")));
     browse(QString());
 
@@ -980,6 +1063,52 @@ void TestWindow::long_deck_name_is_elided()
     window->resize(1200, 560);
     settle();
     QCOMPARE(label->text(), name);
+}
+
+void TestWindow::window_fits_its_content()
+{
+    ExportPanel* panel = window->export_panel;
+    window->resize(window->minimumWidth(), window->height());
+    settle();
+    const int opening = window->height();
+    const int minimum = window->minimumHeight();
+    // A reason long enough to wrap to several lines at this width.
+    const QString reason = QStringLiteral("'Handout draft.pptx' is password-protected or in the old .ppt format; save "
+                                          "it as an unprotected .pptx file and try again. ")
+                               .repeated(3);
+
+    panel->show_result(reason, true);
+    settle();
+    const int grown = window->height();
+    QVERIFY2(grown > opening, qPrintable(QStringLiteral("%1 -> %2").arg(opening).arg(grown)));
+    QVERIFY(window->minimumHeight() > minimum);
+
+    // The banner goes: back to the height it had, with nothing left to fill.
+    panel->reset_result();
+    settle();
+    QCOMPARE(window->height(), opening);
+    QCOMPARE(window->minimumHeight(), minimum);
+
+    // A height the person chose is kept as long as the banner fits in it.
+    window->resize(window->width(), grown + 80);
+    settle();
+    panel->show_result(reason, true);
+    settle();
+    QCOMPARE(window->height(), grown + 80);
+    panel->reset_result();
+    settle();
+    QCOMPARE(window->height(), grown + 80);
+
+    // However long the message, never taller than the screen has room for.
+    panel->show_result(reason.repeated(12), true);
+    settle();
+    QVERIFY(window->screen() != nullptr);
+    QVERIFY2(window->frameGeometry().height() <= window->screen()->availableGeometry().height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(window->frameGeometry().height())
+                            .arg(window->screen()->availableGeometry().height())));
+    panel->reset_result();
+    settle();
+    QCOMPARE(window->height(), grown + 80);
 }
 
 void TestWindow::banner_is_never_cut_data()
@@ -1083,32 +1212,130 @@ void TestWindow::keyboard()
         QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
 }
 
+void TestWindow::open_and_show_in_folder_data()
+{
+    // Whether the desktop has a program for the file and a file manager, and
+    // which button is pressed.
+    QTest::addColumn<bool>("can_open");
+    QTest::addColumn<bool>("can_show_folder");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Open") << true << true << "open";
+    QTest::newRow("Show in Folder") << true << true << "folder";
+    QTest::newRow("Open, no program for it") << false << true << "open";
+    QTest::newRow("Show in Folder, no file manager") << true << false << "folder";
+}
+
 void TestWindow::open_and_show_in_folder()
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    QFETCH(bool, can_open);
+    QFETCH(bool, can_show_folder);
+    QFETCH(QString, button);
+    opener->can_open = can_open;
+    opener->can_show_folder = can_show_folder;
     ExportPanel* panel = window->export_panel;
     QVERIFY(panel->open_btn->isHidden());
-
     browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
-    export_to(QStringLiteral("out.md"), 2);
+    capture_std_streams([&] { export_to(QStringLiteral("out.md"), 2); });
     QVERIFY(panel->open_btn->isVisible());
     QVERIFY(panel->folder_btn->isVisible());
     QCOMPARE(panel->open_btn->text(), QStringLiteral("Open"));
     QCOMPARE(panel->folder_btn->text(), QStringLiteral("Show in Folder"));
-    panel->open_btn->click();
-    panel->folder_btn->click();
-    QCOMPARE(recorder.urls, (QList<QUrl>{QUrl::fromLocalFile(dir->filePath(QStringLiteral("out.md"))),
-                                         QUrl::fromLocalFile(QFileInfo(dir->filePath(QStringLiteral("out.md"))).absolutePath())}));
+    const QString written = dir->filePath(QStringLiteral("out.md"));
+
+    (button == QLatin1String("open") ? panel->open_btn : panel->folder_btn)->click();
+
+    QCOMPARE(opener->opened, button == QLatin1String("open") ? QStringList{written} : QStringList());
+    QCOMPARE(opener->shown, button == QLatin1String("folder") ? QStringList{written} : QStringList());
+    if (can_open && can_show_folder) {
+        QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+        QCOMPARE(status(), QStringLiteral("Exported 1 slide, 1 with notes"));
+    } else {
+        // Said, not swallowed: in the status bar, and in the banner with the
+        // path on a line of its own to copy; the export itself stands.
+        const QString named = button == QLatin1String("open") ? QStringLiteral("out.md") : QFileInfo(dir->path()).fileName();
+        const QString message = QStringLiteral("Could not open %1: no program is set up to open it").arg(named);
+        QCOMPARE(status(), message);
+        const QString target = button == QLatin1String("open") ? written : dir->path();
+        QCOMPARE(panel->result_text->text(), message + u'\n' + QDir::toNativeSeparators(target));
+        QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("warning")));
+        QVERIFY(panel->result_text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(panel->open_btn->isVisible());
+        QVERIFY(panel->folder_btn->isVisible());
+    }
 
     // They go with the banner, and a failure never offers them.
     browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QStringLiteral("b")})));
     QVERIFY(panel->open_btn->isHidden());
-    export_to(QStringLiteral("no such folder/out.md"), 2);
+    capture_std_streams([&] { export_to(QStringLiteral("no such folder/out.md"), 2); });
     QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
     QVERIFY(panel->open_btn->isHidden());
     QVERIFY(panel->folder_btn->isHidden());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestWindow::focus_after_export_data()
+{
+    // Where focus was before the export (a control a key would act on), and
+    // whether the export succeeds.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("success, from the export button") << "export" << true;
+    QTest::newRow("success, from a format") << "radio" << true;
+    QTest::newRow("failure, from the export button") << "export" << false;
+    QTest::newRow("failure, from a format") << "radio" << false;
+}
+
+void TestWindow::focus_after_export()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, succeeds);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    ExportPanel* panel = window->export_panel;
+    (from == QLatin1String("export") ? static_cast<QWidget*>(panel->export_btn)
+                                     : panel->format_options.at(0).first)
+        ->setFocus(Qt::TabFocusReason);
+    dialogs->save_answers = {dir->filePath(succeeds ? QStringLiteral("out.docx") : QStringLiteral("missing/out.docx"))};
+
+    capture_std_streams([&] { QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier); });
+
+    QCOMPARE(panel->result_frame->property("state"),
+             QVariant(succeeds ? QStringLiteral("success") : QStringLiteral("error")));
+    // Never the footer's web link (Enter would open the web site) nor a format
+    // (Space would switch it).
+    QWidget* expected = succeeds ? static_cast<QWidget*>(panel->open_btn) : panel->export_btn;
+    QVERIFY2(QApplication::focusWidget() == expected,
+             QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+}
+
+void TestWindow::save_dialog_remembers_the_folder()
+{
+    const QString decks = dir->filePath(QStringLiteral("decks"));
+    const QString scripts = dir->filePath(QStringLiteral("scripts"));
+    QVERIFY(QDir().mkpath(decks));
+    QVERIFY(QDir().mkpath(scripts));
+    const QString first = decks + QStringLiteral("/talk.pptx");
+    const QString second = decks + QStringLiteral("/other.pptx");
+    test_decks::write_deck(first, slides_with_notes({QStringLiteral("a")}));
+    test_decks::write_deck(second, slides_with_notes({QStringLiteral("b")}));
+    browse(first);
+    dialogs->save_answers = {scripts + QStringLiteral("/talk_notes.docx"), QString(), QString()};
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    // The next export of this run starts where the last one was saved, also for another deck.
+    window->export_panel->export_btn->click();
+    browse(second);
+    window->export_panel->export_btn->click();
+
+    const QList<FakeDialogs::Asked> saves = dialogs->asked_of(QStringLiteral("save"));
+    QCOMPARE(saves.size(), 3);
+    QCOMPARE(saves[0].text, decks + QStringLiteral("/talk_notes.docx"));
+    QCOMPARE(saves[1].text, scripts + QStringLiteral("/talk_notes.docx"));
+    QCOMPARE(saves[2].text, scripts + QStringLiteral("/other_notes.docx"));
+
+    // A folder that has gone since is not offered.
+    QVERIFY(QDir(scripts).removeRecursively());
+    window->export_panel->export_btn->click();
+    QCOMPARE(dialogs->asked_of(QStringLiteral("save")).last().text, decks + QStringLiteral("/other_notes.docx"));
 }
 
 void TestWindow::unreadable_notes_are_counted()
@@ -1129,11 +1356,12 @@ void TestWindow::unreadable_notes_are_counted()
     f.write(raw_zip::build(entries));
     f.close();
     browse(path);
+    QCOMPARE(status(), QStringLiteral("Loaded damaged.pptx; notes of 1 slide could not be read"));
 
-    export_to(QStringLiteral("out.txt"), 1);
+    capture_std_streams([&] { export_to(QStringLiteral("out.txt"), 1); });
 
-    QCOMPARE(status(), QStringLiteral("Exported 1 slide(s) with notes; notes of 1 slide(s) could not be read"));
-    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 of 2 slides to out.txt"));
+    QCOMPARE(status(), QStringLiteral("Exported 2 slides, 1 with notes; notes of 1 slide could not be read"));
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 2 slides to out.txt (1 with notes)"));
 }
 
 void TestWindow::deck_named_by_bytes_data()
@@ -1169,12 +1397,14 @@ void TestWindow::deck_named_by_bytes()
             browse(path);
         } else {
             window->load_deck(path);
+            wait_for_reading();
         }
     });
-    QCOMPARE(loading.out, QByteArray());
+    QVERIFY2(!loading.out.contains("[notes_export]"), loading.out.constData());
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(window->hero->deck_name->text(), shown);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->windowTitle(), shown + QStringLiteral(" \u2014 Podiary Notes Export"));
     QCOMPARE(status(), QStringLiteral("Loaded ") + shown);
     QVERIFY(window->export_panel->export_btn->isEnabled());
 
@@ -1184,7 +1414,7 @@ void TestWindow::deck_named_by_bytes()
     // Proposed beside the deck, under a name built from the deck's own bytes.
     QCOMPARE(dialogs->asked_of(QStringLiteral("save")).last().text, notes_write::decode_file_name(notes_bytes));
     QCOMPARE(window->export_panel->result_text->text(),
-             QStringLiteral("Exported 1 of 1 slides to Caf\uFFFD talk_notes.txt"));
+             QStringLiteral("Exported 1 slide to Caf\uFFFD talk_notes.txt (1 with notes)"));
     const std::optional<QByteArray> written = test_support::file_at_bytes(notes_bytes);
     QVERIFY2(written, "nothing at the name's own bytes");
     QVERIFY(written->startsWith("Slide 1: Slide title 1"));
@@ -1220,9 +1450,9 @@ void TestWindow::deck_from_the_command_line()
                                 {QStringLiteral("-platform"), QStringLiteral("offscreen"),
                                  notes_write::decode_file_name(path)});
     QVERIFY(app.waitForStarted());
-    // Loading the deck reads its slide count, whose failure is logged with
-    // the path, byte for byte: the window opened that very file.
-    const QByteArray expected = "[notes_export] get_slide_count failed for " + path + ": '" + path + "' is ";
+    // Loading the deck reads it, and its refusal is logged with the path,
+    // byte for byte: the window opened that very file.
+    const QByteArray expected = "[notes_export] extract_notes failed for " + path + ": '" + path + "' is ";
     QByteArray out;
     QDeadlineTimer deadline(20000);
     while (!out.contains(expected) && !deadline.hasExpired() && app.state() == QProcess::Running) {
@@ -1232,6 +1462,38 @@ void TestWindow::deck_from_the_command_line()
     app.kill();
     app.waitForFinished();
     QVERIFY2(out.contains(expected), out.constData());
+}
+
+void TestWindow::help_and_version_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("starts");
+    QTest::newRow("--help") << "--help" << "Usage: ";
+    QTest::newRow("-h") << "-h" << "Usage: ";
+    QTest::newRow("--version") << "--version" << QStringLiteral("notes_export %1\n").arg(QLatin1String(NOTES_VERSION));
+}
+
+void TestWindow::help_and_version()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, starts);
+    // No display at all: a program that opened a window would fail here.
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(name));
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(NOTES_EXPORT_EXE), {option});
+    QVERIFY(app.waitForFinished(20000));
+    const QString out = QString::fromUtf8(app.readAllStandardOutput());
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    QVERIFY2(out.startsWith(starts), qPrintable(out));
+    if (starts == QLatin1String("Usage: ")) {
+        // The deck is the one positional argument, and the options are listed.
+        QVERIFY2(out.contains(QStringLiteral("[deck.pptx]")), qPrintable(out));
+        QVERIFY(out.contains(QStringLiteral("--version")));
+    }
+    QCOMPARE(app.readAllStandardError(), QByteArray());
 }
 
 QTEST_MAIN(TestWindow)

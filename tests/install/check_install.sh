@@ -146,7 +146,7 @@ echo "== the desktop entry as a GLib desktop loads and launches it"
 printf 'no zip archive' >"$tmp/not a deck.pptx"
 if env -u LD_LIBRARY_PATH PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen \
      "$python" "$(dirname "$0")/load_desktop_entry.py" "$desktop" "$tmp/not a deck.pptx" \
-     "[notes_export] get_slide_count failed for $tmp/not a deck.pptx"; then
+     "[notes_export] extract_notes failed for $tmp/not a deck.pptx"; then
   echo "loaded and launched"
 else
   fail "GLib does not load or launch $app_id.desktop"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
 
 void WindowFixture::open_window()
 {
@@ -17,6 +18,8 @@ void WindowFixture::open_window()
     dialogs = std::make_shared<FakeDialogs>();
     window->hero->set_dialogs(dialogs);
     window->export_panel->set_dialogs(dialogs);
+    opener = std::make_shared<FakeOpener>();
+    window->export_panel->set_opener(opener);
     window->show();
 }
 
@@ -56,6 +59,12 @@ void WindowFixture::browse(const QString& path)
 {
     dialogs->open_answers = {path};
     window->hero->browse_btn->click();
+    wait_for_reading();
+}
+
+void WindowFixture::wait_for_reading()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window->hero->reading(), 20000);
 }
 
 void WindowFixture::export_to(const QString& name, int row)

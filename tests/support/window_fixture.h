@@ -6,6 +6,7 @@
 // calls open_window() in init() and close_window() in cleanup().
 
 #include "fake_dialogs.h"
+#include "fake_opener.h"
 #include "main_window.h"
 #include "test_decks.h"
 
@@ -30,11 +31,16 @@ protected:
     // A file named name in the test folder that is no ZIP archive at all.
     QString garbage(const QString& name);
 
-    // Loads path through Browse, the open dialog answered with path.
+    // Loads path through Browse, the open dialog answered with path, and
+    // waits until it has been read.
     void browse(const QString& path);
+    // Waits until the deck being loaded has been read and shown.
+    void wait_for_reading();
     // Exports the loaded deck to name in the test folder with the given
     // format row, the save dialog answered with that path.
     void export_to(const QString& name, int row = 0);
+    // Answers Open and Show in Folder instead of the desktop.
+    std::shared_ptr<FakeOpener> opener;
 
     QString status() const;
     // Lets posted layout requests, resizes and repaints take effect.

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "command_line.h"
+
+#include "notes_export.h"
+
+#include <cli.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace notes_export {
+
+void describe_command_line(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Opens the %1 window, which exports the speaker notes of a PowerPoint deck\n"
+                       "as a Word voice-over script (.docx), plain text (.txt) or Markdown (.md).\n"
+                       "Qt's own options (-platform, -style ...) are passed to Qt.")
+            .arg(QLatin1String(APP_NAME)));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("deck"), QStringLiteral("The deck to load (.pptx), as Browse would."),
+                                 QStringLiteral("[deck.pptx]"));
+}
+
+bool asks_help_or_version(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == u"--") {
+            return false;
+        }
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (argument == QLatin1String(option)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QStringList program_arguments(int argc, char** argv)
+{
+#ifdef Q_OS_WIN
+    // Qt takes the wide command line on Windows; argv would be the ANSI code page's.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments();
+#else
+    return notes_extract::cli::decode_arguments(argc, argv);
+#endif
+}
+
+}  // namespace notes_export

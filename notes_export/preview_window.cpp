@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: MIT
+#include "preview_window.h"
+
+#include "display_text.h"
+#include "stylesheet.h"
+#include "zelvor_colors.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace notes_export {
+
+namespace {
+
+// What the preview says.
+QString window_title(const QString& file_name)
+{
+    return QStringLiteral("%1 \u2014 Notes Preview").arg(file_name);
+}
+
+QString column_title(int column)
+{
+    switch (column) {
+    case 0:
+        return QStringLiteral("Slide");
+    case 1:
+        return QStringLiteral("Title");
+    case 2:
+        return QStringLiteral("Words");
+    default:
+        return QStringLiteral("Time");
+    }
+}
+
+const QString NO_TITLE = QStringLiteral("(no title)");
+const QString HIDDEN_MARK = QStringLiteral(" (hidden)");
+const QString HIDDEN_TIP = QStringLiteral("The slide show skips this slide");
+const QString NO_NOTES = QStringLiteral("No speaker notes on this slide.");
+const QString NONE = QStringLiteral("\u2014");
+
+QString slide_heading_text(const notes_extract::SlideNotes& slide)
+{
+    QString heading = slide.slide_title.isEmpty()
+                          ? QStringLiteral("Slide %1").arg(slide.slide_number)
+                          : QStringLiteral("Slide %1: %2").arg(slide.slide_number).arg(slide.slide_title);
+    return slide.hidden ? heading + HIDDEN_MARK : heading;
+}
+
+// A title may hold line feeds; a row shows it on one line.
+QString one_line(const QString& text)
+{
+    return QString(text).replace(u'\n', u' ');
+}
+
+}  // namespace
+
+// One row per slide: number, title, words, reading time.
+class SlideListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void set_deck(std::shared_ptr<const LoadedDeck> shown)
+    {
+        beginResetModel();
+        deck = std::move(shown);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || deck == nullptr ? 0 : static_cast<int>(deck->notes.size());
+    }
+
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal) {
+            return {};
+        }
+        if (role == Qt::DisplayRole) {
+            return column_title(section);
+        }
+        if (role == Qt::TextAlignmentRole) {
+            return QVariant::fromValue(section == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return {};
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || deck == nullptr) {
+            return {};
+        }
+        const notes_extract::SlideNotes& slide = deck->notes.at(index.row());
+        const bool has_notes = !slide.notes.isEmpty();
+        switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+            case 0:
+                return QLocale().toString(slide.slide_number);
+            case 1:
+                return (slide.slide_title.isEmpty() ? NO_TITLE : one_line(slide.slide_title))
+                       + (slide.hidden ? HIDDEN_MARK : QString());
+            case 2:
+                return has_notes ? QLocale().toString(deck->words.at(index.row()).shown_words()) : NONE;
+            default:
+                return has_notes ? notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row())))
+                                 : NONE;
+            }
+        case Qt::ForegroundRole:
+            // Greyed: nothing to read on this slide.
+            return has_notes ? QColor(QLatin1String(ZelvorColors::TEXT_SECONDARY))
+                             : QColor(QLatin1String(ZelvorColors::TEXT_DISABLED));
+        case Qt::FontRole:
+            if (slide.hidden) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            return slide.hidden ? HIDDEN_TIP : QVariant();
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(index.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                           : Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::shared_ptr<const LoadedDeck> deck;
+};
+
+PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("previewWindow"));
+    setup_ui();
+    resize(760, 520);
+    // The window's own look, like the main window's.
+    setStyleSheet(get_stylesheet());
+}
+
+void PreviewWindow::setup_ui()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 24, 20);
+    layout->setSpacing(12);
+
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(1);
+    deck_name = new QLabel;
+    deck_name->setObjectName(QStringLiteral("previewName"));
+    deck_name->setTextFormat(Qt::PlainText);
+    totals = new QLabel;
+    totals->setObjectName(QStringLiteral("previewTotals"));
+    heading->addWidget(deck_name);
+    heading->addWidget(totals);
+    layout->addLayout(heading);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(12);
+
+    model = new SlideListModel(this);
+    slide_list = new QTreeView;
+    slide_list->setObjectName(QStringLiteral("slideList"));
+    slide_list->setModel(model);
+    slide_list->setRootIsDecorated(false);
+    slide_list->setUniformRowHeights(true);  // 10,000 rows lay out at once
+    slide_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    slide_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    slide_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    slide_list->setAlternatingRowColors(false);
+    slide_list->header()->setStretchLastSection(false);
+    slide_list->header()->setSectionResizeMode(QHeaderView::Fixed);
+    slide_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    slide_list->header()->setSectionsMovable(false);
+    slide_list->setMinimumWidth(300);
+    splitter->addWidget(slide_list);
+
+    auto* notes_column = new QWidget;
+    auto* notes_layout = new QVBoxLayout(notes_column);
+    notes_layout->setContentsMargins(0, 0, 0, 0);
+    notes_layout->setSpacing(6);
+    slide_heading = new QLabel;
+    slide_heading->setObjectName(QStringLiteral("previewSlideTitle"));
+    slide_heading->setTextFormat(Qt::PlainText);
+    slide_heading->setWordWrap(true);
+    slide_notes = new QPlainTextEdit;
+    slide_notes->setObjectName(QStringLiteral("slideNotes"));
+    slide_notes->setReadOnly(true);
+    slide_notes->setAcceptDrops(false);
+    slide_notes->setPlaceholderText(NO_NOTES);
+    slide_notes->setMinimumWidth(240);
+    notes_layout->addWidget(slide_heading);
+    notes_layout->addWidget(slide_notes, 1);
+    splitter->addWidget(notes_column);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    layout->addWidget(splitter, 1);
+
+    connect(slide_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { show_slide(current.isValid() ? current.row() : -1); });
+}
+
+void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
+{
+    const bool same_deck = deck != nullptr && shown != nullptr && deck->path == shown->path;
+    const int row = same_deck ? slide_list->currentIndex().row() : 0;
+    deck = std::move(shown);
+    model->set_deck(deck);
+    const QString file_name = deck ? display_name(deck->path) : QString();
+    setWindowTitle(window_title(file_name));
+    deck_name->setText(file_name);
+    totals->setText(deck ? deck_summary(*deck) : QString());
+    fit_columns();
+    const int rows = model->rowCount();
+    if (rows == 0) {
+        show_slide(-1);
+        return;
+    }
+    const int chosen = std::clamp(row, 0, rows - 1);
+    slide_list->setCurrentIndex(model->index(chosen, 0));
+    show_slide(chosen);
+}
+
+// The number, words and time columns are as wide as their widest possible
+// text, taken from the deck's size rather than measured row by row (which
+// held the window up for a tenth of a second at 10,000 slides).
+void PreviewWindow::fit_columns()
+{
+    const QFontMetrics metrics(slide_list->font());
+    const qsizetype slides = deck ? std::max<qsizetype>(deck->total(), 1) : 1;
+    qint64 most_seconds = 0;
+    qsizetype most_words = 0;
+    if (deck) {
+        for (const notes_write::WordCount& count : deck->words) {
+            most_words = std::max(most_words, count.shown_words());
+            most_seconds = std::max(most_seconds, notes_write::reading_seconds(count));
+        }
+    }
+    const QLocale locale;
+    // Item padding and the header's own padding, on both sides.
+    const int padding = 2 * 10;
+    const auto width_of = [&](const QString& widest, int column) {
+        return std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(column_title(column))) + padding;
+    };
+    QHeaderView* header = slide_list->header();
+    header->resizeSection(0, width_of(locale.toString(slides), 0));
+    header->resizeSection(2, width_of(locale.toString(std::max<qsizetype>(most_words, 1)), 2));
+    header->resizeSection(3, width_of(notes_write::format_duration(most_seconds), 3));
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    slide_list->setFocus(Qt::OtherFocusReason);
+}
+
+void PreviewWindow::show_slide(int row)
+{
+    if (deck == nullptr || row < 0 || row >= deck->notes.size()) {
+        slide_heading->clear();
+        slide_notes->clear();
+        return;
+    }
+    const notes_extract::SlideNotes& slide = deck->notes.at(row);
+    slide_heading->setText(slide_heading_text(slide));
+    slide_notes->setPlainText(slide.notes);
+}
+
+}  // namespace notes_export

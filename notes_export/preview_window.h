@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The notes preview: every slide of the loaded deck with its title, words and
+// reading time, and the chosen slide's notes, before anything is exported. It
+// shows the reading the header holds, the same one the export writes.
+
+#include "loaded_deck.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QTreeView;
+
+namespace notes_export {
+
+class SlideListModel;
+
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own (not modal), kept above parent and closed with it.
+    explicit PreviewWindow(QWidget* parent = nullptr);
+
+    // Shows deck: the totals, one row per slide (slides without notes greyed,
+    // hidden slides marked), and the first slide's notes; the chosen row is
+    // kept when the same deck is shown again.
+    void show_deck(std::shared_ptr<const LoadedDeck> deck);
+
+    QLabel* deck_name = nullptr;          // previewName
+    QLabel* totals = nullptr;             // previewTotals
+    QTreeView* slide_list = nullptr;      // slideList: number, title, words, time
+    QLabel* slide_heading = nullptr;      // previewSlideTitle: "Slide 3: Budget"
+    QPlainTextEdit* slide_notes = nullptr;  // slideNotes: the chosen slide's notes, read-only
+
+protected:
+    // Focus starts on the slide list, where the arrows move through slides.
+    void showEvent(QShowEvent* event) override;
+    // Escape closes the preview, from the list and from the notes alike.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setup_ui();
+    void show_slide(int row);
+    void fit_columns();
+
+    SlideListModel* model = nullptr;
+    std::shared_ptr<const LoadedDeck> deck;
+};
+
+}  // namespace notes_export

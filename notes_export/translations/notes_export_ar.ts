@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left (Arabic, Hebrew): Qt lays the window out by it.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::FooterWidget</name>
+    <message>
+        <source>%1 (free)</source>
+        <extracomment>Follows a product&apos;s name (%1) in the suite line: the product costs nothing.</extracomment>
+        <translation>%1 (مجاني)</translation>
+    </message>
+    <message>
+        <source>Podiary - PowerPoint tools for content production</source>
+        <extracomment>The footer&apos;s link to the full product&apos;s web page. Podiary and PowerPoint are names: keep them.</extracomment>
+        <translation>Podiary - أدوات PowerPoint لإنتاج المحتوى</translation>
+    </message>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
+        <translation>يفتح %1 في متصفح الويب</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// screenshot_decks FOLDER: writes the decks the screenshot script shows in
+// the notes preview and the warning banner, built like the tests' decks:
+//   Product launch.pptx  eight slides of narration, two without notes, one
+//                        hidden from the slide show
+//   Team offsite.pptx    three slides and not one word of notes
+
+#include "test_decks.h"
+
+#include <QDir>
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using test_decks::SlideSpec;
+
+SlideSpec hidden(const QString& title, const QString& notes)
+{
+    SlideSpec spec = test_decks::slide(title, notes);
+    spec.slide_attributes = QStringLiteral(" show=\"0\"");
+    return spec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshot_decks FOLDER\n");
+        return 64;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    try {
+        test_decks::write_deck(
+            folder.filePath(QStringLiteral("Product launch.pptx")),
+            {test_decks::slide(QStringLiteral("Welcome"),
+                               QStringLiteral("Good morning, and thank you for joining us. Today we introduce the "
+                                              "product our team has spent the last eighteen months building.\n"
+                                              "Take a breath here before the next slide.")),
+             test_decks::slide(QStringLiteral("Why now"),
+                               QStringLiteral("Our customers told us the same thing again and again: the tools they "
+                                              "use every day were never meant to work together. Every hand-off "
+                                              "between them costs time, and time is what a small team has least of. "
+                                              "This launch answers that request.")),
+             test_decks::slide(QStringLiteral("What it does"),
+                               QStringLiteral("Three things, in this order: it gathers, it checks, it shares. Pause "
+                                              "after each one and let the animation finish.")),
+             test_decks::slide(QStringLiteral("Demo"), QString()),
+             hidden(QStringLiteral("Pricing (internal)"),
+                    QStringLiteral("Only for the sales rehearsal: walk through the three tiers and the launch "
+                                   "discount.")),
+             test_decks::slide(QStringLiteral("Customer stories"),
+                               QStringLiteral("Read the two quotes slowly. Name the companies only if they agreed "
+                                              "to be named; the list is in the shared folder.")),
+             test_decks::slide(QStringLiteral("Roadmap"),
+                               QStringLiteral("Spring: mobile. Summer: the integrations most of you asked for. "
+                                              "Autumn: whatever you tell us next.")),
+             test_decks::slide(QStringLiteral("Thank you"), QString())});
+        test_decks::write_deck(folder.filePath(QStringLiteral("Team offsite.pptx")),
+                               {test_decks::slide(QStringLiteral("Team offsite"), QString()),
+                                test_decks::slide(QStringLiteral("Agenda"), QString()),
+                                test_decks::slide(QStringLiteral("Getting there"), QString())});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "screenshot_decks: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

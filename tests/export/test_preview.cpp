@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: MIT
+// Seeing the notes before the export: the header's summary of a loaded deck,
+// the reading that feeds it (off the GUI thread, one per load), and the
+// preview window.
+
+#include "deck_hero_section.h"
+#include "export_panel.h"
+#include "main_window.h"
+#include "preview_window.h"
+#include "std_capture.h"
+#include "test_decks.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeView>
+
+using notes_export::DeckHeroSection;
+using notes_export::PreviewWindow;
+using test_decks::SlideSpec;
+
+using test_support::capture_std_streams;
+using test_support::Captured;
+
+namespace {
+
+// n words of plain English.
+QString words(int n)
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i) list << QStringLiteral("word");
+    return list.join(u' ');
+}
+
+}  // namespace
+
+class TestPreview : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { open_window(); }
+    void cleanup() { close_window(); }
+
+    void summary_data();
+    void summary();
+    void reading_is_shown_while_it_runs();
+    void a_later_load_replaces_an_earlier_one();
+    void export_writes_the_reading_made_at_load();
+
+    void preview_rows();
+    void preview_keyboard();
+    void preview_follows_the_loaded_deck();
+    void preview_only_for_a_readable_deck();
+
+private:
+    // The preview of the loaded deck, opened with its button.
+    PreviewWindow* open_preview()
+    {
+        window->hero->preview_btn->click();
+        return window->preview();
+    }
+    static QString cell(const PreviewWindow* preview, int row, int column)
+    {
+        const QAbstractItemModel* model = preview->slide_list->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    static QColor ink(const PreviewWindow* preview, int row)
+    {
+        const QAbstractItemModel* model = preview->slide_list->model();
+        return model->data(model->index(row, 1), Qt::ForegroundRole).value<QColor>();
+    }
+};
+
+void TestPreview::summary_data()
+{
+    // Notes per slide and the header's subtitle: slides, slides with notes,
+    // and the time to read them at 140 words a minute, to the nearest minute.
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("no notes at all") << QStringList{QString(), QString()}
+                                     << "2 slides \u00b7 0 with notes \u00b7 under 1 min";
+    QTest::newRow("one short slide") << QStringList{QStringLiteral("Welcome, everyone.")}
+                                     << "1 slide \u00b7 1 with notes \u00b7 under 1 min";
+    QTest::newRow("138 words: under a minute") << QStringList{words(138)}
+                                               << "1 slide \u00b7 1 with notes \u00b7 under 1 min";
+    QTest::newRow("140 words: a minute") << QStringList{words(140)} << "1 slide \u00b7 1 with notes \u00b7 about 1 min";
+    QTest::newRow("208 words: 1:29") << QStringList{words(100), QString(), words(108)}
+                                                   << "3 slides \u00b7 2 with notes \u00b7 about 1 min";
+    QTest::newRow("210 words: 1:30 rounds up") << QStringList{words(105), words(105)}
+                                               << "2 slides \u00b7 2 with notes \u00b7 about 2 min";
+    // Text written without spaces is timed by the character, 250 a minute.
+    QTest::newRow("250 Japanese characters") << QStringList{QString(250, QChar(0x3042))}
+                                             << "1 slide \u00b7 1 with notes \u00b7 about 1 min";
+}
+
+void TestPreview::summary()
+{
+    QFETCH(QStringList, notes);
+    QFETCH(QString, subtitle);
+    capture_std_streams([&] { browse(deck(QStringLiteral("talk.pptx"), slides_with_notes(notes))); });
+    QCOMPARE(window->hero->deck_subtitle->text(), subtitle);
+    // The preview's totals say the same.
+    QCOMPARE(open_preview()->totals->text(), subtitle);
+}
+
+void TestPreview::reading_is_shown_while_it_runs()
+{
+    const QString path = deck(QStringLiteral("Quarterly review.pptx"), slides_with_notes({QStringLiteral("a")}));
+    QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
+
+    capture_std_streams([&] {
+        window->hero->load(path);
+        // The reading runs on a thread of its own; until its result comes
+        // back through the event loop the window says what it is doing.
+        QVERIFY(window->hero->reading());
+        QCOMPARE(window->hero->deck_name->text(), QStringLiteral("Quarterly review.pptx"));
+        QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Reading Quarterly review.pptx..."));
+        QCOMPARE(status(), QStringLiteral("Reading Quarterly review.pptx..."));
+        QVERIFY(!window->export_panel->export_btn->isEnabled());
+        QVERIFY(!window->hero->preview_btn->isEnabled());
+        // The window is not busy: Browse still works, and so do drops.
+        QVERIFY(window->hero->browse_btn->isEnabled());
+        QCOMPARE(selected.size(), 0);
+        wait_for_reading();
+    });
+
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(status(), QStringLiteral("Loaded Quarterly review.pptx"));
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QVERIFY(window->hero->preview_btn->isEnabled());
+}
+
+void TestPreview::a_later_load_replaces_an_earlier_one()
+{
+    const QString first = deck(QStringLiteral("first.pptx"), slides_with_notes({QStringLiteral("a"), QString()}));
+    const QString second = deck(QStringLiteral("second.pptx"), slides_with_notes({QStringLiteral("b")}));
+    QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
+
+    capture_std_streams([&] {
+        window->hero->load(first);
+        window->hero->load(second);
+        wait_for_reading();
+    });
+
+    // Only the deck chosen last is shown and announced, whichever reading ends first.
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.at(0).at(0).toString(), second);
+    QCOMPARE(window->get_deck_path(), second);
+    QCOMPARE(window->hero->deck()->path, second);
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+    QTest::qWait(50);  // a late result of the first reading would arrive now
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(window->hero->deck()->path, second);
+}
+
+void TestPreview::export_writes_the_reading_made_at_load()
+{
+    capture_std_streams([&] { browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}))); });
+    const std::shared_ptr<const notes_export::LoadedDeck> reading = window->hero->deck();
+    PreviewWindow* preview = open_preview();
+
+    const Captured io = capture_std_streams([&] { export_to(QStringLiteral("out.txt"), 1); });
+
+    // Written without reading the deck again: no extraction, the same reading
+    // in the header, and the preview unchanged.
+    QVERIFY2(!io.out.contains("[notes_extract]"), io.out.constData());
+    QVERIFY(io.out.contains("[notes_write]"));
+    QCOMPARE(window->hero->deck(), reading);
+    QCOMPARE(cell(preview, 0, 1), QStringLiteral("Slide title 1"));
+}
+
+void TestPreview::preview_rows()
+{
+    const QString two_words = QStringLiteral("Budget first.");
+    capture_std_streams([&] {
+        browse(deck(QStringLiteral("review.pptx"),
+                    {test_decks::slide(QStringLiteral("Introduction"), words(140)),
+                     SlideSpec{test_decks::shape_without_text(), std::nullopt},
+                     SlideSpec{test_decks::title_shape(QStringLiteral("Budget")),
+                               test_decks::notes_body(two_words), QStringLiteral(" show=\"0\"")},
+                     test_decks::slide(QStringLiteral("Two\nlines"), QString())}));
+    });
+    PreviewWindow* preview = open_preview();
+    QVERIFY(preview->isVisible());
+    QVERIFY(preview->isWindow());
+    QVERIFY(!preview->isModal());
+    QCOMPARE(preview->windowTitle(), QStringLiteral("review.pptx \u2014 Notes Preview"));
+    QCOMPARE(preview->deck_name->text(), QStringLiteral("review.pptx"));
+    QCOMPARE(preview->totals->text(), window->hero->deck_subtitle->text());
+
+    // Number, title (hidden slides marked), words, time.
+    const QStringList expected[] = {
+        {QStringLiteral("1"), QStringLiteral("Introduction"), QStringLiteral("140"), QStringLiteral("1:00")},
+        {QStringLiteral("2"), QStringLiteral("(no title)"), QStringLiteral("\u2014"), QStringLiteral("\u2014")},
+        {QStringLiteral("3"), QStringLiteral("Budget (hidden)"), QStringLiteral("2"), QStringLiteral("0:01")},
+        {QStringLiteral("4"), QStringLiteral("Two lines"), QStringLiteral("\u2014"), QStringLiteral("\u2014")},
+    };
+    QCOMPARE(preview->slide_list->model()->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column) cells << cell(preview, row, column);
+        QCOMPARE(cells, expected[row]);
+    }
+    // Slides without notes are greyed; the others are not.
+    QVERIFY(ink(preview, 1).lightness() > ink(preview, 0).lightness() + 60);
+    QCOMPARE(ink(preview, 3), ink(preview, 1));
+    QCOMPARE(ink(preview, 2), ink(preview, 0));
+
+    // The first slide is chosen, its notes shown read-only.
+    QCOMPARE(preview->slide_list->currentIndex().row(), 0);
+    QCOMPARE(preview->slide_heading->text(), QStringLiteral("Slide 1: Introduction"));
+    QCOMPARE(preview->slide_notes->toPlainText(), words(140));
+    QVERIFY(preview->slide_notes->isReadOnly());
+
+    preview->slide_list->setCurrentIndex(preview->slide_list->model()->index(2, 0));
+    QCOMPARE(preview->slide_heading->text(), QStringLiteral("Slide 3: Budget (hidden)"));
+    QCOMPARE(preview->slide_notes->toPlainText(), two_words);
+    preview->slide_list->setCurrentIndex(preview->slide_list->model()->index(1, 0));
+    QCOMPARE(preview->slide_heading->text(), QStringLiteral("Slide 2"));
+    QCOMPARE(preview->slide_notes->toPlainText(), QString());
+    QCOMPARE(preview->slide_notes->placeholderText(), QStringLiteral("No speaker notes on this slide."));
+}
+
+void TestPreview::preview_keyboard()
+{
+    capture_std_streams([&] {
+        browse(deck(QStringLiteral("talk.pptx"),
+                    slides_with_notes({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")})));
+    });
+    PreviewWindow* preview = open_preview();
+    // The list is what the keys reach when the preview is active.
+    QCOMPARE(preview->focusWidget(), preview->slide_list);
+
+    QTest::keyClick(preview->slide_list, Qt::Key_Down);
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("two"));
+    QTest::keyClick(preview->slide_list, Qt::Key_Down);
+    QTest::keyClick(preview->slide_list, Qt::Key_Down);  // stays on the last
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("three"));
+    QTest::keyClick(preview->slide_list, Qt::Key_Up);
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("two"));
+    QTest::keyClick(preview->slide_list, Qt::Key_Home);
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("one"));
+
+    QTest::keyClick(preview->slide_list, Qt::Key_Escape);
+    QVERIFY(!preview->isVisible());
+    // The main window stays, and the preview opens again.
+    QVERIFY(window->isVisible());
+    QCOMPARE(open_preview(), preview);
+    QVERIFY(preview->isVisible());
+    // From the notes as well.
+    QTest::keyClick(preview->slide_notes, Qt::Key_Escape);
+    QVERIFY(!preview->isVisible());
+}
+
+void TestPreview::preview_follows_the_loaded_deck()
+{
+    capture_std_streams([&] { browse(deck(QStringLiteral("first.pptx"), slides_with_notes({QStringLiteral("a")}))); });
+    PreviewWindow* preview = open_preview();
+    QCOMPARE(preview->deck_name->text(), QStringLiteral("first.pptx"));
+
+    // Another deck loaded while the preview is open shows in it.
+    capture_std_streams([&] {
+        browse(deck(QStringLiteral("second.pptx"), slides_with_notes({QStringLiteral("b"), QStringLiteral("c")})));
+    });
+    QCOMPARE(preview->deck_name->text(), QStringLiteral("second.pptx"));
+    QCOMPARE(preview->slide_list->model()->rowCount(), 2);
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("b"));
+}
+
+void TestPreview::preview_only_for_a_readable_deck()
+{
+    QVERIFY(!window->hero->preview_btn->isEnabled());
+    capture_std_streams([&] { browse(garbage(QStringLiteral("broken.pptx"))); });
+    QVERIFY(!window->hero->preview_btn->isEnabled());
+    window->show_preview();
+    QVERIFY(window->preview() == nullptr);
+
+    capture_std_streams([&] { browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}))); });
+    QVERIFY(window->hero->preview_btn->isEnabled());
+    // Busy during an export: Browse and Preview wait.
+    window->set_busy(QStringLiteral("Writing file..."));
+    QVERIFY(!window->hero->preview_btn->isEnabled());
+    window->set_ready(QStringLiteral("Ready"));
+    QVERIFY(window->hero->preview_btn->isEnabled());
+}
+
+QTEST_MAIN(TestPreview)
+#include "test_preview.moc"

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// The window in the user's language: chosen from the environment as the
+// desktop sets it, English where the window does not speak the language, the
+// words changed, the layout mirrored under Arabic, and Qt's own dialogs in the
+// same language.
+
+#include "deck_hero_section.h"
+#include "window_fixture.h"
+#include "window_language.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+using notes_export::WindowLanguage;
+
+class TestWindowLanguage : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void window_in_language_data();
+    void window_in_language();
+    void language_follows_environment_data();
+    void language_follows_environment();
+    void qt_dialogs_follow_data();
+    void qt_dialogs_follow();
+};
+
+void TestWindowLanguage::cleanup()
+{
+    close_window();
+}
+
+namespace {
+
+QString footer_link_text(const QWidget& window)
+{
+    const auto* link = window.findChild<QLabel*>(QStringLiteral("footerUpsell"));
+    return link != nullptr ? link->text() : QString();
+}
+
+}  // namespace
+
+void TestWindowLanguage::window_in_language_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("right_to_left");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << false;
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << false;
+    QTest::newRow("Spanish, Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << false;
+    QTest::newRow("Arabic, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << true;
+}
+
+// The same window as in English, in other words and, under Arabic, mirrored:
+// the Browse button left of the deck's name.
+void TestWindowLanguage::window_in_language()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, right_to_left);
+
+    open_window();
+    const QString english_link = footer_link_text(*window);
+    close_window();
+    {
+        const WindowLanguage language(locale);
+        QCOMPARE(language.language(), locale.language());
+        QCOMPARE(QGuiApplication::isRightToLeft(), right_to_left);
+        open_window();
+        settle();
+        const QString link = footer_link_text(*window);
+        QVERIFY(!link.isEmpty());
+        QVERIFY2(link != english_link, qPrintable(link));
+
+        const QRect browse = in_window(window->hero->browse_btn);
+        const QRect name = in_window(window->hero->deck_name);
+        if (right_to_left) {
+            QVERIFY2(browse.right() < name.left(), "the Browse button is not left of the deck's name");
+        } else {
+            QVERIFY2(name.right() < browse.left(), "the Browse button is not right of the deck's name");
+        }
+        close_window();
+    }
+    // Removing the language takes the application back to English, left to right.
+    QVERIFY(!QGuiApplication::isRightToLeft());
+    open_window();
+    QCOMPARE(footer_link_text(*window), english_link);
+}
+
+void TestWindowLanguage::language_follows_environment_data()
+{
+    QTest::addColumn<QString>("language");  // LANGUAGE, empty: unset
+    QTest::addColumn<QString>("lc_all");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("LANG German") << "" << "" << "de_DE.UTF-8" << "de LTR";
+    QTest::newRow("LANG French, Canada") << "" << "" << "fr_CA.UTF-8" << "fr LTR";
+    QTest::newRow("LANG Spanish, Mexico") << "" << "" << "es_MX.UTF-8" << "es LTR";
+    QTest::newRow("LANG Arabic") << "" << "" << "ar_EG.UTF-8" << "ar RTL";
+    QTest::newRow("LC_ALL over LANG") << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "fr LTR";
+    QTest::newRow("LANGUAGE over LANG") << "es:de" << "" << "de_DE.UTF-8" << "es LTR";
+    QTest::newRow("LANGUAGE, first spoken one") << "it:pt:de" << "" << "it_IT.UTF-8" << "de LTR";
+    QTest::newRow("LANGUAGE, English first") << "en_GB:de" << "" << "de_DE.UTF-8" << "en LTR";
+    QTest::newRow("LANG Italian: English") << "" << "" << "it_IT.UTF-8" << "en LTR";
+    QTest::newRow("LANG English") << "" << "" << "en_US.UTF-8" << "en LTR";
+    QTest::newRow("LANG C") << "" << "" << "C" << "en LTR";
+    QTest::newRow("LC_ALL C over LANGUAGE") << "de" << "C" << "de_DE.UTF-8" << "en LTR";
+    QTest::newRow("nothing set") << "" << "" << "" << "en LTR";
+}
+
+void TestWindowLanguage::language_follows_environment()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the language from the user's settings, not from the environment");
+#endif
+    QFETCH(QString, language);
+    QFETCH(QString, lc_all);
+    QFETCH(QString, lang);
+    QFETCH(QString, expected);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys()) {
+        if (name == QLatin1String("LANGUAGE") || name == QLatin1String("LANG") || name.startsWith(QLatin1String("LC_"))) {
+            env.remove(name);
+        }
+    }
+    const std::pair<const char*, QString> values[] = {{"LANGUAGE", language}, {"LC_ALL", lc_all}, {"LANG", lang}};
+    for (const auto& [name, value] : values) {
+        if (!value.isEmpty()) {
+            env.insert(QLatin1String(name), value);
+        }
+    }
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(NOTES_LANGUAGE_PROBE), {});
+    QVERIFY2(probe.waitForFinished(30000), qPrintable(probe.errorString()));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), expected);
+}
+
+void TestWindowLanguage::qt_dialogs_follow_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German);
+    QTest::newRow("French") << QLocale(QLocale::French);
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish);
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic);
+}
+
+// The file dialogs and message boxes are Qt's: their buttons speak the
+// window's language when Qt's own translation of it is installed (Debian:
+// qt6-translations-l10n, which the package recommends).
+void TestWindowLanguage::qt_dialogs_follow()
+{
+    QFETCH(QLocale, locale);
+    const QDialogButtonBox english(QDialogButtonBox::Cancel);
+    const QString cancel = english.button(QDialogButtonBox::Cancel)->text();
+
+    const WindowLanguage language(locale);
+    if (!language.has_qt_translation()) {
+#ifdef Q_OS_LINUX
+        QFAIL("Qt's own translation is not installed (Debian: qt6-translations-l10n; scripts/setup.sh installs it)");
+#else
+        QSKIP("Qt's own translations are not installed beside this build's Qt");
+#endif
+    }
+    const QDialogButtonBox translated(QDialogButtonBox::Cancel);
+    const QString text = translated.button(QDialogButtonBox::Cancel)->text();
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text != cancel, qPrintable(text));
+}
+
+QTEST_MAIN(TestWindowLanguage)
+#include "test_window_language.moc"
