@@ -19,32 +19,33 @@
 // the size of a child that does nothing, the share of the loaded libraries.
 // Every child is started before this process does any work of its own, since
 // a spawned child's ru_maxrss begins at its parent's high-water mark.
+//
+//   bench_extract --versus-unzip <pairs> <program> <deck.pptx>...
+//
+// The whole process side by side with the floor a user would try first:
+// <pairs> runs of the notes_extract <program> on each deck, each next to a run
+// of `unzip -p deck 'ppt/slides/*.xml' 'ppt/notesSlides/*.xml'`, the order
+// alternating from pair to pair, stdout and stderr to /dev/null. Per deck: the
+// median CPU time (user + system, from wait4) and wall time of each, the
+// median of the pairs' ratios, and the program's peak (ru_maxrss).
 
+#include "measure.h"
 #include "notes_extract.h"
 
 #include <zip.h>
 
 #include <QString>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -57,13 +58,6 @@ struct Timing {
     int runs = 0;
 };
 
-double thread_cpu_ms()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
 // Runs fn at least min_runs times and until min_seconds have passed, at most
 // max_runs times.
 Timing measure(const std::function<void()>& fn, int min_runs, double min_seconds, int max_runs)
@@ -72,11 +66,11 @@ Timing measure(const std::function<void()>& fn, int min_runs, double min_seconds
     std::vector<double> cpu;
     const auto start = Clock::now();
     while (static_cast<int>(ms.size()) < max_runs) {
-        const double c0 = thread_cpu_ms();
+        const double c0 = bench::thread_cpu_ms();
         const auto t0 = Clock::now();
         fn();
         const auto t1 = Clock::now();
-        cpu.push_back(thread_cpu_ms() - c0);
+        cpu.push_back(bench::thread_cpu_ms() - c0);
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         const double total = std::chrono::duration<double>(t1 - start).count();
         if (static_cast<int>(ms.size()) >= min_runs && total >= min_seconds) {
@@ -144,30 +138,68 @@ FloorResult inflate_floor(const std::string& path, std::vector<char>& buffer)
 
 void no_progress(const QString&) {}
 
-// Maximum resident set size in MB of a child running args, stdout discarded.
-// posix_spawn starts the child on this process's address space, and Linux
-// carries that space's high-water mark into the child's ru_maxrss at exec, so
-// callers spawn these children before this process has grown (see main).
-double child_peak_mb(const std::vector<std::string>& args)
+// bench::run_child that throws unless the child exits with status 0.
+bench::ChildRun run_child(const std::vector<std::string>& args, bool quiet = false)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(rc));
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const std::optional<bench::ChildRun> run = bench::run_child(args, quiet);
+    if (!run) {
         throw std::runtime_error(args[0] + " " + args.back() + " failed");
     }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    return *run;
+}
+
+double child_peak_mb(const std::vector<std::string>& args)
+{
+    return run_child(args).peak_mb;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The --versus-unzip table (see the top of this file).
+int versus_unzip(int pairs, const std::string& program, const std::vector<std::string>& decks)
+{
+    std::printf("%-22s %5s | %9s %9s | %9s %9s | %6s %6s | %7s\n", "deck", "pairs", "program", "program",
+                "unzip -p", "unzip -p", "ratio", "ratio", "peak");
+    std::printf("%-22s %5s | %9s %9s | %9s %9s | %6s %6s | %7s\n", "", "", "cpu ms", "wall ms", "cpu ms",
+                "wall ms", "cpu", "wall", "MB");
+    for (const std::string& deck : decks) {
+        const std::vector<std::string> ours{program, deck};
+        const std::vector<std::string> floor{"unzip", "-p", deck, "ppt/slides/*.xml", "ppt/notesSlides/*.xml"};
+        run_child(ours, true);  // the page cache warm for both
+        run_child(floor, true);
+        std::vector<bench::ChildRun> a, b;
+        for (int i = 0; i < pairs; ++i) {
+            if (i % 2 == 0) {
+                a.push_back(run_child(ours, true));
+                b.push_back(run_child(floor, true));
+            } else {
+                b.push_back(run_child(floor, true));
+                a.push_back(run_child(ours, true));
+            }
+        }
+        std::vector<double> a_cpu, a_wall, b_cpu, b_wall, cpu_ratio, wall_ratio;
+        double peak = 0;
+        for (int i = 0; i < pairs; ++i) {
+            a_cpu.push_back(a[i].cpu_ms);
+            a_wall.push_back(a[i].wall_ms);
+            b_cpu.push_back(b[i].cpu_ms);
+            b_wall.push_back(b[i].wall_ms);
+            cpu_ratio.push_back(a[i].cpu_ms / b[i].cpu_ms);
+            wall_ratio.push_back(a[i].wall_ms / b[i].wall_ms);
+            peak = std::max(peak, a[i].peak_mb);
+        }
+        std::printf("%-22s %5d | %9.1f %9.1f | %9.1f %9.1f | %6.2f %6.2f | %7.1f\n",
+                    std::filesystem::path(deck).filename().string().c_str(), pairs, median(a_cpu),
+                    median(a_wall), median(b_cpu), median(b_wall), median(cpu_ratio), median(wall_ratio), peak);
+        std::fflush(stdout);
+    }
+    std::printf("\nmedians over the pairs; ratio: the median of the pairs' program / unzip -p.\n");
+    return 0;
 }
 
 // This process's own high-water mark (VmHWM), in MB; 0 when unknown.
@@ -306,6 +338,10 @@ int main(int argc, char** argv)
         if (args.size() == 3 && args[0] == "--peak") {
             return run_peak_child(args[1], args[2]);
         }
+        if (args.size() >= 4 && args[0] == "--versus-unzip") {
+            return versus_unzip(std::max(1, std::atoi(args[1].c_str())), args[2],
+                                std::vector<std::string>(args.begin() + 3, args.end()));
+        }
         std::string notes_extract_exe;
         std::vector<Row> rows;
         for (size_t i = 0; i < args.size(); ++i) {
@@ -320,7 +356,8 @@ int main(int argc, char** argv)
             }
         }
         if (rows.empty()) {
-            std::fprintf(stderr, "Usage: bench_extract [--notes-extract <program>] <deck.pptx>...\n");
+            std::fprintf(stderr, "Usage: bench_extract [--notes-extract <program>] <deck.pptx>...\n"
+                                 "       bench_extract --versus-unzip <pairs> <program> <deck.pptx>...\n");
             return 64;
         }
         // Every child first, while this process is still small: a child's

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the writer benchmarks measure with: this thread's CPU time, and the
+// What the benchmarks measure with: this thread's CPU time, and the time and
 // peak memory of a child process.
 
+#include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,19 @@ inline double thread_cpu_ms()
 }
 
 #ifdef __linux__
-// Maximum resident set size in MB of a child running args, stdout discarded;
-// negative on failure. A spawned child's ru_maxrss begins at its parent's
-// high-water mark, so call it before the caller grows.
-inline double child_peak_mb(const std::vector<std::string>& args)
+// What a child process took: CPU time (user and system), wall time and peak
+// resident set size.
+struct ChildRun {
+    double cpu_ms = 0;
+    double wall_ms = 0;
+    double peak_mb = 0;
+};
+
+// Runs args (a program found on PATH) with stdout, and with quiet stderr too,
+// sent to /dev/null; no value when it cannot start or does not exit with
+// status 0. A spawned child's ru_maxrss begins at its parent's high-water
+// mark, so a caller that wants the child's peak calls it before it grows.
+inline std::optional<ChildRun> run_child(const std::vector<std::string>& args, bool quiet = false)
 {
     std::vector<char*> argv;
     for (const std::string& a : args) {
@@ -45,18 +56,35 @@ inline double child_peak_mb(const std::vector<std::string>& args)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const auto start = std::chrono::steady_clock::now();
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        return -1;
+        return std::nullopt;
     }
     int status = 0;
     struct rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return -1;
+        return std::nullopt;
     }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ChildRun{ms(usage.ru_utime) + ms(usage.ru_stime),
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                    static_cast<double>(usage.ru_maxrss) / 1024.0};  // kilobytes on Linux
+}
+
+// Maximum resident set size in MB of a child running args, stdout discarded;
+// negative on failure (see run_child).
+inline double child_peak_mb(const std::vector<std::string>& args)
+{
+    const std::optional<ChildRun> run = run_child(args);
+    return run ? run->peak_mb : -1;
 }
 #endif
 

@@ -26,8 +26,9 @@ QStringList decode_arguments(int argc, const char* const* argv)
 
 void print_line(const QString& line)
 {
-    const QByteArray bytes = notes_write::message_bytes(line + u'\n');
+    const QByteArray bytes = notes_write::message_bytes(line);
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fputc('\n', stdout);
 }
 
 bool print_help_or_version(const QStringList& args, const QString& program,

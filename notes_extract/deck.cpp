@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "deck.h"
 
+#include "compound_file.h"
 #include "file_kind.h"
-#include "file_name.h"
 #include "text.h"
 
-#include <cstring>
+#include <algorithm>
 #include <unordered_map>
 
 namespace notes_extract {
@@ -39,11 +39,11 @@ void append_text_of(const pugi::xml_node& t, std::string& out)
     }
 }
 
-// The frame's paragraphs joined by line feeds, as UTF-8.
-std::string text_of(const pugi::xml_node& shape)
+// The frame's paragraphs joined by line feeds, as UTF-8, into out.
+void text_of(const pugi::xml_node& shape, std::string& out)
 {
+    out.clear();
     const pugi::xml_node body = child_element(shape, "txBody");
-    std::string out;
     bool first = true;
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
         if (!is_element(p, "p")) {
@@ -62,10 +62,9 @@ std::string text_of(const pugi::xml_node& shape)
             }
         }
     }
-    return out;
 }
 
-std::string placeholder_type_of(const pugi::xml_node& shape)
+std::string_view placeholder_type_of(const pugi::xml_node& shape)
 {
     for (pugi::xml_node n = shape.first_child(); n; n = n.next_sibling()) {
         // nvSpPr, nvPicPr, nvGraphicFramePr, ...: the non-visual properties.
@@ -84,10 +83,12 @@ bool is_skipped_shape(std::string_view local)
 
 }  // namespace
 
-QString Shape::text() const
+
+void SlidePart::open(std::string_view part_name)
 {
-    std::string utf8 = text_of(node);
-    return text_from_utf8(part != nullptr && part->nul_marked ? nul_restored(std::move(utf8)) : utf8);
+    part_name_.assign(part_name);
+    loaded_ = false;
+    shapes_.clear();
 }
 
 const std::vector<Shape>& SlidePart::shapes()
@@ -95,6 +96,7 @@ const std::vector<Shape>& SlidePart::shapes()
     if (loaded_) {
         return shapes_;
     }
+    loaded_ = true;  // a part that cannot be read has no shapes on a second look either
     if (package_->load(part_name_, part_)) {
         const pugi::xml_node tree =
             child_element(child_element(part_.doc.document_element(), "cSld"), "spTree");
@@ -110,10 +112,8 @@ const std::vector<Shape>& SlidePart::shapes()
             shape.placeholder_type = placeholder_type_of(node);
             shape.has_text_frame = static_cast<bool>(child_element(node, "txBody"));
             shape.node = node;
-            shape.part = &part_;
         }
     }
-    loaded_ = true;
     return shapes_;
 }
 
@@ -129,6 +129,15 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
     return nullptr;
 }
 
+QString SlidePart::text(const Shape& shape)
+{
+    text_of(shape.node, text_);
+    if (part_.nul_marked) {
+        restore_nuls(text_);
+    }
+    return text_from_utf8(text_);
+}
+
 bool SlidePart::hidden()
 {
     shapes();
@@ -137,13 +146,12 @@ bool SlidePart::hidden()
     return show == "0" || show == "false";
 }
 
-std::optional<std::string> SlidePart::notes_slide_part()
+std::optional<std::string_view> SlidePart::notes_slide_part()
 {
-    Relationships rels;
-    package_->relationships(part_name_, rels);
-    for (const Relationship& rel : rels.list) {
-        if (has_type(rel.type, "notesSlide") && package_->exists(rel.target)) {
-            return std::string(rel.target);
+    package_->relationships(part_name_, rels_);
+    for (const Relationship& rel : rels_.list) {
+        if (rel.type == "notesSlide" && package_->exists(rel.target)) {
+            return rel.target;
         }
     }
     return std::nullopt;
@@ -154,9 +162,9 @@ namespace {
 // The relationship ids of the presentation's slide list, in order: of the
 // first slide id list, each slide id's prefixed "id" attribute (r:id; the
 // plain "id" is the slide's numeric identifier), or "" when it has none.
-std::vector<std::string_view> slide_ids(const pugi::xml_node& presentation)
+std::vector<std::string> slide_ids(const pugi::xml_node& presentation)
 {
-    std::vector<std::string_view> ids;
+    std::vector<std::string> ids;
     for (pugi::xml_node id = child_element(child_element(presentation, "sldIdLst"), "sldId"); id;
          id = id.next_sibling()) {
         if (!is_element(id, "sldId")) {
@@ -169,77 +177,128 @@ std::vector<std::string_view> slide_ids(const pugi::xml_node& presentation)
                 break;
             }
         }
-        ids.push_back(rid);
+        ids.emplace_back(rid);
     }
     return ids;
 }
 
+// The file's first bytes (up to 1 KiB), by which a file that is no ZIP
+// archive is told.
+std::string head_of(ReadOnlyFile& file)
+{
+    std::string head(static_cast<size_t>(std::min<std::uint64_t>(file.size(), 1024)), '\0');
+    head.resize(static_cast<size_t>(file.read_at(0, head.data(), head.size())));
+    return head;
+}
+
+ReadOnlyFile open_file(const QString& path)
+{
+    try {
+        return ReadOnlyFile(path);
+    } catch (const FileOpenError& e) {
+        throw PackageError(quoted(path) + " cannot be opened: " + e.what());
+    }
+}
+
+// The package in the file at path, or the refusal that says what the file is.
+OpcPackage open_package(const QString& path)
+{
+    ReadOnlyFile file = open_file(path);
+    const std::string head = head_of(file);
+    if (is_compound_file(head)) {
+        throw_if_recognised(path, kind_of_compound_file(file, head));
+        throw PackageError(quoted(path) +
+                           " is password-protected or in the old .ppt format; save it as an "
+                           "unprotected .pptx file and try again.");
+    }
+    try {
+        return OpcPackage(std::move(file));
+    } catch (const ZipError& e) {
+        if (is_pdf(head)) {
+            throw_if_recognised(path, FileKind::Pdf);
+        }
+        throw PackageError(unreadable_message(path, e.reason()));
+    }
+}
+
 }  // namespace
 
-Deck::Deck(const QString& path) : package_(path)
+Deck::Deck(const QString& path) : package_(open_package(path))
 {
-    const std::string quoted = "'" + notes_write::message_bytes(path).toStdString() + "'";
-    const std::string not_readable = quoted + " is not a readable PowerPoint (.pptx) file";
+    try {
+        read_slide_list(path);
+    } catch (const ZipError& e) {
+        throw PackageError(unreadable_message(path, e.reason()));
+    }
+}
 
+void Deck::read_slide_list(const QString& path)
+{
     std::string main_part;
     try {
         Relationships package_rels;
         package_.relationships("", package_rels);
         for (const Relationship& rel : package_rels.list) {
-            if (has_type(rel.type, "officeDocument") && package_.exists(rel.target)) {
+            if (rel.type == "officeDocument" && package_.exists(rel.target)) {
                 main_part = rel.target;
                 break;
             }
         }
-    } catch (const PackageError&) {
+    } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
-        throw PackageError(not_readable + " (" + e.what() + ").");
+        throw PackageError(not_readable(path, e.what()));
     }
     if (main_part.empty()) {
         throw_if_recognised(path, kind_of_package(package_, {}, {}));
-        throw PackageError(not_readable + " (the package has no main document part).");
+        throw PackageError(not_readable(path, "the package has no main document part"));
     }
 
-    XmlPart presentation;
+    // The presentation is read first, so its errors come first; its tree
+    // goes before the relationships are read, which in a large deck take as
+    // much memory again.
+    std::string root_name;
+    std::vector<std::string> ids;
+    Relationships rels;
     try {
-        // Read first, so its errors come first.
+        XmlPart presentation;
         package_.load(main_part, presentation);
-        package_.relationships(main_part, presentation_rels_);
-    } catch (const PackageError&) {
+        const pugi::xml_node root = presentation.doc.document_element();
+        root_name = local_name(root.name());
+        ids = slide_ids(root);
+    } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
-        throw PackageError(quoted + ": " + e.what() + ".");
+        throw PackageError(quoted(path) + ": " + e.what() + ".");
     }
-    const pugi::xml_node root = presentation.doc.document_element();
-    if (local_name(root.name()) != "presentation") {
-        throw_if_recognised(path, kind_of_package(package_, main_part, local_name(root.name())));
-        throw PackageError(not_readable + " (its main part " + main_part + " is no presentation).");
+    try {
+        package_.relationships(main_part, rels);
+    } catch (const ZipError&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        throw PackageError(quoted(path) + ": " + e.what() + ".");
+    }
+    if (root_name != "presentation") {
+        throw_if_recognised(path, kind_of_package(package_, main_part, root_name));
+        throw PackageError(not_readable(path, "its main part " + main_part + " is no presentation"));
     }
 
     // Slide relationships by id; of two with one id the first counts.
-    const std::vector<Relationship>& rels = presentation_rels_.list;
-    std::unordered_map<std::string_view, size_t> slides_by_id;
-    slides_by_id.reserve(rels.size());
-    for (size_t i = 0; i < rels.size(); ++i) {
-        if (has_type(rels[i].type, "slide")) {
-            slides_by_id.try_emplace(rels[i].id, i);
+    std::unordered_map<std::string_view, const Relationship*> slides_by_id;
+    slides_by_id.reserve(rels.list.size());
+    for (const Relationship& rel : rels.list) {
+        if (rel.type == "slide") {
+            slides_by_id.try_emplace(rel.id, &rel);
         }
     }
     // A slide whose relationship or part is missing is not part of the deck.
-    for (const std::string_view id : slide_ids(root)) {
+    for (const std::string& id : ids) {
         if (const auto found = slides_by_id.find(id); found != slides_by_id.end()) {
-            slide_parts_.push_back(rels[found->second].target);
+            if (const std::string& target = found->second->target; package_.exists(target)) {
+                slide_parts_.push_back(target);
+            }
         }
     }
-    const std::vector<bool> present = package_.exist(slide_parts_);
-    size_t kept = 0;
-    for (size_t i = 0; i < slide_parts_.size(); ++i) {
-        if (present[i]) {
-            slide_parts_[kept++] = slide_parts_[i];
-        }
-    }
-    slide_parts_.resize(kept);
 }
 
 }  // namespace notes_extract

@@ -8,34 +8,36 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace notes_extract {
 
-// A top-level shape of a slide's shape tree, as read from its part; valid
-// while the SlidePart that gave it lives.
-struct Shape {
-    std::string placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
-    bool has_text_frame = false;   // true when the shape has a text body
-
-    // The frame's paragraphs joined by line feeds; a line break inside a
-    // paragraph is a line feed too. Empty when the shape has no text frame.
-    // Built when asked for: most shapes of a slide are never looked at.
-    QString text() const;
-
-    pugi::xml_node node;
-    const XmlPart* part = nullptr;
+// The file is no deck we can read, or it changed while it was read; the
+// message is for the user and names the file.
+class PackageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
-// A slide or a notes slide: a part with a shape tree, read on first use.
+// A top-level shape of a slide's shape tree, as read from its part; valid
+// until the SlidePart that gave it reads another part.
+struct Shape {
+    std::string_view placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
+    bool has_text_frame = false;        // true when the shape has a text body
+    pugi::xml_node node;
+};
+
+// A slide or a notes slide: a part with a shape tree, read on first use. One
+// SlidePart reads part after part, reusing its buffers.
 class SlidePart {
 public:
-    SlidePart(OpcPackage& package, std::string part_name)
-        : package_(&package), part_name_(std::move(part_name))
-    {
-    }
+    explicit SlidePart(OpcPackage& package) : package_(&package) {}
+
+    // Turns to the part of that name; nothing is read until it is asked for.
+    void open(std::string_view part_name);
 
     const std::string& part_name() const { return part_name_; }
 
@@ -44,16 +46,23 @@ public:
     const std::vector<Shape>& shapes();
 
     // The first shape whose placeholder type is one of the given ones; null
-    // when there is none. Valid while the slide part lives.
+    // when there is none. Valid until the next open().
     const Shape* placeholder(std::initializer_list<std::string_view> types);
+
+    // The text of one of its shapes: the frame's paragraphs joined by line
+    // feeds, a line break inside a paragraph a line feed too; empty when the
+    // shape has no text frame. Built when asked for: most shapes of a slide
+    // are never looked at.
+    QString text(const Shape& shape);
 
     // True when the slide's root says show="0": the slide show skips it.
     // Throws as shapes() when the part cannot be read.
     bool hidden();
 
-    // The notes slide of this slide, found through its relationships; no value
-    // when it has none or the target part is missing. Throws on unreadable rels.
-    std::optional<std::string> notes_slide_part();
+    // The part name of this slide's notes slide, found through its
+    // relationships; no value when it has none or the target part is missing.
+    // Valid until the next call. Throws on unreadable relationships.
+    std::optional<std::string_view> notes_slide_part();
 
 private:
     OpcPackage* package_;
@@ -61,25 +70,27 @@ private:
     bool loaded_ = false;
     XmlPart part_;
     std::vector<Shape> shapes_;
+    std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
+    Relationships rels_;
 };
 
 // An opened deck: its package and its slide parts in presentation order.
 class Deck {
 public:
-    // Opens the package and reads the presentation part's slide list. Throws
+    // Opens the file and reads the presentation part's slide list. Throws
     // PackageError when the file is no presentation package.
     explicit Deck(const QString& path);
 
     // Part names of the slides, in presentation order (a part may repeat).
-    // Valid while the deck lives.
-    const std::vector<std::string_view>& slide_parts() const { return slide_parts_; }
+    const std::vector<std::string>& slide_parts() const { return slide_parts_; }
 
     OpcPackage& package() { return package_; }
 
 private:
+    void read_slide_list(const QString& path);
+
     OpcPackage package_;
-    Relationships presentation_rels_;  // holds the names in slide_parts_
-    std::vector<std::string_view> slide_parts_;
+    std::vector<std::string> slide_parts_;
 };
 
 }  // namespace notes_extract

@@ -2,12 +2,14 @@
 #include "notes_extract.h"
 
 #include "deck.h"
+#include "file_kind.h"
 #include "file_name.h"
 #include "notes_write.h"
 #include "text.h"
 #include "text_trim.h"
 
 #include <QFile>
+#include <QStringBuilder>
 
 #include <filesystem>
 #include <optional>
@@ -105,14 +107,14 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 {
     const std::optional<QString> placeholder = absorbing(failure, [&] {
         const Shape* title = slide.placeholder({"title", "ctrTitle"});
-        return title && title->has_text_frame ? notes_write::trimmed(title->text()) : QString();
+        return title && title->has_text_frame ? notes_write::trimmed(slide.text(*title)) : QString();
     });
     if (placeholder && !placeholder->isEmpty()) {
         return *placeholder;
     }
     return absorbing(failure, [&] {
                for (const Shape& shape : slide.shapes()) {
-                   const QString text = shape.has_text_frame ? notes_write::trimmed(shape.text()) : QString();
+                   const QString text = shape.has_text_frame ? notes_write::trimmed(slide.text(shape)) : QString();
                    if (!text.isEmpty() && code_point_count(text) < 100) {
                        return text;
                    }
@@ -123,16 +125,17 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 }
 
 // The notes page's body placeholder text, trimmed; empty when there is none.
-QString _get_slide_notes(SlidePart& slide, OpcPackage& package, std::optional<Failure>& failure)
+// The notes page is read into notes_page.
+QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<Failure>& failure)
 {
     return absorbing(failure, [&] {
-               const std::optional<std::string> notes_part = slide.notes_slide_part();
+               const std::optional<std::string_view> notes_part = slide.notes_slide_part();
                if (!notes_part) {
                    return QString();
                }
-               SlidePart notes(package, *notes_part);
-               const Shape* body = notes.placeholder({"body"});
-               return body && body->has_text_frame ? notes_write::trimmed(body->text()) : QString();
+               notes_page.open(*notes_part);
+               const Shape* body = notes_page.placeholder({"body"});
+               return body && body->has_text_frame ? notes_write::trimmed(notes_page.text(*body)) : QString();
            })
         .value_or(QString());
 }
@@ -149,50 +152,71 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
     }
     try {
         Deck deck(path);
-        const std::vector<std::string_view>& parts = deck.slide_parts();
+        const std::vector<std::string>& parts = deck.slide_parts();
         const auto slide_count = static_cast<qsizetype>(parts.size());
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 
-        // A slide part listed more than once is read once.
-        struct Read {
-            QString title;
-            QString notes;
-            bool hidden = false;
-            std::optional<Failure> title_failure;
-            std::optional<Failure> notes_failure;
+        // A slide part listed more than once is read once: a later listing
+        // repeats the first one's record, progress line and warnings.
+        struct FirstListing {
+            qsizetype index = 0;         // of its record in the list
+            qsizetype notes_length = 0;  // code points of the notes before sanitising
         };
-        std::unordered_map<std::string_view, Read> reads;
+        std::unordered_map<std::string_view, FirstListing> first_listings;
+        first_listings.reserve(parts.size());
+        struct Failures {
+            std::optional<Failure> title;
+            std::optional<Failure> notes;
+        };
+        std::unordered_map<qsizetype, Failures> failures;  // by first listing; only where reading failed
+        // One slide and one notes page at a time, each read into buffers that
+        // the next one reuses.
+        SlidePart slide(deck.package());
+        SlidePart notes_page(deck.package());
         NotesList list;
         list.reserve(slide_count);
         for (qsizetype i = 0; i < slide_count; ++i) {
             const int number = static_cast<int>(i + 1);
             const std::string_view part = parts[static_cast<size_t>(i)];
-            auto [it, fresh] = reads.try_emplace(part);
-            Read& read = it->second;
+            const auto [first, fresh] = first_listings.try_emplace(part, FirstListing{i, 0});
             if (fresh) {
-                SlidePart slide(deck.package(), std::string(part));
-                read.title = _get_slide_title(slide, read.title_failure);
+                slide.open(part);
+                Failures failed;
+                const QString title = _get_slide_title(slide, failed.title);
                 // A part that cannot be read is shown: its title's warning names the failure.
-                read.hidden = absorbing(read.title_failure, [&] { return slide.hidden(); })
-                                  .value_or(false);
-                read.notes = _get_slide_notes(slide, deck.package(), read.notes_failure);
+                const bool hidden =
+                    absorbing(failed.title, [&] { return slide.hidden(); }).value_or(false);
+                const QString notes = _get_slide_notes(slide, notes_page, failed.notes);
+                first->second.notes_length = code_point_count(notes);
+                if (failed.title || failed.notes) {
+                    failures.emplace(i, std::move(failed));
+                }
+                list.append(SlideNotes{number, notes_write::sanitize_text(title), notes_write::sanitize_text(notes),
+                                       hidden});
+            } else {
+                SlideNotes repeated = list.at(first->second.index);
+                repeated.slide_number = number;
+                list.append(std::move(repeated));
             }
-            list.append(SlideNotes{number, notes_write::sanitize_text(read.title),
-                                   notes_write::sanitize_text(read.notes), read.hidden});
-            warn(warning_callback, number, ReadWarning::Field::Title, read.title_failure);
-            warn(warning_callback, number, ReadWarning::Field::Notes, read.notes_failure);
-            const QString slide_line = QStringLiteral("  Slide ") + QString::number(number) + QStringLiteral(": ");
-            route(log_callback, read.notes.isEmpty()
-                                    ? slide_line + QStringLiteral("(no notes)")
-                                    : slide_line + QString::number(code_point_count(read.notes)) + QStringLiteral(" chars"));
+            if (const auto failed = failures.find(first->second.index); failed != failures.end()) {
+                warn(warning_callback, number, ReadWarning::Field::Title, failed->second.title);
+                warn(warning_callback, number, ReadWarning::Field::Notes, failed->second.notes);
+            }
+            const qsizetype notes_length = first->second.notes_length;
+            const QString number_text = QString::number(number);
+            route(log_callback, notes_length == 0
+                                    ? QString(u"  Slide " % number_text % u": (no notes)")
+                                    : QString(u"  Slide " % number_text % u": " % QString::number(notes_length) % u" chars"));
         }
         route(log_callback,
               QStringLiteral("Extracted notes from %1 of %2 slides").arg(count_with_notes(list)).arg(slide_count));
         return list;
     } catch (const PackageError& e) {
         rethrow_as_read_error(e);
+    } catch (const ZipError& e) {
+        throw DeckReadError(unreadable_message(path, e.reason()));
     } catch (const PartTooLargeError& e) {
-        throw DeckReadError("'" + notes_write::message_bytes(path).toStdString() + "': " + e.what() + ".");
+        throw DeckReadError(quoted(path) + ": " + e.what() + ".");
     }
 }
 

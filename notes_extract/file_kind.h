@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Naming what a file that is no .pptx deck really is, so that refusing it can
-// tell the user what to do: a locked or old PowerPoint file, another Office
-// document, an OpenDocument or Keynote file, a PDF.
+// Why a file is refused, in words for the user: what a file that is no .pptx
+// deck really is (a locked or old PowerPoint file, another Office document,
+// an OpenDocument or Keynote file, a PDF) and one step that works; and the one
+// sentence for every other file that cannot be read as a deck.
+
+#include "read_only_file.h"
+#include "zip_package.h"
 
 #include <QString>
 
@@ -29,10 +33,23 @@ enum class FileKind {
     Excel,
 };
 
-// The kind of the file at path judged by its first bytes and, for an OLE
-// compound file, by the names of the streams at its top level. Unknown when
-// the file cannot be read or its OLE directory cannot be followed.
-FileKind kind_of_file(const QString& path);
+// The path in single quotes, as every message names the file.
+std::string quoted(const QString& path);
+
+// "'{path}' is not a readable PowerPoint (.pptx) file ({why})."
+std::string not_readable(const QString& path, std::string_view why);
+
+// The message for a file the ZIP layer refused for that reason.
+std::string unreadable_message(const QString& path, ZipError::Reason reason);
+
+// The kind of an OLE compound file whose first bytes are head, judged by the
+// names of the streams at its top level; Unknown when its directory cannot be
+// followed.
+FileKind kind_of_compound_file(ReadOnlyFile& file, std::string_view head);
+
+// True when head, up to the first KiB of a file that is no ZIP archive,
+// holds a PDF header: readers accept one after up to 1 KiB of other bytes.
+bool is_pdf(std::string_view head);
 
 // The kind of a ZIP package that holds no presentation, judged by its entries
 // and, when it has one, its main part: the part's name and the local name of

@@ -39,17 +39,15 @@ std::string percent_decoded(std::string_view s)
     return out;
 }
 
-std::string rels_part_of(std::string_view source_part)
+// The name of the relationships part of source_part, into out.
+void rels_part_of(std::string_view source_part, std::string& out)
 {
     const size_t slash = source_part.rfind('/');
-    std::string out;
-    if (slash != std::string_view::npos) {
-        out.append(source_part.substr(0, slash + 1));
-    }
+    const size_t name_start = slash == std::string_view::npos ? 0 : slash + 1;
+    out.assign(source_part.substr(0, name_start));
     out.append("_rels/");
-    out.append(slash == std::string_view::npos ? source_part : source_part.substr(slash + 1));
+    out.append(source_part.substr(name_start));
     out.append(".rels");
-    return out;
 }
 
 // The folder of a part: its name up to the last slash, "" at the top.
@@ -59,24 +57,15 @@ std::string_view folder_of(std::string_view part_name)
     return slash == std::string_view::npos ? std::string_view() : part_name.substr(0, slash);
 }
 
-// The common case, "slides/slide1.xml": no fragment, no backslash, no empty,
-// "." or ".." segment; it resolves to the folder, a slash and the target.
-bool is_plain(std::string_view target)
-{
-    return !target.empty() && target.front() != '/' && target.front() != '.' && target.back() != '/' &&
-           std::none_of(target.begin(), target.end(), [](char c) { return c == '#' || c == '\\'; }) &&
-           target.find("/.") == std::string_view::npos && target.find("//") == std::string_view::npos;
-}
-
 // The part name a relationship target resolves to (no leading slash) against
-// the folder of its source part ("" for the package root); empty when the
-// target climbs out of the package or is empty.
-std::string resolve(std::string_view source_folder, std::string_view target)
+// the folder of its source part ("" for the package root), into out; empty
+// when the target climbs out of the package or is empty.
+void resolve(std::string_view source_folder, std::string_view target, std::string& out)
 {
-    std::string out;
+    out.clear();
     const std::string_view t = target.substr(0, target.find('#'));
     if (t.empty()) {
-        return out;
+        return;
     }
     // The source part's folder (unless the target is absolute), then each
     // segment of the target, ".." taking the last folder back off. Some
@@ -84,16 +73,13 @@ std::string resolve(std::string_view source_folder, std::string_view target)
     if (t.front() != '/' && t.front() != '\\') {
         out.append(source_folder);
     }
-    size_t start = 0;
-    while (start <= t.size()) {
-        size_t stop = t.find_first_of("/\\", start);
-        if (stop == std::string_view::npos) {
-            stop = t.size();
-        }
-        const std::string_view segment = t.substr(start, stop - start);
+    const auto is_separator = [](char c) { return c == '/' || c == '\\'; };
+    for (auto start = t.begin();;) {
+        const auto stop = std::find_if(start, t.end(), is_separator);
+        const std::string_view segment(start, stop);
         if (segment == "..") {
             if (out.empty()) {
-                return {};  // climbs out of the package
+                return;  // climbs out of the package
             }
             const size_t slash = out.rfind('/');
             out.resize(slash == std::string::npos ? 0 : slash);
@@ -103,46 +89,34 @@ std::string resolve(std::string_view source_folder, std::string_view target)
             }
             out.append(segment);
         }
+        if (stop == t.end()) {
+            return;
+        }
         start = stop + 1;
     }
-    return out;
-}
-
-// Appends the part name the target resolves to (see resolve) to out.
-void append_resolved(std::string_view source_folder, std::string_view target, std::string& out)
-{
-    if (!is_plain(target)) {
-        out += resolve(source_folder, target);
-        return;
-    }
-    if (!source_folder.empty()) {
-        out.append(source_folder).push_back('/');
-    }
-    out.append(target);
 }
 
 // A part in an 8-bit encoding may hold raw NUL bytes, which XML forbids and
 // the parser takes for the end of the text. When the part has no NUL_MARK
 // byte of its own, each NUL becomes one, so the part parses and its text
 // keeps the character; other ill-formed markup still fails.
-bool mark_nuls(std::string& bytes)
+bool mark_nuls(char* data, std::size_t size)
 {
-    const bool wide = bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0' ||
-                                            (bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
-                                            (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
-    if (wide || bytes.find('\0') == std::string::npos || bytes.find(NUL_MARK) != std::string::npos) {
+    const std::string_view bytes(data, size);
+    const bool wide = size >= 2 && (bytes[0] == '\0' || bytes[1] == '\0' || (bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                                    (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+    if (wide || bytes.find('\0') == std::string_view::npos || bytes.find(NUL_MARK) != std::string_view::npos) {
         return false;
     }
-    std::replace(bytes.begin(), bytes.end(), '\0', NUL_MARK);
+    std::replace(data, data + size, '\0', NUL_MARK);
     return true;
 }
 
 }  // namespace
 
-std::string nul_restored(std::string text)
+void restore_nuls(std::string& text)
 {
     std::replace(text.begin(), text.end(), NUL_MARK, '\0');
-    return text;
 }
 
 std::string_view local_name(std::string_view qualified)
@@ -153,7 +127,14 @@ std::string_view local_name(std::string_view qualified)
 
 bool is_element(const pugi::xml_node& node, std::string_view name)
 {
-    return node.type() == pugi::node_element && local_name(node.name()) == name;
+    if (node.type() != pugi::node_element) {
+        return false;
+    }
+    // The qualified name ends in name, after a colon or alone: then name,
+    // which holds no colon, is what follows the last colon.
+    const std::string_view qualified = node.name();
+    return qualified.ends_with(name) &&
+           (qualified.size() == name.size() || qualified[qualified.size() - name.size() - 1] == ':');
 }
 
 pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name)
@@ -166,35 +147,31 @@ pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name
     return {};
 }
 
-OpcPackage::OpcPackage(const QString& path) : zip_(path) {}
+OpcPackage::OpcPackage(ReadOnlyFile file) : zip_(std::move(file)) {}
 
 bool OpcPackage::exists(std::string_view part_name) const
 {
     return !part_name.empty() && zip_.find(part_name).has_value();
 }
 
-std::vector<bool> OpcPackage::exist(const std::vector<std::string_view>& part_names) const
-{
-    const auto entries = zip_.find_all(part_names);
-    std::vector<bool> out(entries.size());
-    std::transform(entries.begin(), entries.end(), out.begin(), [](const auto& e) { return e.has_value(); });
-    return out;
-}
-
 bool OpcPackage::load(std::string_view part_name, XmlPart& part)
 {
     part.doc.reset();
-    part.bytes.clear();
+    part.size = 0;
     part.nul_marked = false;
     const auto entry = zip_.find(part_name);
     if (!entry) {
         return false;
     }
-    part.bytes = zip_.read(*entry, part_name);
-    part.nul_marked = mark_nuls(part.bytes);
+    part.size = zip_.read(*entry, part_name, part.buffer);
+    part.nul_marked = mark_nuls(part.buffer.data(), part.size);
     const pugi::xml_parse_result result =
-        part.doc.load_buffer_inplace(part.bytes.data(), part.bytes.size(), PARSE_OPTIONS, pugi::encoding_auto);
+        part.doc.load_buffer_inplace(part.buffer.data(), part.size, PARSE_OPTIONS, pugi::encoding_auto);
     if (!result) {
+        // Nothing of a part that fails to parse is read: the parser keeps what
+        // it built up to the fault.
+        part.doc.reset();
+        part.size = 0;
         const std::string what = std::string("not well-formed XML (") + result.description() + " at offset " +
                                  std::to_string(result.offset) + ")";
         throw PartReadError(part_name, what, std::string(part_name) + " is " + what);
@@ -208,26 +185,40 @@ std::optional<std::string> OpcPackage::raw(std::string_view part_name)
     if (!entry) {
         return std::nullopt;
     }
-    return zip_.read(*entry, part_name);
+    std::string bytes;
+    bytes.resize(zip_.read(*entry, part_name, bytes));
+    return bytes;
 }
 
-void OpcPackage::relationships(std::string_view source_part, Relationships& rels)
+void OpcPackage::relationships(std::string_view source_part, Relationships& relationships)
 {
-    rels.list.clear();
-    rels.targets.clear();
-    const std::string rels_name = rels_part_of(source_part);
-    if (!load(rels_name, rels.part)) {
+    try {
+        read_relationships(source_part, relationships);
+    } catch (...) {
+        relationships.list.clear();  // none of an earlier part's are left to be taken for these
+        throw;
+    }
+}
+
+void OpcPackage::read_relationships(std::string_view source_part, Relationships& relationships)
+{
+    std::vector<Relationship>& rels = relationships.list;
+    const XmlPart& part = relationships.part;
+    rels_part_of(source_part, rels_name_);
+    if (!load(rels_name_, relationships.part)) {
+        rels.clear();
         return;
     }
-    const XmlPart& part = rels.part;
     const std::string_view folder = folder_of(source_part);
     // Each target starts with its source part's folder, so a relationships
     // part of many tiny entries under a folder name of thousands of characters
     // would resolve to far more than it holds (a bomb of its own kind). Real
     // targets take less room than the XML that holds them.
-    const size_t limit = std::max<size_t>(16u << 20, 4 * part.bytes.size());
-    // Where each target lies in rels.targets, which may move while it grows.
-    std::vector<std::pair<size_t, size_t>> spans;
+    const size_t limit = std::max<size_t>(16u << 20, 4 * part.size);
+    size_t resolved = 0;
+    // The first count elements of rels are this part's relationships; the
+    // strings of the others are reused, and what is left over goes at the end.
+    size_t count = 0;
     for (pugi::xml_node node = part.doc.document_element().first_child(); node; node = node.next_sibling()) {
         if (!is_element(node, "Relationship")) {
             continue;
@@ -241,32 +232,34 @@ void OpcPackage::relationships(std::string_view source_part, Relationships& rels
                 values[k] = a.value();
             }
         }
-        Relationship& rel = rels.list.emplace_back();
-        rel.id = values[0] ? values[0] : "";
-        rel.type = values[1] ? values[1] : "";
+        if (count == rels.size()) {
+            rels.emplace_back();
+        }
+        Relationship& rel = rels[count++];
+        rel.id.assign(values[0] ? values[0] : "");
+        const std::string_view type = values[1] ? values[1] : "";
+        const size_t slash = type.rfind('/');
+        rel.type.assign(slash == std::string_view::npos ? std::string_view() : type.substr(slash + 1));
+        rel.target.clear();
         const std::string_view target = values[2] ? values[2] : "";
-        const size_t start = rels.targets.size();
         if (values[3] == nullptr || std::string_view(values[3]) != "External") {
-            append_resolved(folder, target, rels.targets);
+            resolve(folder, target, rel.target);
             // A target may be written percent-encoded while the entry name is not.
-            if (rels.targets.size() > start && target.find('%') != std::string_view::npos &&
-                !exists(std::string_view(rels.targets).substr(start))) {
-                std::string decoded = resolve(folder, percent_decoded(target));
+            if (!rel.target.empty() && target.find('%') != std::string_view::npos && !exists(rel.target)) {
+                std::string decoded;
+                resolve(folder, percent_decoded(target), decoded);
                 if (exists(decoded)) {
-                    rels.targets.resize(start);
-                    rels.targets += decoded;
+                    rel.target = std::move(decoded);
                 }
             }
         }
-        spans.emplace_back(start, rels.targets.size() - start);
-        if (rels.targets.size() > limit) {
-            throw PartTooLargeError(rels_name + " resolves to more than " + std::to_string(limit) +
+        resolved += rel.target.size();
+        if (resolved > limit) {
+            throw PartTooLargeError(rels_name_ + " resolves to more than " + std::to_string(limit) +
                                     " bytes of part names");
         }
     }
-    for (size_t i = 0; i < spans.size(); ++i) {
-        rels.list[i].target = std::string_view(rels.targets).substr(spans[i].first, spans[i].second);
-    }
+    rels.resize(count);
 }
 
 }  // namespace notes_extract

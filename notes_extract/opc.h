@@ -7,8 +7,6 @@
 
 #include <pugixml.hpp>
 
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,36 +14,39 @@
 
 namespace notes_extract {
 
-
-// A part read and parsed. The tree points into the bytes, so both live here.
+// A part read and parsed, in place: the tree points into the bytes, so both
+// live here. Reading another part into the same XmlPart reuses its buffer
+// (grown as needed, never shrunk) and its document.
 struct XmlPart {
-    std::string bytes;
+    std::string buffer;  // the part's bytes are its first size bytes
+    std::size_t size = 0;
     pugi::xml_document doc;
     // The part held raw NUL bytes, which the parser cannot take: they were
-    // read as NUL_MARK, a byte that UTF-8 never uses (see nul_restored).
+    // read as NUL_MARK, a byte that UTF-8 never uses (see restore_nuls).
     bool nul_marked = false;
 };
 
 inline constexpr char NUL_MARK = '\xFF';
 
-// One relationship of a part, with its target resolved to a part name. All
-// three point into the Relationships that gave it.
+// One relationship of a part, with its target resolved to a part name.
 struct Relationship {
-    std::string_view id;
-    std::string_view type;    // the type URI
-    std::string_view target;  // resolved part name without leading slash; empty if unusable
+    std::string id;
+    // The type URI's last segment ("slide", "notesSlide"), empty when it has
+    // no slash: Transitional and Strict types differ only before it.
+    std::string type;
+    std::string target;  // resolved part name without leading slash; empty if unusable
 };
 
-// The relationships of one part in document order, the part they point into
-// and their resolved targets back to back.
+// The relationships of one part in document order, and the part they were
+// read from: reading the relationships of part after part into one
+// Relationships reuses its buffers and strings.
 struct Relationships {
-    XmlPart part;
-    std::string targets;
     std::vector<Relationship> list;
+    XmlPart part;
 };
 
 // Text of a part read with nul_marked: each NUL_MARK back to the NUL it stood for.
-std::string nul_restored(std::string text);
+void restore_nuls(std::string& text);
 
 // The local part of a qualified element or attribute name (after its last colon).
 std::string_view local_name(std::string_view qualified);
@@ -59,19 +60,15 @@ pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name
 // A ZIP package read as an Open Packaging Conventions package.
 class OpcPackage {
 public:
-    // Opens the package; throws PackageError (see ZipPackage).
-    explicit OpcPackage(const QString& path);
+    // Reads the package in the opened file; throws ZipError (see ZipPackage).
+    explicit OpcPackage(ReadOnlyFile file);
 
     // True when a part of that name exists (any letter case).
     bool exists(std::string_view part_name) const;
 
-    // exists() for each of part_names, in their order; cheaper than one call
-    // for each when there are many.
-    std::vector<bool> exist(const std::vector<std::string_view>& part_names) const;
-
     // Reads and parses the part into part; false, with part left empty, when
     // the part is absent. Throws PartReadError (damaged or not well-formed),
-    // PartTooLargeError, PackageError.
+    // PartTooLargeError, ZipError.
     bool load(std::string_view part_name, XmlPart& part);
 
     // The part's bytes as stored, not parsed; no value when it is absent.
@@ -81,19 +78,15 @@ public:
     // Reads the relationships of a part ("" for the package itself) into
     // rels; an absent relationships part gives none. Targets are resolved
     // against the source part; external targets and targets that leave the
-    // package resolve to "". Throws as load().
+    // package resolve to "". source_part must not view into rels. Throws as
+    // load().
     void relationships(std::string_view source_part, Relationships& rels);
 
 private:
-    ZipPackage zip_;
-};
+    void read_relationships(std::string_view source_part, Relationships& relationships);
 
-// True when the relationship type URI ends with "/{name}": Transitional and
-// Strict types differ only before that last segment.
-inline bool has_type(std::string_view type_uri, std::string_view name)
-{
-    return type_uri.size() > name.size() && type_uri.ends_with(name) &&
-           type_uri[type_uri.size() - name.size() - 1] == '/';
-}
+    ZipPackage zip_;
+    std::string rels_name_;  // scratch: the name of the relationships part being read
+};
 
 }  // namespace notes_extract

@@ -1,71 +1,78 @@
 // SPDX-License-Identifier: MIT
 #include "zip_package.h"
 
-#include "file_kind.h"
-#include "file_name.h"
+#include "little_endian.h"
+
+#include <QString>
 
 #include <libdeflate.h>
 
 #include <algorithm>
 #include <cstring>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace notes_extract {
 
 namespace {
 
-constexpr unsigned char OLE_MAGIC[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-constexpr std::uint32_t SIG_LOCAL = 0x04034b50;
-constexpr std::uint32_t SIG_CENTRAL = 0x02014b50;
-constexpr std::uint32_t SIG_END = 0x06054b50;
-constexpr std::uint32_t SIG_ZIP64_END = 0x06064b50;
-constexpr std::uint32_t SIG_ZIP64_LOCATOR = 0x07064b50;
+// The signatures that open each kind of record.
+enum Signature : std::uint32_t {
+    SIG_LOCAL = 0x04034b50,
+    SIG_CENTRAL = 0x02014b50,
+    SIG_END = 0x06054b50,
+    SIG_ZIP64_END = 0x06064b50,
+    SIG_ZIP64_LOCATOR = 0x07064b50,
+};
 constexpr std::uint16_t FLAG_ENCRYPTED = 0x0001;
 // Deflate spends at least two bits on a match of 258 bytes, so no stream
 // inflates to more than 1,032 times its size (plus a little for a tiny one).
 constexpr std::uint64_t MAX_DEFLATE_RATIO = 1032;
 constexpr std::uint64_t DEFLATE_SLACK = 1024;
 
-std::string quoted(const QString& path)
+const char* reason_text(ZipError::Reason reason)
 {
-    return "'" + notes_write::message_bytes(path).toStdString() + "'";
-}
-
-std::uint16_t u16(const char* q)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(q);
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t u32(const char* q)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(q);
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint64_t u64(const char* p)
-{
-    return static_cast<std::uint64_t>(u32(p)) | (static_cast<std::uint64_t>(u32(p + 4)) << 32);
-}
-
-// The name with its letter case folded. Pure ASCII names take the short way;
-// its bytes are what the full Unicode folding gives for them.
-std::string folded(std::string_view name)
-{
-    const bool ascii = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string out(name);
-        for (char& c : out) {
-            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        }
-        return out;
+    switch (reason) {
+    case ZipError::Reason::Empty:
+        return "empty file";
+    case ZipError::Reason::NotZip:
+        return "not a ZIP archive";
+    case ZipError::Reason::Damaged:
+        return "damaged or truncated ZIP archive";
+    case ZipError::Reason::Changed:
+        return "the file changed while it was read";
     }
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString();
+    return "unreadable ZIP archive";
+}
+
+bool is_ascii(std::string_view name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char ascii_lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The key a name is found by without regard to letter case: an ASCII name
+// itself, whose capitals the index's hash and comparison lower; any other
+// name its full Unicode folding, kept in store.
+std::string_view caseless_key(std::string_view name, std::deque<std::string>& store)
+{
+    if (is_ascii(name)) {
+        return name;
+    }
+    return store.emplace_back(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString());
+}
+
+std::uint64_t record_size(const char* r)
+{
+    return 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
+}
+
+std::string_view name_of(const char* r)
+{
+    return std::string_view(r + 46, u16(r + 28));
 }
 
 // The fields of a central directory record that reading its entry needs.
@@ -127,82 +134,97 @@ Entry entry_at(const char* r)
 
 }  // namespace
 
+std::size_t ZipPackage::CaselessHash::operator()(std::string_view key) const
+{
+    // FNV-1a over the bytes with ASCII capitals lowered.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : key) {
+        h = (h ^ static_cast<unsigned char>(ascii_lower(c))) * 0x100000001b3ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool ZipPackage::CaselessEqual::operator()(std::string_view a, std::string_view b) const
+{
+    // Most names are looked up as they are written: the plain comparison first.
+    return a.size() == b.size() &&
+           (a == b || std::equal(a.begin(), a.end(), b.begin(),
+                                 [](char x, char y) { return ascii_lower(x) == ascii_lower(y); }));
+}
+
+ZipError::ZipError(Reason reason) : std::runtime_error(reason_text(reason)), reason_(reason) {}
+
 void ZipPackage::FreeDecompressor::operator()(libdeflate_decompressor* d) const
 {
     libdeflate_free_decompressor(d);
 }
 
-ZipPackage::ZipPackage(const QString& path) : path_(path)
+ZipPackage::ZipPackage(ReadOnlyFile file) : file_(std::move(file))
 {
-    const std::string not_readable = quoted(path) + " is not a readable PowerPoint (.pptx) file";
-    if (const QString error = notes_write::open_for_reading(file_, path, QIODevice::Unbuffered); !error.isEmpty()) {
-        throw PackageError(quoted(path) + " cannot be opened: " + error.toStdString());
+    if (file_.size() == 0) {
+        throw ZipError(ZipError::Reason::Empty);
     }
-    const qint64 size = file_.size();
-    if (size <= 0) {
-        throw PackageError(not_readable + " (the file is empty).");
-    }
-    size_ = static_cast<std::uint64_t>(size);
-    char head[8] = {};
-    read_at(0, head, std::min<std::uint64_t>(size_, 8));
-    if (size_ >= 8 && std::memcmp(head, OLE_MAGIC, 8) == 0) {
-        throw_if_recognised(path, kind_of_file(path));
-        throw PackageError(quoted(path) +
-                           " is password-protected or in the old .ppt format; save it as an "
-                           "unprotected .pptx file and try again.");
-    }
-    const bool zip_start = size_ >= 4 && u32(head) == SIG_LOCAL;
-    try {
-        read_directory(not_readable + (zip_start ? " (damaged or truncated ZIP package)."
-                                                 : " (it is not a ZIP package)."));
-    } catch (const PackageError&) {
-        throw_if_recognised(path, kind_of_file(path));  // a PDF, say: tell what it is
-        throw;
-    }
+    read_directory();
     inflater_.reset(libdeflate_alloc_decompressor());
 }
 
 ZipPackage::~ZipPackage() = default;
 
-void ZipPackage::read_at(std::uint64_t offset, char* dest, std::uint64_t n)
+void ZipPackage::read_exactly(std::uint64_t offset, char* dest, std::uint64_t n)
 {
-    std::uint64_t done = 0;
-#ifndef _WIN32
-    const int fd = file_.handle();
-    while (done < n) {
-        const ssize_t got = ::pread(fd, dest + done, static_cast<size_t>(n - done), static_cast<off_t>(offset + done));
-        if (got <= 0) {
-            break;
-        }
-        done += static_cast<std::uint64_t>(got);
-    }
-#else
-    if (file_.seek(static_cast<qint64>(offset))) {
-        const qint64 got = file_.read(dest, static_cast<qint64>(n));
-        done = got > 0 ? static_cast<std::uint64_t>(got) : 0;
-    }
-#endif
-    if (done != n) {
-        // Every read lies within the size the file had when it was opened.
-        throw PackageError(quoted(path_) +
-                           " is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP "
-                           "package: it changed while it was read).");
+    // Every read lies within the size the file had when it was opened.
+    if (file_.read_at(offset, dest, n) != n) {
+        throw ZipError(ZipError::Reason::Changed);
     }
 }
 
-void ZipPackage::read_directory(const std::string& damaged_package)
+const char* ZipPackage::bytes_at(std::uint64_t offset, std::uint64_t n)
 {
-    // The end record sits in the last 22 bytes plus a comment of up to 64 KiB.
-    if (size_ < 22) {
-        throw PackageError(damaged_package);
+    ++reads_;
+    if (n > READ_AHEAD) {
+        if (large_.size() < n) {
+            large_.resize(static_cast<size_t>(n));
+        }
+        read_exactly(offset, large_.data(), n);
+        return large_.data();
     }
-    const std::uint64_t tail_start = size_ > 22 + 0xFFFF ? size_ - 22 - 0xFFFF : 0;
-    std::string tail(static_cast<size_t>(size_ - tail_start), '\0');
-    read_at(tail_start, tail.data(), tail.size());
+    for (Window& w : windows_) {
+        if (offset >= w.start && n <= w.size && offset - w.start <= w.size - n) {
+            w.last_use = reads_;
+            return w.bytes.data() + (offset - w.start);
+        }
+    }
+    Window& w = *std::min_element(windows_.begin(), windows_.end(),
+                                  [](const Window& a, const Window& b) { return a.last_use < b.last_use; });
+    const std::uint64_t size = std::max(n, std::min(READ_AHEAD, file_.size() - offset));
+    w.bytes.resize(static_cast<size_t>(READ_AHEAD));
+    w.size = 0;  // until the read has succeeded
+    read_exactly(offset, w.bytes.data(), size);
+    w.start = offset;
+    w.size = size;
+    w.last_use = reads_;
+    return w.bytes.data();
+}
+
+void ZipPackage::read_directory()
+{
+    const std::uint64_t size = file_.size();
+    char head[4] = {};
+    read_exactly(0, head, std::min<std::uint64_t>(size, 4));
+    // A file that starts like an archive is a damaged one; any other is none.
+    const ZipError unreadable(size >= 4 && u32(head) == SIG_LOCAL ? ZipError::Reason::Damaged
+                                                                    : ZipError::Reason::NotZip);
+    // The end record sits in the last 22 bytes plus a comment of up to 64 KiB.
+    if (size < 22) {
+        throw unreadable;
+    }
+    const std::uint64_t tail_start = size > 22 + 0xFFFF ? size - 22 - 0xFFFF : 0;
+    std::string tail(static_cast<size_t>(size - tail_start), '\0');
+    read_exactly(tail_start, tail.data(), tail.size());
     std::uint64_t end = tail.size() - 22;  // in tail
     while (u32(tail.data() + end) != SIG_END) {
         if (end == 0) {
-            throw PackageError(damaged_package);
+            throw unreadable;
         }
         --end;
     }
@@ -213,16 +235,16 @@ void ZipPackage::read_directory(const std::string& damaged_package)
     const std::uint64_t end_in_file = tail_start + end;
     if ((count == 0xFFFF || cd_size == 0xFFFFFFFF || cd_offset == 0xFFFFFFFF) && end_in_file >= 20) {
         char locator[20];
-        read_at(end_in_file - 20, locator, 20);
+        read_exactly(end_in_file - 20, locator, 20);
         if (u32(locator) == SIG_ZIP64_LOCATOR) {
             const std::uint64_t z64 = u64(locator + 8);
             char record[56];
-            if (z64 > size_ || size_ - z64 < 56) {
-                throw PackageError(damaged_package);
+            if (z64 > size || size - z64 < 56) {
+                throw unreadable;
             }
-            read_at(z64, record, 56);
+            read_exactly(z64, record, 56);
             if (u32(record) != SIG_ZIP64_END) {
-                throw PackageError(damaged_package);
+                throw unreadable;
             }
             count = u64(record + 32);
             cd_size = u64(record + 40);
@@ -231,44 +253,41 @@ void ZipPackage::read_directory(const std::string& damaged_package)
     }
     // Records are known by their offset in the directory, a 32-bit number;
     // a deck's directory is a few megabytes at most.
-    if (cd_offset > size_ || cd_size > size_ - cd_offset || cd_size >= 0xFFFFFFFFu) {
-        throw PackageError(damaged_package);
+    if (cd_offset > size || cd_size > size - cd_offset || cd_size >= 0xFFFFFFFFu) {
+        throw unreadable;
     }
     // Left unfilled: the read overwrites every byte, and zeroing a directory
     // of megabytes first is time the slide count notices.
     directory_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(cd_size));
-    read_at(cd_offset, directory_.get(), cd_size);
+    read_exactly(cd_offset, directory_.get(), cd_size);
+    // One walk checks every record's bounds and indexes its name. (The count
+    // is the file's word: no more records than 46 bytes each fit.)
+    names_.reserve(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
     std::uint64_t pos = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (cd_size - pos < 46 || u32(directory_.get() + pos) != SIG_CENTRAL) {
-            throw PackageError(damaged_package);
+            throw unreadable;
         }
         const char* r = directory_.get() + pos;
-        const std::uint64_t record = 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
+        const std::uint64_t record = record_size(r);
         if (cd_size - pos < record) {
-            throw PackageError(damaged_package);
+            throw unreadable;
         }
+        index_name(name_of(r), static_cast<std::uint32_t>(pos));
         pos += record;
     }
-    entry_count_ = count;
 }
 
-std::string_view ZipPackage::name_of(std::uint32_t record) const
+void ZipPackage::index_name(std::string_view name, std::uint32_t record)
 {
-    const char* r = directory_.get() + record;
-    return std::string_view(r + 46, u16(r + 28));
-}
-
-template <typename Visit>
-void ZipPackage::walk_directory(Visit visit) const
-{
-    std::uint64_t pos = 0;  // read_directory checked every record's bounds
-    for (std::uint64_t i = 0; i < entry_count_; ++i) {
-        const char* r = directory_.get() + pos;
-        if (visit(name_of(static_cast<std::uint32_t>(pos)), static_cast<std::uint32_t>(pos))) {
-            return;
-        }
-        pos += 46ull + u16(r + 28) + u16(r + 30) + u16(r + 32);
+    if (name.empty() || name.back() == '/') {
+        return;  // a folder is no part
+    }
+    // Names go in in directory order, so of two names alike but for letter
+    // case the first stays in names_; a later one is kept in shadowed_ by its
+    // exact name, where again the first stays.
+    if (!names_.try_emplace(caseless_key(name, folded_names_), record).second) {
+        shadowed_.try_emplace(name, record);
     }
 }
 
@@ -277,112 +296,25 @@ std::optional<std::uint32_t> ZipPackage::find(std::string_view name) const
     if (name.empty() || name.back() == '/') {
         return std::nullopt;
     }
-    if (const auto exact = find_exact(name)) {
-        return exact;
+    const auto caseless = is_ascii(name) ? names_.find(name)
+                                         : names_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                                                           .toCaseFolded()
+                                                           .toStdString());
+    if (caseless == names_.end()) {
+        return std::nullopt;
     }
-    return find_folded(name);
-}
-
-std::vector<std::optional<std::uint32_t>> ZipPackage::find_all(const std::vector<std::string_view>& names) const
-{
-    std::vector<std::optional<std::uint32_t>> found(names.size());
-    if (names_built_ || names.size() < 2) {
-        std::transform(names.begin(), names.end(), found.begin(), [this](std::string_view n) { return find(n); });
-        return found;
+    // Part names are case-insensitive, but an entry of exactly this name
+    // wins over one that differs in letter case.
+    if (name_of(directory_.get() + caseless->second) == name) {
+        return caseless->second;
     }
-    ++walks_;
-    // Each distinct wanted name gets a number, and the first record that
-    // carries it.
-    std::unordered_map<std::string_view, std::uint32_t> wanted;
-    wanted.reserve(names.size());
-    std::vector<std::optional<std::uint32_t>> first_record;
-    std::vector<std::optional<std::uint32_t>> number(names.size());
-    // The lengths of the wanted names: most entries (relationships, notes
-    // pages) are passed over without hashing their names.
-    std::vector<bool> wanted_length(0x10000);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string_view name = names[i];
-        if (!name.empty() && name.back() != '/') {
-            number[i] = wanted.try_emplace(name, static_cast<std::uint32_t>(first_record.size())).first->second;
-            if (*number[i] == first_record.size()) {
-                first_record.emplace_back();
-            }
-            if (name.size() < wanted_length.size()) {  // no longer name is in the directory
-                wanted_length[name.size()] = true;
-            }
-        }
-    }
-    walk_directory([&](std::string_view name, std::uint32_t record) {
-        if (wanted_length[name.size()]) {
-            if (const auto n = wanted.find(name); n != wanted.end() && !first_record[n->second]) {
-                first_record[n->second] = record;
-            }
-        }
-        return false;
-    });
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (number[i]) {
-            const auto record = first_record[*number[i]];
-            found[i] = record ? record : find_folded(names[i]);
-        }
-    }
-    return found;
-}
-
-std::optional<std::uint32_t> ZipPackage::find_exact(std::string_view name) const
-{
-    if (!names_built_ && walks_ < LINEAR_FINDS) {
-        ++walks_;
-        std::optional<std::uint32_t> found;
-        walk_directory([&](std::string_view n, std::uint32_t record) {
-            if (n == name) {
-                found = record;
-            }
-            return found.has_value();
-        });
-        return found;
-    }
-    if (!names_built_) {
-        names_built_ = true;
-        names_.reserve(static_cast<size_t>(entry_count_));
-        // Names go in in directory order, so of two equal names the first stays.
-        walk_directory([&](std::string_view n, std::uint32_t record) {
-            names_.emplace(n, record);
-            return false;
-        });
-    }
-    if (const auto exact = names_.find(name); exact != names_.end()) {
+    if (const auto exact = shadowed_.find(name); exact != shadowed_.end()) {
         return exact->second;
     }
-    return std::nullopt;
+    return caseless->second;
 }
 
-std::optional<std::uint32_t> ZipPackage::find_folded(std::string_view name) const
-{
-    // Part names are case-insensitive; the folded index is built only when a
-    // writer's names differ in case from its relationships.
-    build_folded_index();
-    if (const auto match = folded_.find(folded(name)); match != folded_.end()) {
-        return match->second;
-    }
-    return std::nullopt;
-}
-
-void ZipPackage::build_folded_index() const
-{
-    if (folded_built_) {
-        return;
-    }
-    folded_built_ = true;
-    walk_directory([this](std::string_view name, std::uint32_t record) {
-        if (!name.empty() && name.back() != '/') {
-            folded_.emplace(folded(name), record);  // of two equal names the first stays
-        }
-        return false;
-    });
-}
-
-std::string ZipPackage::read(std::uint32_t record, std::string_view name)
+std::size_t ZipPackage::read(std::uint32_t record, std::string_view name, std::string& buffer)
 {
     const Entry e = entry_at(directory_.get() + record);
     if (e.flags & FLAG_ENCRYPTED) {
@@ -409,40 +341,33 @@ std::string ZipPackage::read(std::uint32_t record, std::string_view name)
                           std::to_string(e.compressed_size) + " compressed bytes hold");
     }
     // The local header repeats the name and may carry its own extra field;
-    // the data follows both. One read takes the header and the data when the
-    // header is about as long as the directory's record says, a second one
-    // the data otherwise.
-    if (e.local_offset > size_ || size_ - e.local_offset < 30) {
+    // the data follows both.
+    const std::uint64_t file_size = file_.size();
+    if (e.local_offset > file_size || file_size - e.local_offset < 30) {
         damaged(name, "no local header");
     }
-    const char* r = directory_.get() + record;
-    const std::uint64_t guess = 30ull + u16(r + 28) + u16(r + 30) + 256 + e.compressed_size;
-    compressed_.resize(static_cast<size_t>(std::min(size_ - e.local_offset, guess)));
-    read_at(e.local_offset, compressed_.data(), compressed_.size());
-    if (u32(compressed_.data()) != SIG_LOCAL) {
+    const char* local = bytes_at(e.local_offset, 30);
+    if (u32(local) != SIG_LOCAL) {
         damaged(name, "no local header");
     }
-    const std::uint64_t header = 30ull + u16(compressed_.data() + 26) + u16(compressed_.data() + 28);
-    if (header > size_ - e.local_offset || e.compressed_size > size_ - e.local_offset - header) {
+    const std::uint64_t header = 30ull + u16(local + 26) + u16(local + 28);
+    if (header > file_size - e.local_offset || e.compressed_size > file_size - e.local_offset - header) {
         damaged(name, "truncated entry");
     }
-    if (header + e.compressed_size > compressed_.size()) {
-        compressed_.resize(static_cast<size_t>(header + e.compressed_size));
-        read_at(e.local_offset + header, compressed_.data() + header, e.compressed_size);
-    }
-    const char* raw = compressed_.data() + header;
+    const char* raw = bytes_at(e.local_offset + header, e.compressed_size);
     const auto size = static_cast<size_t>(e.size);
-    std::string out;
+    if (buffer.size() < size) {
+        buffer.resize(size);
+    }
     if (e.method == 0) {
-        out.assign(raw, size);
+        std::memcpy(buffer.data(), raw, size);
     } else {
-        // The declared size is the whole output buffer: a stream that goes
-        // on beyond it (how a ZIP bomb slips past the size check) stops at
-        // that size instead of taking more memory.
-        out.resize(size);
+        // The declared size is the whole output room: a stream that goes on
+        // beyond it (how a ZIP bomb slips past the size check) stops at that
+        // size instead of taking more memory.
         size_t produced = 0;
         const libdeflate_result rc = libdeflate_deflate_decompress(
-            inflater_.get(), raw, static_cast<size_t>(e.compressed_size), out.data(), size, &produced);
+            inflater_.get(), raw, static_cast<size_t>(e.compressed_size), buffer.data(), size, &produced);
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {
             throw PartTooLargeError(std::string(name) + " inflates to more than its declared " +
                                     std::to_string(size) + " bytes");
@@ -454,10 +379,10 @@ std::string ZipPackage::read(std::uint32_t record, std::string_view name)
             wrong_size(name);
         }
     }
-    if (libdeflate_crc32(0, out.data(), out.size()) != e.crc) {
+    if (libdeflate_crc32(0, buffer.data(), size) != e.crc) {
         damaged(name, "CRC mismatch");
     }
-    return out;
+    return size;
 }
 
 }  // namespace notes_extract

@@ -2,30 +2,42 @@
 #pragma once
 // The ZIP layer of the deck reader: the only place that knows the ZIP format
 // and the inflater. It reads the central directory and each entry with
-// positioned reads into buffers it owns, so a file that shrinks or changes
-// while it is read gives an error, never a signal.
+// positioned reads into buffers it owns or is given, so a file that shrinks
+// or changes while it is read gives an error, never a signal. It knows
+// nothing of what the archive holds.
 
-#include <QFile>
-#include <QString>
+#include "read_only_file.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 struct libdeflate_decompressor;
 
 namespace notes_extract {
 
-// The file is not a package we can open, or it changed while it was read;
-// the message is for the user.
-class PackageError : public std::runtime_error {
+// The file is no ZIP archive we can read, or it changed while it was read.
+// reason() says which; the layer that knows what the file should have been
+// words the message for the user.
+class ZipError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Reason {
+        Empty,    // the file holds no byte
+        NotZip,   // no ZIP central directory, and no ZIP entry at the start
+        Damaged,  // it starts like a ZIP archive, but its directory cannot be read
+        Changed,  // it became shorter than it was when it was opened
+    };
+    explicit ZipError(Reason reason);
+    Reason reason() const { return reason_; }
+
+private:
+    Reason reason_;
 };
 
 // One part could not be read (bad CRC, unknown compression, encrypted entry,
@@ -59,11 +71,9 @@ public:
     // Largest entry we inflate; an XML part of a deck is far below this.
     static constexpr std::uint64_t MAX_PART_SIZE = 256ull * 1024 * 1024;
 
-    // Opens the file at path and reads its central directory. Throws
-    // PackageError for a file that cannot be opened, an empty file, an OLE
-    // compound file (encrypted deck, old .ppt), or a file without a readable
-    // ZIP central directory.
-    explicit ZipPackage(const QString& path);
+    // Takes the opened file and reads its central directory in one read,
+    // indexing every entry's name. Throws ZipError.
+    explicit ZipPackage(ReadOnlyFile file);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;
@@ -73,52 +83,71 @@ public:
     // entries with one name, the first in the directory wins.
     std::optional<std::uint32_t> find(std::string_view name) const;
 
-    // find() for each of names, in their order. While no name index is built
-    // this is one walk over the directory, so a caller with many names (a
-    // deck's slide list) does not pay for indexing every entry.
-    std::vector<std::optional<std::uint32_t>> find_all(const std::vector<std::string_view>& names) const;
-
-    // The entry's bytes, inflated and checked against its size and CRC.
-    // Throws PartReadError for a damaged entry, PartTooLargeError for a bomb,
-    // PackageError when the file has become shorter than it was when opened.
-    std::string read(std::uint32_t entry, std::string_view name);
+    // The entry's bytes, inflated into the front of buffer and checked against
+    // their size and CRC; the buffer grows as needed and never shrinks, so a
+    // caller that reads entry after entry into one buffer allocates only for
+    // a larger entry than before. Returns the number of bytes. Throws
+    // PartReadError for a damaged entry, PartTooLargeError for a bomb, and
+    // ZipError (Changed) when the file has become shorter than it was.
+    std::size_t read(std::uint32_t entry, std::string_view name, std::string& buffer);
 
 private:
     struct FreeDecompressor {
         void operator()(libdeflate_decompressor* d) const;
     };
+    struct CaselessHash {
+        std::size_t operator()(std::string_view key) const;
+    };
+    struct CaselessEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
 
-    void read_directory(const std::string& not_readable);
-    // Reads n bytes at offset into dest; a short read means the file changed.
-    void read_at(std::uint64_t offset, char* dest, std::uint64_t n);
-    std::string_view name_of(std::uint32_t record) const;
-    // Calls visit(name, record) for each record in directory order until it returns true.
-    template <typename Visit>
-    void walk_directory(Visit visit) const;
-    std::optional<std::uint32_t> find_exact(std::string_view name) const;
-    std::optional<std::uint32_t> find_folded(std::string_view name) const;
-    void build_folded_index() const;
+    void read_directory();
+    void index_name(std::string_view name, std::uint32_t record);
+    // Reads exactly n bytes at offset into dest; a short read means the file changed.
+    void read_exactly(std::uint64_t offset, char* dest, std::uint64_t n);
+    // n bytes of the file at offset, which the caller checked lie within it;
+    // valid until the next call.
+    const char* bytes_at(std::uint64_t offset, std::uint64_t n);
 
-    QFile file_;
-    QString path_;
-    std::uint64_t size_ = 0;  // the file's size when it was opened
+    ReadOnlyFile file_;
+    std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
     // The central directory; entries are known by their record's offset in it.
     std::unique_ptr<char[]> directory_;
-    std::uint64_t entry_count_ = 0;
-    // Exact names, views into directory_, indexed on the first look-up after
-    // LINEAR_FINDS walks. Opening a deck of 10,000 slides for its slide count
-    // makes a handful of look-ups in 40,000 entries: indexing them all was
-    // about a quarter of the 28 ms that count cost (perf profile, Release),
-    // while a walk over the directory takes a fraction of a millisecond.
-    static constexpr unsigned LINEAR_FINDS = 8;
-    mutable unsigned walks_ = 0;
-    mutable bool names_built_ = false;
-    mutable std::unordered_map<std::string_view, std::uint32_t> names_;
-    std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
-    std::string compressed_;  // scratch: the local header and raw bytes of the entry being read
-    // Case-folded names, built on the first look-up that finds no exact match.
-    mutable bool folded_built_ = false;
-    mutable std::unordered_map<std::string, std::uint32_t> folded_;
+    // The name indexes, built in the walk that checks the directory. names_
+    // finds every name without regard to letter case: its key is the name
+    // itself (a view into directory_) when it is ASCII, its Unicode folding
+    // (owned by folded_names_, a deque, whose strings never move) otherwise.
+    // shadowed_ finds, by exact name, the rare name that differs from an
+    // earlier one only in letter case.
+    std::unordered_map<std::string_view, std::uint32_t, CaselessHash, CaselessEqual> names_;
+    std::unordered_map<std::string_view, std::uint32_t> shadowed_;
+    std::deque<std::string> folded_names_;
+
+    // Read-ahead. An entry of up to READ_AHEAD bytes is read together with
+    // the bytes that follow it, up to READ_AHEAD in all, into the least
+    // recently used of the windows; an entry that lies in a window is taken
+    // from there without a read of its own. Writers keep the parts of one
+    // kind together (slides, their relationships, notes pages, each in a
+    // region of its own, or a slide beside its relationships and notes page),
+    // so reading a deck in slide order finds most entries in a window. One
+    // read of 8 KiB costs little more than one of 1 KiB (a system call takes
+    // about 3 us here, copying 1 KiB 0.2 us); the 30,000 reads of a deck of
+    // 10,000 slides become 2,800 (pptxgenjs) or 3,500 (bench deck), and the
+    // whole notes_extract run takes 13 to 16 % less CPU time at 10,000
+    // slides, 9 to 11 % at 2,000 (medians of 9 alternating runs against the
+    // same reader without read-ahead). Larger entries are read on their own
+    // into large_.
+    static constexpr std::uint64_t READ_AHEAD = 8 * 1024;
+    struct Window {
+        std::string bytes;
+        std::uint64_t start = 0;
+        std::uint64_t size = 0;  // of the bytes read; 0 for none
+        std::uint64_t last_use = 0;
+    };
+    std::array<Window, 4> windows_;
+    std::uint64_t reads_ = 0;
+    std::string large_;
 };
 
 }  // namespace notes_extract

@@ -6,6 +6,7 @@
 //   node make_decks.js generate OUT_DIR        decks written by pptxgenjs
 //   node make_decks.js reorder IN.pptx OUT.pptx the editor-style reordering
 //   node make_decks.js normalize DECK.pptx      fixed dates, rewritten in place
+//   node make_decks.js bench OUT_DIR N...       benchmark decks of N slides each
 //
 // Every deck is written with fixed dates (ZIP entries and document properties),
 // so running the script again gives the same bytes.
@@ -196,6 +197,26 @@ async function reorderedDeck(inPath, outPath) {
   fs.writeFileSync(outPath, await normalizedZip(raw));
 }
 
+// A benchmark deck as pptxgenjs writes it, deflated, not normalized: N slides, each with
+// a title placeholder, a body text box of a few lines and notes of a few
+// sentences. The texts differ from slide to slide.
+async function benchDeck(outPath, slides) {
+  const pres = newPresentation(`Benchmark deck of ${slides} slides`);
+  const words = ['quarter', 'revenue', 'growth', 'pipeline', 'customers', 'café', 'naïve',
+    'Zürich', 'R&D', '“quoted”', '<draft>', 'roadmap', 'feedback', 'timeline', 'risks'];
+  const word = (n) => words[n % words.length];
+  for (let i = 1; i <= slides; i += 1) {
+    const slide = pres.addSlide({ masterName: 'TITLE_ONLY' });
+    slide.addText(`Slide ${i}: ${word(i)} and ${word(i * 7)}`, { placeholder: 'title' });
+    const body = [1, 2, 3].map((k) => `Point ${k}: the ${word(i + k)} of our ${word(i * k + 3)} team`);
+    slide.addText(body.join('\n'), { x: 0.5, y: 1.5, w: 9, h: 3 });
+    slide.addNotes(`Welcome to slide ${i}. Talk about the ${word(i + 2)} first, then the ` +
+      `${word(i + 5)}.\nPause here and ask about the ${word(i * 3)} before moving on.`);
+  }
+  // stream() deflates the entries; write() with an output type stores them.
+  fs.writeFileSync(outPath, await pres.stream({ compression: true }));
+}
+
 async function main() {
   const [command, ...args] = process.argv.slice(2);
   if (command === 'generate' && args.length === 1) {
@@ -205,8 +226,12 @@ async function main() {
     await reorderedDeck(args[0], args[1]);
   } else if (command === 'normalize' && args.length === 1) {
     fs.writeFileSync(args[0], await normalizedZip(fs.readFileSync(args[0])));
+  } else if (command === 'bench' && args.length >= 2) {
+    for (const n of args.slice(1)) {
+      await benchDeck(path.join(args[0], `pptxgenjs-${n}.pptx`), Number(n));
+    }
   } else {
-    console.error('usage: make_decks.js generate OUT_DIR | reorder IN OUT | normalize DECK');
+    console.error('usage: make_decks.js generate OUT_DIR | reorder IN OUT | normalize DECK | bench OUT_DIR N...');
     process.exit(64);
   }
 }

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -91,6 +93,8 @@ private slots:
     void presentation_order_not_part_order();
     void relationships_data();
     void relationships();
+    void part_names_by_letter_case_data();
+    void part_names_by_letter_case();
     void package_markup_data();
     void package_markup();
     void strict_and_unprefixed_markup();
@@ -103,6 +107,8 @@ private slots:
     void failures();
     void deck_not_found_paths();
     void deck_shrinking_while_read();
+    void entries_in_any_order_data();
+    void entries_in_any_order();
     void slide_count_data();
     void slide_count();
 
@@ -373,6 +379,54 @@ void TestExtract::presentation_order_not_part_order()
         QCOMPARE(n.notes, QStringLiteral("notes of ") + n.slide_title);
     }
     QCOMPARE(notes[2].slide_number, 3);
+}
+
+// Part names are found without regard to letter case, but a name written
+// exactly as in the relationship wins, and of several that differ only in
+// case the first in the package does. Each notes part put before
+// notesSlide1.xml holds its own name as notes, so the notes tell which part
+// was read.
+void TestExtract::part_names_by_letter_case_data()
+{
+    QTest::addColumn<QString>("notes_target");  // of slide 1's notes relationship
+    QTest::addColumn<QStringList>("before");    // notes parts put before ppt/notesSlides/notesSlide1.xml
+    QTest::addColumn<QString>("notes");
+
+    const QString upper = QStringLiteral("ppt/notesSlides/NOTESSLIDE1.XML");
+    const QString lower = QStringLiteral("ppt/notesSlides/notesslide1.xml");
+    QTest::newRow("exact name after a variant") << QStringLiteral("../notesSlides/notesSlide1.xml")
+                                                << QStringList{upper} << QStringLiteral("N");
+    QTest::newRow("no exact name: the first variant") << QStringLiteral("../notesSlides/NotesSlide1.xml")
+                                                      << QStringList{upper, lower} << upper;
+    QTest::newRow("exact name among variants") << QStringLiteral("../notesSlides/notesslide1.xml")
+                                               << QStringList{upper, lower} << lower;
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("../notesSlides/\u00DCBERSICHT.xml")
+                                          << QStringList{QStringLiteral("ppt/notesSlides/\u00FCbersicht.xml")}
+                                          << QStringLiteral("ppt/notesSlides/\u00FCbersicht.xml");
+}
+
+void TestExtract::part_names_by_letter_case()
+{
+    QFETCH(QString, notes_target);
+    QFETCH(QStringList, before);
+    QFETCH(QString, notes);
+    const QString notes_part = QStringLiteral("ppt/notesSlides/notesSlide1.xml");
+    QList<Entry> e = deck_entries({slide(QStringLiteral("T"), QStringLiteral("N"))});
+    QByteArray slide_rels = entry(e, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"));
+    slide_rels.replace("Target=\"../notesSlides/notesSlide1.xml\"", "Target=\"" + notes_target.toUtf8() + "\"");
+    replace(e, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"), slide_rels);
+    const auto at = std::find_if(e.begin(), e.end(), [&](const Entry& x) { return x.first == notes_part; });
+    QVERIFY(at != e.end());
+    qsizetype index = std::distance(e.begin(), at);
+    for (const QString& name : before) {
+        e.insert(index++, {name, entry(deck_entries({slide(QStringLiteral("T"), name)}), notes_part)});
+    }
+    const QString path = deck_path(QStringLiteral("letter-case.pptx"));
+    write_zip(path, e);
+
+    const NotesList list = extract_notes(path, [](const QString&) {});
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0].notes, notes);
 }
 
 void TestExtract::relationships_data()
@@ -804,15 +858,67 @@ void TestExtract::deck_not_found_paths()
     QVERIFY_THROWS_EXCEPTION(DeckReadError, get_slide_count(folder));
 }
 
+// The reader reads ahead of each entry it needs and takes later entries from
+// what it read when they lie there. Whatever the order of the entries in the
+// file, and whatever their size, every slide must get its own notes.
+void TestExtract::entries_in_any_order_data()
+{
+    QTest::addColumn<int>("order");  // 0: as written, 1: reversed, 2: shuffled
+    QTest::newRow("as written") << 0;
+    QTest::newRow("reversed") << 1;
+    QTest::newRow("shuffled") << 2;
+}
+
+void TestExtract::entries_in_any_order()
+{
+    QFETCH(int, order);
+    QRandomGenerator random(7);
+    QList<SlideSpec> slides;
+    QStringList notes;
+    for (int i = 1; i <= 40; ++i) {
+        // Notes of many sizes, so that entries start and end anywhere in
+        // what was read ahead; one far larger than that.
+        QString text = QStringLiteral("Notes of slide %1: ").arg(i);
+        for (int k = random.bounded(i == 5 ? 30000 : 600); k > 0; --k) {
+            text += QChar(u'a' + random.bounded(26));
+        }
+        notes << text;
+        slides << slide(QStringLiteral("T%1").arg(i), text);
+    }
+    QList<Entry> e = deck_entries(slides);
+    if (order == 1) {
+        std::reverse(e.begin(), e.end());
+    } else if (order == 2) {
+        std::shuffle(e.begin(), e.end(), random);
+    }
+    const QString path = deck_path(QStringLiteral("order.pptx"));
+    write_zip(path, e);
+
+    const NotesList list = extract_notes(path, [](const QString&) {});
+    QCOMPARE(list.size(), notes.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QCOMPARE(list[i].notes, notes[i]);
+    }
+}
+
 // An editor or a sync client may rewrite the deck while it is read: the
 // slides are read after the first progress line, so cutting the file there
-// leaves the directory read and every entry unread.
+// leaves the directory read and every slide's entries unread. (They lie
+// behind a picture of 64 KiB that does not compress, beyond the bytes the
+// reader reads ahead while it opens the deck.)
 void TestExtract::deck_shrinking_while_read()
 {
     const QString path = deck_path(QStringLiteral("shrinking.pptx"));
-    const auto write = [&] {
-        write_deck(path, {slide(QStringLiteral("T"), QStringLiteral("N")), slide(QStringLiteral("U"), QStringLiteral("M"))});
-    };
+    QByteArray picture(64 * 1024, '\0');
+    QRandomGenerator noise(19);
+    noise.fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+    QList<Entry> entries =
+        deck_entries({slide(QStringLiteral("T"), QStringLiteral("N")), slide(QStringLiteral("U"), QStringLiteral("M"))});
+    const auto first_slide = std::find_if(entries.begin(), entries.end(), [](const Entry& e) {
+        return e.first.startsWith(QStringLiteral("ppt/slides/"));
+    });
+    entries.insert(first_slide, {QStringLiteral("ppt/media/image1.bin"), picture});
+    const auto write = [&] { write_zip(path, entries); };
     write();
     for (const qint64 keep : {qint64(0), QFileInfo(path).size() / 2}) {
         write();

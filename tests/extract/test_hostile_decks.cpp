@@ -61,6 +61,17 @@ QList<RawEntry> one_slide(const QString& title, const QString& notes)
 const QByteArray NOTES = "ppt/notesSlides/notesSlide1.xml";
 const QByteArray SLIDE = "ppt/slides/slide1.xml";
 
+// one_slide with the entry of that name changed by edit.
+QList<RawEntry> one_slide_with(const QString& title, const QString& notes, const QByteArray& name,
+                               const std::function<void(RawEntry&)>& edit)
+{
+    QList<RawEntry> e = one_slide(title, notes);
+    for (RawEntry& r : e) {
+        if (r.name == name) edit(r);
+    }
+    return e;
+}
+
 // AddressSanitizer's shadow memory makes resident size meaningless.
 #if defined(__SANITIZE_ADDRESS__)
 #define NOTES_MEASURE_MEMORY 0
@@ -114,19 +125,13 @@ void TestHostileDecks::decks_data()
     QTest::addColumn<QStringList>("warnings");  // the start of each warning, in order
 
     QTest::newRow("zip bomb: notes part of 300 MB") << Builder([] {
-        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
-        for (RawEntry& r : e) {
-            if (r.name == NOTES) r = raw_zip::deflated_zeros(NOTES, 300ull << 20);
-        }
-        return e;
+        return one_slide_with(QStringLiteral("T"), QStringLiteral("N"), NOTES,
+                              [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 300ull << 20); });
     }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to") << 64 << QStringList();
 
     QTest::newRow("zip bomb: declared size lies") << Builder([] {
-        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
-        for (RawEntry& r : e) {
-            if (r.name == NOTES) r = raw_zip::deflated_zeros(NOTES, 300ull << 20, 1000);
-        }
-        return e;
+        return one_slide_with(QStringLiteral("T"), QStringLiteral("N"), NOTES,
+                              [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 300ull << 20, 1000); });
     }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to more than its declared 1000 bytes") << 64 << QStringList();
 
     QTest::newRow("100,000 slide ids, one slide part") << Builder([] {
@@ -253,34 +258,23 @@ void TestHostileDecks::decks_data()
        << QStringList{QStringLiteral("slide 1: notes could not be read (ppt/notesSlides/notesSlide1.xml: not well-formed XML (")};
 
     QTest::newRow("encrypted presentation entry") << Builder([] {
-        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("N"));
-        for (RawEntry& r : e) {
-            if (r.name == "ppt/presentation.xml") r.flags |= 1;
-        }
-        return e;
+        return one_slide_with(QStringLiteral("T"), QStringLiteral("N"), "ppt/presentation.xml",
+                              [](RawEntry& r) { r.flags |= 1; });
     }) << -1 << QStringLiteral("ppt/presentation.xml") << 64 << QStringList();
 
     QTest::newRow("damaged slide entry") << Builder([] {
-        QList<RawEntry> e = one_slide(QStringLiteral("T"), QStringLiteral("Survives"));
-        for (RawEntry& r : e) {
-            if (r.name == SLIDE) r.crc ^= 1;
-        }
-        return e;
+        return one_slide_with(QStringLiteral("T"), QStringLiteral("Survives"), SLIDE, [](RawEntry& r) { r.crc ^= 1; });
     }) << 1 << QStringLiteral("|Survives") << 64
        << QStringList{QStringLiteral("slide 1: title could not be read (ppt/slides/slide1.xml: CRC mismatch)")};
 
     // A deck of a few kilobytes whose notes entry, a 2-byte deflate stream, claims
     // 250 MB: refused as damaged before any memory is taken for it.
     QTest::newRow("declared size far beyond the compressed bytes") << Builder([] {
-        QList<RawEntry> e = one_slide(QStringLiteral("Small"), QStringLiteral("N"));
-        for (RawEntry& r : e) {
-            if (r.name == NOTES) {
-                r.data = QByteArray("\x03\x00", 2);  // one empty final block
-                r.crc = 0;
-                r.size = 250ull << 20;
-            }
-        }
-        return e;
+        return one_slide_with(QStringLiteral("Small"), QStringLiteral("N"), NOTES, [](RawEntry& r) {
+            r.data = QByteArray("\x03\x00", 2);  // one empty final block
+            r.crc = 0;
+            r.size = 250ull << 20;
+        });
     }) << 1 << QStringLiteral("Small|") << 4
        << QStringList{QStringLiteral("slide 1: notes could not be read (ppt/notesSlides/notesSlide1.xml: declares 262144000 bytes")};
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: a notes list made of arbitrary text, written in all three
-// formats. Every XML part of the .docx must be well-formed, UTF-8, and free of
+// formats with script options chosen by the input's odd last byte. Every XML part of the .docx must be well-formed, UTF-8, and free of
 // the characters XML 1.0 forbids (a reader refuses such a file); the text
 // files must be valid UTF-8.
 
@@ -96,11 +96,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         text.append(QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8))));
     }
+    // The odd last byte, when there is one, chooses the options; the third
+    // field of the first record names the deck.
+    const unsigned flags = size % 2 == 1 ? data[size - 1] : 0;
+    notes_write::ScriptOptions options;
+    options.reading_time = (flags & 1) != 0;
+    options.skip_empty = (flags & 2) != 0;
+    options.hidden = static_cast<notes_write::HiddenSlides>((flags >> 2) % 3);
+    options.paper = (flags & 16) != 0 ? notes_write::Paper::a4 : notes_write::Paper::letter;
+    options.words_per_minute = notes_write::MIN_WORDS_PER_MINUTE + static_cast<int>(flags) % 221;
+    if ((flags & 64) != 0) {
+        options.number_locale = QLocale(QStringLiteral("ar_EG"));
+    }
     notes_write::NotesList notes;
     int number = 1;
     for (const QString& record : text.split(QChar(0x1E))) {
         const QStringList fields = record.split(QChar(0x1F));
-        notes.append({number++, fields.value(0), fields.value(1)});
+        if (number == 1) {
+            options.deck_name = fields.value(2);
+        }
+        notes.append({number, fields.value(0), fields.value(1), (flags & 32) != 0 && number % 2 == 1});
+        ++number;
     }
 
     static const QString dir = QDir::temp().filePath(
@@ -108,11 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QDir().mkpath(dir);
     const auto quiet = [](const QString&) {};
     const QString docx = dir + QStringLiteral("/out.docx");
-    notes_write::write_notes(notes, docx, QStringLiteral("docx"), QStringLiteral("Calibri"), 14, quiet);
+    notes_write::write_notes(notes, docx, QStringLiteral("docx"), options, quiet);
     check_docx(docx);
     for (const char* key : {"txt", "md"}) {
         const QString path = dir + QStringLiteral("/out.") + QLatin1String(key);
-        notes_write::write_notes(notes, path, QLatin1String(key), QStringLiteral("Calibri"), 14, quiet);
+        notes_write::write_notes(notes, path, QLatin1String(key), options, quiet);
         if (!valid_utf8(file_bytes(path), false)) __builtin_trap();
     }
     return 0;
