@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace notes_export {
@@ -44,6 +45,8 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     hidden_choice = new QComboBox;
     hidden_choice->setObjectName(QStringLiteral("scriptChoice"));
     hidden_choice->setCursor(Qt::PointingHandCursor);
+    // A styled delegate, so the list's items take the style sheet's look.
+    hidden_choice->setItemDelegate(new QStyledItemDelegate(hidden_choice));
     //: Hidden slides: written like any other slide.
     hidden_choice->addItem(tr("Include"), QVariant::fromValue(static_cast<int>(HiddenSlides::keep)));
     //: Hidden slides: written, their headers marked "(hidden)".

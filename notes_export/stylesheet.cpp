@@ -380,6 +380,7 @@ QComboBox#scriptChoice {
     padding: 4px 10px;
     font-size: 13px;
     min-width: 72px;
+    combobox-popup: 0;
 }
 
 QComboBox#scriptChoice:hover {
@@ -408,9 +409,18 @@ QComboBox#scriptChoice QAbstractItemView {
     background-color: {WHITE};
     color: {TEXT_SECONDARY};
     border: 1px solid {BORDER_INPUT};
-    selection-background-color: #e8f4fd;
-    selection-color: {TEXT_PRIMARY};
     outline: none;
+}
+
+QComboBox#scriptChoice QAbstractItemView::item {
+    background-color: {WHITE};
+    min-height: 24px;
+    padding: 0 8px;
+}
+
+QComboBox#scriptChoice QAbstractItemView::item:selected {
+    background-color: #e8f4fd;
+    color: {TEXT_PRIMARY};
 }
 
 /* Notes preview */
