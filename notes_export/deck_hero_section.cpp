@@ -78,6 +78,9 @@ void DeckHeroSection::setup_ui()
     deck_name->setObjectName(QStringLiteral("flushName"));
     deck_subtitle = new QLabel(QLatin1String(EMPTY_SUBTITLE));
     deck_subtitle->setObjectName(QStringLiteral("flushSub"));
+    // The hint and the summary wrap rather than lose their end where the
+    // header is narrow (at the window's smallest, and in longer languages).
+    deck_subtitle->setWordWrap(true);
     text_column->addWidget(deck_name);
     text_column->addWidget(deck_subtitle);
     row->addLayout(text_column, 1);

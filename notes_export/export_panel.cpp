@@ -3,6 +3,7 @@
 
 #include "display_text.h"
 #include "notes_export.h"
+#include "script_options_area.h"
 #include "system_dialogs.h"
 #include "system_opener.h"
 #include "zelvor_colors.h"
@@ -211,6 +212,10 @@ void ExportPanel::setup_ui()
     for (int row = 0; row < static_cast<int>(FORMATS.size()); ++row) {
         create_format_option(layout, row);
     }
+
+    layout->addSpacing(4);
+    script_options = new ScriptOptionsArea;
+    layout->addWidget(script_options);
 
     layout->addSpacing(8);
 
@@ -476,8 +481,10 @@ void ExportPanel::on_export()
         return;
     }
 
-    // The format is read once: the choice may change while the export runs.
+    // The format and the options are read once: the choices may change while
+    // the export runs.
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
+    const notes_write::ScriptOptions options = script_options->options(display_name(deck->path));
     QString ext = chosen_ext;
     QString output_path = dialogs->save_file_name(this, SAVE_CAPTION, proposed_output_path(deck->path, ext), filter);
     if (output_path.isEmpty()) {
@@ -520,7 +527,7 @@ void ExportPanel::on_export()
             emit deckRead(deck);
         }
         window_busy(WRITING);
-        const QString result_path = notes_write::write_notes(deck->notes, output_path, ext);
+        const QString result_path = notes_write::write_notes(deck->notes, output_path, ext, options);
         window_ready(exported_status(deck->total(), deck->with_notes, deck->unread_notes.size()));
         exported_path = result_path;
         last_save_folder = QFileInfo(result_path).absolutePath();

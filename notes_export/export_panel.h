@@ -26,6 +26,8 @@ class QVBoxLayout;
 
 namespace notes_export {
 
+class ScriptOptionsArea;
+
 class ExportPanel : public QFrame {
     Q_OBJECT
 public:
@@ -81,6 +83,8 @@ public:
     QLabel* result_text = nullptr;   // resultText
     QButtonGroup* format_button_group = nullptr;
     QList<std::pair<QRadioButton*, QFrame*>> format_options;  // one per FORMATS row
+    // Under the format rows: what the script holds beyond the notes.
+    ScriptOptionsArea* script_options = nullptr;
     QPushButton* export_btn = nullptr;                        // primaryAction
     // In a success banner only: the exported file, and its folder, opened in
     // the system's default application and file manager.

@@ -13,8 +13,8 @@ namespace notes_export {
 namespace {
 
 // The first 34 rules are the window's look; the rules after them add what
-// keyboard use, the banner's buttons and warning look, the radio indicators
-// and the notes preview need, without changing those. The
+// keyboard use, the banner's buttons and warning look, the radio indicators,
+// the script options and the notes preview need, without changing those. The
 // focus rules draw a ring and switch off the platform style's own focus
 // frame, which showed as a stray band across the export button.
 // Colours written as {NAME} come from the palette; every other colour is part
@@ -323,6 +323,104 @@ QRadioButton::indicator:disabled {
 
 QRadioButton::indicator:checked:disabled {
     border-color: {BORDER_INPUT};
+}
+
+/* Script options: check boxes drawn like the radio indicators, a choice list like the Browse button */
+QCheckBox#scriptOption,
+QLabel#scriptOptionLabel {
+    color: {TEXT_SECONDARY};
+    font-size: 13px;
+}
+
+QCheckBox#scriptOption {
+    border: 2px solid transparent;
+    border-radius: 6px;
+    padding: 1px;
+    spacing: 6px;
+}
+
+QCheckBox#scriptOption:focus {
+    border-color: {ZELVOR_BLUE};
+    outline: none;
+}
+
+QCheckBox#scriptOption::indicator {
+    width: 12px;
+    height: 12px;
+    border: 2px solid {BORDER_INPUT};
+    border-radius: 4px;
+    background-color: {WHITE};
+}
+
+QCheckBox#scriptOption::indicator:hover {
+    border-color: {ZELVOR_BLUE};
+}
+
+QCheckBox#scriptOption::indicator:checked {
+    border-color: {ZELVOR_BLUE};
+    background-color: {ZELVOR_BLUE};
+    image: url(:/controls/check.png);
+}
+
+QCheckBox#scriptOption::indicator:disabled {
+    border-color: {BORDER};
+    background-color: {LIGHT_GRAY_4};
+}
+
+QCheckBox#scriptOption::indicator:checked:disabled {
+    border-color: {BORDER_INPUT};
+    background-color: {BORDER_INPUT};
+}
+
+QComboBox#scriptChoice {
+    background-color: {WHITE};
+    color: {TEXT_SECONDARY};
+    border: 1px solid {BORDER_INPUT};
+    border-radius: 6px;
+    padding: 4px 10px;
+    font-size: 13px;
+    min-width: 72px;
+    combobox-popup: 0;
+}
+
+QComboBox#scriptChoice:hover {
+    border-color: {TEXT_DISABLED};
+}
+
+QComboBox#scriptChoice:focus {
+    border: 2px solid {ZELVOR_BLUE};
+    padding: 3px 9px;
+}
+
+QComboBox#scriptChoice::drop-down {
+    subcontrol-origin: padding;
+    subcontrol-position: center right;
+    width: 18px;
+    border: none;
+}
+
+QComboBox#scriptChoice::down-arrow {
+    image: url(:/controls/chevron.png);
+    width: 10px;
+    height: 6px;
+}
+
+QComboBox#scriptChoice QAbstractItemView {
+    background-color: {WHITE};
+    color: {TEXT_SECONDARY};
+    border: 1px solid {BORDER_INPUT};
+    outline: none;
+}
+
+QComboBox#scriptChoice QAbstractItemView::item {
+    background-color: {WHITE};
+    min-height: 24px;
+    padding: 0 8px;
+}
+
+QComboBox#scriptChoice QAbstractItemView::item:selected {
+    background-color: #e8f4fd;
+    color: {TEXT_PRIMARY};
 }
 
 /* Notes preview */

@@ -80,6 +80,16 @@ shot() {  # shot NAME: the window as it is now, into docs/NAME.png
   echo "docs/$1.png"
 }
 
+shot_with_popup() {  # shot_with_popup NAME: the screen where the window is, so an
+  # open list (a window of its own) shows over it
+  sleep 0.5
+  local x y w h
+  eval "$(xdotool getwindowgeometry --shell "$window" |
+    sed -n 's/^X=/x=/p; s/^Y=/y=/p; s/^WIDTH=/w=/p; s/^HEIGHT=/h=/p')"
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "docs/$1.png"
+  echo "docs/$1.png"
+}
+
 click() {  # click X Y: a left click at window coordinates; the pointer then
   # leaves the window, so no button is caught in its hover look
   xdotool mousemove --window "$window" "$1" "$2" click 1
@@ -110,8 +120,10 @@ wait_for_log() {  # wait_for_log TEXT: until the program's standard output holds
 # button across the card. A wrong position shows as a dialog that never opens.
 browse_at=(514 38)
 preview_at=(400 38)
-export_at=(300 350)
+export_at=(300 465)
 radio_at=(68 243)  # the Plain Text indicator
+reading_time_at=(56 376)  # the Reading time check box
+hidden_at=(200 410)  # the Hidden slides choice
 
 drag_over_window() {  # drag_over_window FILE: presses on the drag source and hovers over the header
   "$repo/$build/tests/export/drag_source" "$1" >/dev/null 2>&1 &
@@ -140,6 +152,13 @@ click "${browse_at[@]}"
 answer_dialog "Select PowerPoint File" "$deck"
 wait_for_log "Extracted notes from"
 shot window-deck
+# With reading times, and hidden slides marked: the choice list open on Mark.
+click "${reading_time_at[@]}"
+click "${hidden_at[@]}"
+sleep 0.3
+xdotool key Down
+shot_with_popup window-options
+xdotool key Return
 click "${export_at[@]}"
 answer_dialog "Export Notes" "$work/Quarterly review_notes.docx"
 for _ in $(seq 100); do [[ -s "$work/Quarterly review_notes.docx" ]] && break; sleep 0.1; done

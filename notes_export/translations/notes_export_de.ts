@@ -27,4 +27,41 @@
         <translation>Öffnet %1 im Webbrowser</translation>
     </message>
 </context>
+<context>
+    <name>notes_export::ScriptOptionsArea</name>
+    <message>
+        <source>Script options</source>
+        <translation>Skriptoptionen</translation>
+    </message>
+    <message>
+        <source>Reading time</source>
+        <extracomment>Check box: each slide&apos;s words and reading time, and the total, in the script.</extracomment>
+        <translation>Lesezeit</translation>
+    </message>
+    <message>
+        <source>Skip slides without notes</source>
+        <extracomment>Check box: slides whose notes are empty are left out of the script.</extracomment>
+        <translation>Folien ohne Notizen auslassen</translation>
+    </message>
+    <message>
+        <source>Hidden slides</source>
+        <extracomment>Slides the slide show skips; the choice beside it says what the script does with them.</extracomment>
+        <translation>Ausgeblendete Folien</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <extracomment>Hidden slides: written like any other slide.</extracomment>
+        <translation>Einbeziehen</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Hidden slides: written, their headers marked &quot;(hidden)&quot;.</extracomment>
+        <translation>Kennzeichnen</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <extracomment>Hidden slides: not written.</extracomment>
+        <translation>Weglassen</translation>
+    </message>
+</context>
 </TS>

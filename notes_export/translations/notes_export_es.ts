@@ -27,4 +27,41 @@
         <translation>Abre %1 en el navegador web</translation>
     </message>
 </context>
+<context>
+    <name>notes_export::ScriptOptionsArea</name>
+    <message>
+        <source>Script options</source>
+        <translation>Opciones del guion</translation>
+    </message>
+    <message>
+        <source>Reading time</source>
+        <extracomment>Check box: each slide&apos;s words and reading time, and the total, in the script.</extracomment>
+        <translation>Tiempo de lectura</translation>
+    </message>
+    <message>
+        <source>Skip slides without notes</source>
+        <extracomment>Check box: slides whose notes are empty are left out of the script.</extracomment>
+        <translation>Omitir diapositivas sin notas</translation>
+    </message>
+    <message>
+        <source>Hidden slides</source>
+        <extracomment>Slides the slide show skips; the choice beside it says what the script does with them.</extracomment>
+        <translation>Diapositivas ocultas</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <extracomment>Hidden slides: written like any other slide.</extracomment>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Hidden slides: written, their headers marked &quot;(hidden)&quot;.</extracomment>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <extracomment>Hidden slides: not written.</extracomment>
+        <translation>Omitir</translation>
+    </message>
+</context>
 </TS>

@@ -27,4 +27,41 @@
         <translation>Ouvre %1 dans le navigateur web</translation>
     </message>
 </context>
+<context>
+    <name>notes_export::ScriptOptionsArea</name>
+    <message>
+        <source>Script options</source>
+        <translation>Options du script</translation>
+    </message>
+    <message>
+        <source>Reading time</source>
+        <extracomment>Check box: each slide&apos;s words and reading time, and the total, in the script.</extracomment>
+        <translation>Temps de lecture</translation>
+    </message>
+    <message>
+        <source>Skip slides without notes</source>
+        <extracomment>Check box: slides whose notes are empty are left out of the script.</extracomment>
+        <translation>Ignorer les diapositives sans notes</translation>
+    </message>
+    <message>
+        <source>Hidden slides</source>
+        <extracomment>Slides the slide show skips; the choice beside it says what the script does with them.</extracomment>
+        <translation>Diapositives masquées</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <extracomment>Hidden slides: written like any other slide.</extracomment>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Hidden slides: written, their headers marked &quot;(hidden)&quot;.</extracomment>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <extracomment>Hidden slides: not written.</extracomment>
+        <translation>Omettre</translation>
+    </message>
+</context>
 </TS>

@@ -545,11 +545,14 @@ void TestDrop::drop_arriving_during_an_export()
 
 void TestDrop::child_drop_targets_released()
 {
-    // The window as built holds none of the four kinds of drop-taking widgets.
+    // The window as built holds one of the four kinds of drop-taking widgets,
+    // the hidden slides' choice list, and it takes no drop.
     QVERIFY(window->findChildren<QLineEdit*>().isEmpty());
     QVERIFY(window->findChildren<QTextEdit*>().isEmpty());
     QVERIFY(window->findChildren<QListWidget*>().isEmpty());
-    QVERIFY(window->findChildren<QComboBox*>().isEmpty());
+    const QList<QComboBox*> own_choices = window->findChildren<QComboBox*>();
+    QCOMPARE(own_choices.size(), 1);
+    QVERIFY(!own_choices.first()->acceptDrops());
     QVERIFY(window->acceptDrops());
 
     class NameEdit : public QLineEdit {};

@@ -174,10 +174,17 @@ void TestWindow::cleanup()
 void TestWindow::start_up()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Podiary Notes Export v1.0.0"));
-    QCOMPARE(window->minimumSize(), QSize(560, 520));
-    QCOMPARE(window->size(), QSize(600, 560));
+    // At least 560 x 520, and as tall as the column needs: with the script
+    // options the card no longer fits in 520.
+    QCOMPARE(window->minimumWidth(), 560);
+    QVERIFY(window->minimumHeight() >= 520);
+    QCOMPARE(window->size(), QSize(600, std::max(560, window->minimumHeight())));
     window->resize(300, 200);
-    QCOMPARE(window->size(), QSize(560, 520));
+    QCOMPARE(window->size(), window->minimumSize());
+    settle();
+    // Nothing is cut at the smallest size.
+    const QStringList cut = cut_widgets();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     QCOMPARE(status(), QStringLiteral("Ready"));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     // The project's icon, from the resources linked into the window.
@@ -1089,15 +1096,20 @@ void TestWindow::window_fits_its_content()
     QCOMPARE(window->height(), opening);
     QCOMPARE(window->minimumHeight(), minimum);
 
-    // A height the person chose is kept as long as the banner fits in it.
-    window->resize(window->width(), grown + 80);
+    // A height the person chose (one the screen has room for) is kept as
+    // long as the banner fits in it.
+    QVERIFY(window->screen() != nullptr);
+    const int frame = window->frameGeometry().height() - window->geometry().height();
+    const int chosen = std::min(grown + 80, window->screen()->availableGeometry().height() - frame);
+    QVERIFY2(chosen > grown, qPrintable(QStringLiteral("%1 <= %2").arg(chosen).arg(grown)));
+    window->resize(window->width(), chosen);
     settle();
     panel->show_result(reason, true);
     settle();
-    QCOMPARE(window->height(), grown + 80);
+    QCOMPARE(window->height(), chosen);
     panel->reset_result();
     settle();
-    QCOMPARE(window->height(), grown + 80);
+    QCOMPARE(window->height(), chosen);
 
     // However long the message, never taller than the screen has room for.
     panel->show_result(reason.repeated(12), true);
@@ -1108,7 +1120,7 @@ void TestWindow::window_fits_its_content()
                             .arg(window->screen()->availableGeometry().height())));
     panel->reset_result();
     settle();
-    QCOMPARE(window->height(), grown + 80);
+    QCOMPARE(window->height(), chosen);
 }
 
 void TestWindow::banner_is_never_cut_data()

@@ -2,10 +2,14 @@
 #include "window_fixture.h"
 
 #include "deck_hero_section.h"
+#include "elided_label.h"
 #include "export_panel.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -97,4 +101,39 @@ QImage WindowFixture::grab_window() const
     QImage image = window->grab().toImage();
     image.setDevicePixelRatio(1);
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList WindowFixture::cut_widgets() const
+{
+    QStringList cut;
+    const QRect column = in_window(window->centralWidget());
+    const QList<QWidget*> widgets = window->centralWidget()->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const auto* choice = qobject_cast<const QComboBox*>(widget);
+        if (!widget->isVisible() || (label == nullptr && button == nullptr && choice == nullptr)
+            || qobject_cast<const notes_export::ElidedLabel*>(widget) != nullptr) {
+            continue;
+        }
+        const QString text = label != nullptr    ? label->text()
+                             : button != nullptr ? button->text()
+                                                 : choice->currentText();
+        const QString name = QStringLiteral("%1 '%2'").arg(QLatin1String(widget->metaObject()->className()), text);
+        const QRect rect = in_window(widget);
+        if (!column.contains(rect)) {
+            cut.append(QStringLiteral("%1: outside the window's column").arg(name));
+        }
+        if (label != nullptr && label->wordWrap()) {
+            if (widget->height() < label->heightForWidth(widget->width())) {
+                cut.append(QStringLiteral("%1: %2 high, needs %3")
+                               .arg(name)
+                               .arg(widget->height())
+                               .arg(label->heightForWidth(widget->width())));
+            }
+        } else if (widget->width() < widget->sizeHint().width()) {
+            cut.append(QStringLiteral("%1: %2 wide, needs %3").arg(name).arg(widget->width()).arg(widget->sizeHint().width()));
+        }
+    }
+    return cut;
 }

@@ -49,6 +49,12 @@ protected:
     QRect in_window(const QWidget* widget) const;
     // The whole window as painted, one pixel per device-independent pixel.
     QImage grab_window() const;
+    // Every shown label, button, check box and choice list of the window
+    // whose text does not fit it (narrower than the text needs, or a wrapped
+    // text taller than the label) or that reaches outside the central widget;
+    // each as "{class} '{text}': {why}". Elided labels are left out: they
+    // shorten their text on purpose.
+    QStringList cut_widgets() const;
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<notes_export::PodiaryNotesExportWindow> window;

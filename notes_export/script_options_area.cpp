@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "script_options_area.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace notes_export {
+
+using notes_write::HiddenSlides;
+
+ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto* title = new QLabel(tr("Script options"));
+    title->setObjectName(QStringLiteral("fieldLabel"));
+    column->addWidget(title);
+
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(20);
+    //: Check box: each slide's words and reading time, and the total, in the script.
+    reading_time_box = new QCheckBox(tr("Reading time"));
+    //: Check box: slides whose notes are empty are left out of the script.
+    skip_empty_box = new QCheckBox(tr("Skip slides without notes"));
+    for (QCheckBox* box : {reading_time_box, skip_empty_box}) {
+        box->setObjectName(QStringLiteral("scriptOption"));
+        box->setCursor(Qt::PointingHandCursor);
+        boxes->addWidget(box);
+    }
+    boxes->addStretch();
+    column->addLayout(boxes);
+
+    auto* hidden_row = new QHBoxLayout;
+    hidden_row->setSpacing(10);
+    //: Slides the slide show skips; the choice beside it says what the script does with them.
+    auto* hidden_label = new QLabel(tr("Hidden slides"));
+    hidden_label->setObjectName(QStringLiteral("scriptOptionLabel"));
+    hidden_choice = new QComboBox;
+    hidden_choice->setObjectName(QStringLiteral("scriptChoice"));
+    hidden_choice->setCursor(Qt::PointingHandCursor);
+    // A styled delegate, so the list's items take the style sheet's look.
+    hidden_choice->setItemDelegate(new QStyledItemDelegate(hidden_choice));
+    //: Hidden slides: written like any other slide.
+    hidden_choice->addItem(tr("Include"), QVariant::fromValue(static_cast<int>(HiddenSlides::keep)));
+    //: Hidden slides: written, their headers marked "(hidden)".
+    hidden_choice->addItem(tr("Mark"), QVariant::fromValue(static_cast<int>(HiddenSlides::mark)));
+    //: Hidden slides: not written.
+    hidden_choice->addItem(tr("Leave out"), QVariant::fromValue(static_cast<int>(HiddenSlides::skip)));
+    hidden_label->setBuddy(hidden_choice);
+    hidden_row->addWidget(hidden_label);
+    hidden_row->addWidget(hidden_choice);
+    hidden_row->addStretch();
+    column->addLayout(hidden_row);
+}
+
+notes_write::ScriptOptions ScriptOptionsArea::options(const QString& deck_file_name) const
+{
+    notes_write::ScriptOptions options;
+    options.reading_time = reading_time_box->isChecked();
+    options.skip_empty = skip_empty_box->isChecked();
+    options.hidden = static_cast<HiddenSlides>(hidden_choice->currentData().toInt());
+    options.deck_name = deck_file_name;
+    // The window writes counts as the person reads numbers; the command line
+    // keeps plain digits for scripts that parse them.
+    options.number_locale = QLocale();
+    return options;
+}
+
+}  // namespace notes_export
