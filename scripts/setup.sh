@@ -10,6 +10,9 @@
 #                               tools the install check runs (file and lintian
 #                               included)
 #   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
+#   scripts/setup.sh --windows  also the MinGW-w64 cross-compiler, Wine, NSIS and
+#                               what scripts/windows/build-cache.sh needs to build
+#                               Qt from Debian's source
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1g-dev libdeflate-dev
@@ -19,7 +22,10 @@ for arg in "$@"; do
     --tests) packages+=(libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev
                      file binutils lintian) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
-    *) echo "usage: $0 [--tests] [--fuzz]" >&2; exit 64 ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+                       mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build dpkg-dev
+                       perl xvfb xauth) ;;
+    *) echo "usage: $0 [--tests] [--fuzz] [--windows]" >&2; exit 64 ;;
   esac
 done
 
