@@ -25,6 +25,14 @@ if(PODIARY_WIN64_PREFIX)
   list(APPEND CMAKE_FIND_ROOT_PATH "${PODIARY_WIN64_PREFIX}")
   list(APPEND CMAKE_PREFIX_PATH "${PODIARY_WIN64_PREFIX}")
 endif()
+# pkg-config answers for Windows: the cache's libraries and MinGW's own zlib,
+# never the Linux .pc files (set here, so every re-run of CMake sees it too).
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/${mingw_triplet}/lib/pkgconfig")
+if(PODIARY_WIN64_PREFIX)
+  set(ENV{PKG_CONFIG_LIBDIR} "${PODIARY_WIN64_PREFIX}/lib/pkgconfig:$ENV{PKG_CONFIG_LIBDIR}")
+endif()
+set(ENV{PKG_CONFIG_PATH} "")
+
 # Programs run on the build machine; libraries and headers come from the Windows side only.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

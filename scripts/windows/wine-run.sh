@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs a Windows program under Wine, quietly and without a display, in the
+# Wine prefix of the Windows cache (scripts/windows/build-cache.sh), so the
+# user's own ~/.wine is never touched. CTest runs the cross-built tests through
+# it (CMAKE_CROSSCOMPILING_EMULATOR).
+#   wine-run.sh PROGRAM.exe ARGS...          Qt's, the libraries' and MinGW's DLLs on the path
+#   wine-run.sh --bare PROGRAM.exe ARGS...   only what Windows itself has, as on a user's machine
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=$(bash "$here/build-cache.sh" --dir)
+bare=0
+if [[ ${1:-} == --bare ]]; then
+  bare=1
+  shift
+fi
+export WINEPREFIX=$cache/wine
+export WINEDEBUG=-all
+# No Mono or Gecko: Wine would offer to download them on the first start.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+if [[ $bare -eq 0 ]]; then
+  gcc_dll_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+  export WINEPATH="Z:$cache/prefix/bin;Z:$gcc_dll_dir;Z:/usr/x86_64-w64-mingw32/lib"
+else
+  unset WINEPATH
+fi
+exec wine "$@"
