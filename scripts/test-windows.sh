@@ -17,7 +17,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc 2>/dev/null || echo 2)
-scripts/setup.sh --tests --windows || exit
+scripts/setup.sh --windows || exit
 corpus=${1:-$root/../shared/corpus}
 cache=$(scripts/windows/build-cache.sh --dir)
 prefix=$cache/prefix

@@ -14,7 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 packages=$(cd "$1" && pwd)
 deck=$2
 cache=$(bash "$here/build-cache.sh" --dir)
-export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# As wine-run.sh sets them, for the wineserver and reg calls made here directly.
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 setup=$(find "$packages" -maxdepth 1 -name 'PodiaryNotesExport-*-win64-setup.exe' -print -quit)
 zip=$(find "$packages" -maxdepth 1 -name 'PodiaryNotesExport-*-win64.zip' -print -quit)
 [[ -n $setup && -n $zip ]] || { echo "$0: no installer or zip in $packages" >&2; exit 1; }

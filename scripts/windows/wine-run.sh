@@ -16,8 +16,10 @@ if [[ ${1:-} == --bare ]]; then
 fi
 export WINEPREFIX=$cache/wine
 export WINEDEBUG=-all
-# No Mono or Gecko: Wine would offer to download them on the first start.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko (Wine would offer to download them on the first start), and
+# no menu builder: it would copy Start-menu entries and file associations made
+# inside Wine into this machine's own desktop menus and MIME database.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 if [[ $bare -eq 0 ]]; then
   gcc_dll_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
   export WINEPATH="Z:$cache/prefix/bin;Z:$gcc_dll_dir;Z:/usr/x86_64-w64-mingw32/lib"
