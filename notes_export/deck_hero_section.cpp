@@ -95,8 +95,18 @@ void DeckHeroSection::browse_file()
     if (path.isEmpty()) {
         return;
     }
+    load(path);
+}
+
+void DeckHeroSection::load(const QString& path)
+{
     set_file(path);
     emit fileSelected(path);
+}
+
+void DeckHeroSection::set_busy(bool busy)
+{
+    browse_btn->setEnabled(!busy);
 }
 
 // The folder a person last worked in: the stored deck's, else Documents (the

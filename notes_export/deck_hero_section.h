@@ -28,6 +28,9 @@ public:
     static constexpr const char* OPEN_FILTER =
         "PowerPoint presentations (*.pptx *.pptm *.ppsx *.ppsm *.potx *.potm);;All Files (*.*)";
 
+    // Loads a deck as Browse does: set_file, then fileSelected with the path.
+    void load(const QString& path);
+
     // Stores path (always, empty or not), then shows its file name (elided to
     // fit, the full path in its tooltip) and slide count, "Could not read this
     // file" when the count fails (logged with the full path, the reason in the
@@ -39,6 +42,9 @@ public:
     // only: the reader's reason, or that no file is there. Empty when the
     // count was read or no path is stored.
     QString read_error() const;
+
+    // While busy (an export runs) Browse and its shortcut do nothing.
+    void set_busy(bool busy);
 
     // Sets dropActive to the text "true" or "false" and re-polishes the header,
     // on every call.
@@ -56,8 +62,8 @@ public:
 
 public slots:
     // Asks for a deck, starting in the stored deck's folder (the Documents
-    // folder before any); on a choice calls set_file and then emits
-    // fileSelected. A cancelled dialog changes nothing.
+    // folder before any); a choice is loaded (load). A cancelled dialog
+    // changes nothing.
     void browse_file();
 
 signals:

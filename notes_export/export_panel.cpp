@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <typeinfo>
 
 #if defined(__GNUG__)
@@ -142,8 +143,8 @@ ExportPanel::ExportPanel(PathGetter get_deck_path_, StatusSetter set_busy_, Stat
                          QWidget* parent)
     : QFrame(parent),
       get_deck_path(std::move(get_deck_path_)),
-      set_busy(std::move(set_busy_)),
-      set_ready(std::move(set_ready_)),
+      window_busy(std::move(set_busy_)),
+      window_ready(std::move(set_ready_)),
       dialogs(std::make_shared<SystemDialogs>())
 {
     setObjectName(QStringLiteral("featureCard"));
@@ -252,7 +253,7 @@ void ExportPanel::create_title_row(QVBoxLayout* layout)
 
 void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
 {
-    const ExportFormat& format = FORMATS.at(static_cast<size_t>(row));
+    const notes_write::OutputFormat& format = FORMATS.at(static_cast<size_t>(row));
 
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("formatOption"));
@@ -304,10 +305,9 @@ QString ExportPanel::get_selected_format() const
 std::pair<QString, QString> ExportPanel::get_selected_filter_and_ext() const
 {
     const QString key = get_selected_format();
-    for (const ExportFormat& format : FORMATS) {
+    for (const notes_write::OutputFormat& format : FORMATS) {
         if (key == QLatin1String(format.key)) {
-            return {QStringLiteral("%1 (%2)").arg(QLatin1String(format.label), QLatin1String(format.pattern)),
-                    key};
+            return {QStringLiteral("%1 (*.%2)").arg(QLatin1String(format.label), key), key};
         }
     }
     return {QStringLiteral("Word Document (*.docx)"), QStringLiteral("docx")};
@@ -352,19 +352,16 @@ void ExportPanel::show_result_folder()
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(exported_path).absolutePath()));
 }
 
-int ExportPanel::format_row_named_by(const QString& file_name)
-{
-    for (size_t row = 0; row < FORMATS.size(); ++row) {
-        if (file_name.endsWith(u'.' + QLatin1String(FORMATS.at(row).key), Qt::CaseInsensitive)) {
-            return static_cast<int>(row);
-        }
-    }
-    return -1;
-}
-
 void ExportPanel::set_deck_loaded(bool loaded)
 {
-    export_btn->setEnabled(loaded);
+    deck_loaded = loaded;
+    export_btn->setEnabled(deck_loaded && !busy);
+}
+
+void ExportPanel::set_busy(bool is_busy)
+{
+    busy = is_busy;
+    export_btn->setEnabled(deck_loaded && !busy);
 }
 
 void ExportPanel::set_dialogs(std::shared_ptr<Dialogs> replacement)
@@ -391,14 +388,19 @@ void ExportPanel::on_export()
     if (output_path.isEmpty()) {
         return;
     }
-    // A typed extension of another format is what the person asked for, as in
-    // notes_write: export in that format and show it chosen.
-    const int named = format_row_named_by(output_path);
-    if (named >= 0) {
-        ext = QLatin1String(FORMATS.at(static_cast<size_t>(named)).key);
-        format_options.at(named).first->setChecked(true);
+    // A typed extension of another format is what the person asked for, by
+    // the rule notes_write follows too: export in that format and show it chosen.
+    if (const std::optional<notes_write::OutputFormat> named = notes_write::format_of_path(output_path)) {
+        ext = QLatin1String(named->key);
+        for (const auto& [radio, frame] : format_options) {
+            radio->setChecked(radio->property("formatKey").toString() == ext);
+        }
     } else {
-        output_path += u'.' + ext;
+        // A name that ends in a dot asked for an extension and gets one dot.
+        if (!output_path.endsWith(u'.')) {
+            output_path += u'.';
+        }
+        output_path += ext;
         // The dialog confirmed replacing the name it returned, not this one.
         if (QFileInfo::exists(output_path)
             && !dialogs->confirm(this, QStringLiteral("Export Notes"),
@@ -410,7 +412,7 @@ void ExportPanel::on_export()
 
     reset_result();
     exporting = true;
-    set_busy(QStringLiteral("Extracting notes..."));
+    window_busy(QStringLiteral("Extracting notes..."));
     try {
         // The reader takes a slide's unreadable notes as empty; count the
         // slides, so the person learns that some notes are missing.
@@ -421,19 +423,14 @@ void ExportPanel::on_export()
                     unread_notes.insert(warning.slide_number);
                 }
             });
-        set_busy(QStringLiteral("Writing file..."));
+        window_busy(QStringLiteral("Writing file..."));
         const QString result_path = notes_write::write_notes(notes, output_path, ext);
-        qsizetype with_notes = 0;
-        for (const notes_extract::SlideNotes& record : notes) {
-            if (!record.notes.isEmpty()) {
-                ++with_notes;
-            }
-        }
+        const qsizetype with_notes = notes_extract::count_with_notes(notes);
         QString status = QStringLiteral("Exported %1 slide(s) with notes").arg(with_notes);
         if (!unread_notes.isEmpty()) {
             status += QStringLiteral("; notes of %1 slide(s) could not be read").arg(unread_notes.size());
         }
-        set_ready(status);
+        window_ready(status);
         exported_path = result_path;
         show_result(QStringLiteral("Exported %1 of %2 slides to %3")
                         .arg(with_notes)
@@ -450,7 +447,7 @@ void ExportPanel::on_export()
 void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& deck,
                                 const QString& output_path, const QString& ext)
 {
-    set_ready(QStringLiteral("Export failed"));
+    window_ready(QStringLiteral("Export failed"));
     // The banner names the deck by its file name, so the reason fits and reads
     // as a sentence; the log line and the report keep the full path.
     show_result(QStringLiteral("Export failed: ") + with_file_name(message, deck), true);

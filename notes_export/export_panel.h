@@ -6,11 +6,12 @@
 
 #include "dialogs.h"
 
+#include <format_key.h>
+
 #include <QFrame>
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -23,26 +24,15 @@ class QVBoxLayout;
 
 namespace notes_export {
 
-// One output format: the writer's key (also the file extension), the label
-// shown beside its option and the save dialog's file pattern.
-struct ExportFormat {
-    const char* key;
-    const char* label;
-    const char* pattern;
-};
-
 class ExportPanel : public QFrame {
     Q_OBJECT
 public:
     using PathGetter = std::function<QString()>;
     using StatusSetter = std::function<void(const QString&)>;
 
-    // The options in screen order; row 0 is the initial choice.
-    static constexpr std::array<ExportFormat, 3> FORMATS{{
-        {"docx", "Word Document", "*.docx"},
-        {"txt", "Plain Text", "*.txt"},
-        {"md", "Markdown", "*.md"},
-    }};
+    // The options in screen order, the writer's own table; row 0 is the
+    // initial choice. Each key is also the file extension.
+    static constexpr const auto& FORMATS = notes_write::OUTPUT_FORMATS;
 
     // get_deck_path returns the loaded deck's path (empty when none); set_busy
     // and set_ready switch the window's busy/ready state with a status message.
@@ -56,7 +46,7 @@ public:
     // The key of the first checked option in table order; "docx" when none is.
     QString get_selected_format() const;
 
-    // ("{label} ({pattern})", key) of the selected format, e.g.
+    // ("{label} (*.{key})", key) of the selected format, e.g.
     // ("Word Document (*.docx)", "docx").
     std::pair<QString, QString> get_selected_filter_and_ext() const;
 
@@ -66,15 +56,16 @@ public:
     // Empties and hides the banner, state "idle".
     void reset_result();
 
-    // Enables the export button exactly when loaded is true.
+    // Whether there is a readable deck to export: the export button is
+    // enabled exactly when there is one and the window is not busy.
     void set_deck_loaded(bool loaded);
+
+    // While busy (an export runs) the export button is disabled; afterwards
+    // it follows set_deck_loaded again.
+    void set_busy(bool busy);
 
     // Replaces the dialogs that on_export asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
-
-    // The FORMATS row whose extension the file name ends in (any case); -1
-    // when it ends in none of them.
-    static int format_row_named_by(const QString& file_name);
 
     QFrame* result_frame = nullptr;  // resultFrame, property "state"
     QLabel* result_icon = nullptr;   // resultIcon
@@ -92,9 +83,9 @@ signals:
     void resultChanged();
 
 public slots:
-    // Runs one export: checks the deck, asks for the output path (a name ending
-    // in another format's extension switches to that format; a name ending in
-    // none gets the chosen one), extracts, writes, and reports in the status
+    // Runs one export: checks the deck, asks for the output path (a name whose
+    // extension names another format, by notes_write's rule, switches to that
+    // format; a name that names none gets the chosen one), extracts, writes, and reports in the status
     // bar and the banner, reader errors naming the deck by its file name. Never
     // throws; a call made while an export is already running returns at once.
     void on_export();
@@ -114,10 +105,13 @@ private:
                        const QString& output_path, const QString& ext);
 
     PathGetter get_deck_path;
-    StatusSetter set_busy;
-    StatusSetter set_ready;
+    // The window's busy and ready steps, each with its status message.
+    StatusSetter window_busy;
+    StatusSetter window_ready;
     std::shared_ptr<Dialogs> dialogs;
     QString exported_path;  // what the success banner's buttons open
+    bool deck_loaded = false;
+    bool busy = false;
     // True from the busy step to the end of an export; a click that reaches the
     // button while the ready step pumps events must not start a second export.
     bool exporting = false;

@@ -116,8 +116,8 @@ void PodiaryNotesExportWindow::set_busy(const QString& message)
     _busy = true;
     statusBar()->showMessage(message);
     setCursor(Qt::WaitCursor);
-    export_panel->export_btn->setEnabled(false);
-    hero->browse_btn->setEnabled(false);
+    export_panel->set_busy(true);
+    hero->set_busy(true);
     // The export runs on this thread; let the message and cursor paint first.
     QApplication::processEvents();
 }
@@ -127,8 +127,8 @@ void PodiaryNotesExportWindow::set_ready(const QString& message)
     _busy = false;
     statusBar()->showMessage(message);
     unsetCursor();
-    export_panel->export_btn->setEnabled(!get_deck_path().isEmpty() && hero->read_error().isEmpty());
-    hero->browse_btn->setEnabled(true);
+    export_panel->set_busy(false);
+    hero->set_busy(false);
     QApplication::processEvents();
 }
 
@@ -272,9 +272,8 @@ QString PodiaryNotesExportWindow::refused_file_name(const QMimeData* mime)
 
 void PodiaryNotesExportWindow::load_deck(const QString& path)
 {
-    hero->set_file(path);
     // on_file_selected shows "Loaded {file_name}" or why the deck is unreadable.
-    emit hero->fileSelected(path);
+    hero->load(path);
 }
 
 }  // namespace notes_export

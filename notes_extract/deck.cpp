@@ -128,6 +128,14 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
     return nullptr;
 }
 
+bool SlidePart::hidden()
+{
+    shapes();
+    // An xsd:boolean: "false" says the same as "0".
+    const std::string_view show = part_.doc.document_element().attribute("show").value();
+    return show == "0" || show == "false";
+}
+
 std::optional<std::string> SlidePart::notes_slide_part()
 {
     Relationships rels;

@@ -47,6 +47,10 @@ public:
     // when there is none. Valid while the slide part lives.
     const Shape* placeholder(std::initializer_list<std::string_view> types);
 
+    // True when the slide's root says show="0": the slide show skips it.
+    // Throws as shapes() when the part cannot be read.
+    bool hidden();
+
     // The notes slide of this slide, found through its relationships; no value
     // when it has none or the target part is missing. Throws on unreadable rels.
     std::optional<std::string> notes_slide_part();

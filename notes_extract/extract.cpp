@@ -103,7 +103,8 @@ void warn(const WarningCallback& callback, int slide_number, ReadWarning::Field 
 // first such failure is kept in failure. Failures of the whole deck (the file
 // changed while it was read, a ZIP bomb, memory exhausted) are not absorbed.
 template <typename Read>
-std::optional<QString> absorbing(std::optional<Failure>& failure, const std::string& part, Read read)
+auto absorbing(std::optional<Failure>& failure, const std::string& part, Read read)
+    -> std::optional<decltype(read())>
 {
     try {
         return read();
@@ -183,13 +184,13 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         struct Read {
             QString title;
             QString notes;
+            bool hidden = false;
             std::optional<Failure> title_failure;
             std::optional<Failure> notes_failure;
         };
         std::unordered_map<std::string_view, Read> reads;
         NotesList list;
         list.reserve(slide_count);
-        qsizetype notes_count = 0;
         for (qsizetype i = 0; i < slide_count; ++i) {
             const int number = static_cast<int>(i + 1);
             const std::string_view part = parts[static_cast<size_t>(i)];
@@ -198,13 +199,13 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
             if (fresh) {
                 SlidePart slide(deck.package(), std::string(part));
                 read.title = _get_slide_title(slide, read.title_failure);
+                // A part that cannot be read is shown: its title's warning names the failure.
+                read.hidden = absorbing(read.title_failure, slide.part_name(), [&] { return slide.hidden(); })
+                                  .value_or(false);
                 read.notes = _get_slide_notes(slide, deck.package(), read.notes_failure);
             }
-            SlideNotes record{number, notes_write::sanitize_text(read.title), notes_write::sanitize_text(read.notes)};
-            if (!record.notes.isEmpty()) {
-                ++notes_count;
-            }
-            list.append(std::move(record));
+            list.append(SlideNotes{number, notes_write::sanitize_text(read.title),
+                                   notes_write::sanitize_text(read.notes), read.hidden});
             warn(warning_callback, number, ReadWarning::Field::Title, read.title_failure);
             warn(warning_callback, number, ReadWarning::Field::Notes, read.notes_failure);
             const QString slide_line = QStringLiteral("  Slide ") + QString::number(number) + QStringLiteral(": ");
@@ -213,7 +214,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                                     : slide_line + QString::number(code_point_count(read.notes)) + QStringLiteral(" chars"));
         }
         route(log_callback,
-              QStringLiteral("Extracted notes from %1 of %2 slides").arg(notes_count).arg(slide_count));
+              QStringLiteral("Extracted notes from %1 of %2 slides").arg(count_with_notes(list)).arg(slide_count));
         return list;
     } catch (const PackageError& e) {
         rethrow_as_read_error(e);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 namespace notes_extract {
@@ -15,10 +16,18 @@ struct SlideNotes {
     int slide_number = 0;  // position in presentation order, from 1, no gaps
     QString slide_title;   // best-effort title; may hold line feeds
     QString notes;         // speaker notes, paragraphs joined by line feeds
+    bool hidden = false;   // the slide show skips this slide
 };
 
 // One record per slide of the deck, in presentation order.
 using NotesList = QList<SlideNotes>;
+
+// Number of records whose notes are non-empty: the "with notes" of every
+// progress line, banner and status message.
+inline qsizetype count_with_notes(const NotesList& notes)
+{
+    return std::count_if(notes.cbegin(), notes.cend(), [](const SlideNotes& n) { return !n.notes.isEmpty(); });
+}
 
 // Optional progress sink: given (non-empty), progress lines go to it, without
 // prefix, instead of to the unit's log.

@@ -88,7 +88,7 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
     }
     doc.save(output_path);
 
-    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(_count_with_notes(notes)).arg(name));
+    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(notes)).arg(name));
     return output_path;
 }
 

@@ -37,12 +37,35 @@ QString format_key_from_path(const QString& output_path)
     return normalise_format_key(name.mid(dot).toString());
 }
 
+namespace {
+
+std::optional<OutputFormat> format_of_key(const QString& key)
+{
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (key == QLatin1String(format.key)) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<OutputFormat> format_of_path(const QString& path)
+{
+    return format_of_key(format_key_from_path(path));
+}
+
+QString unknown_format_message(const QString& key)
+{
+    return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key);
+}
+
 QString checked_format_key(const QString& format)
 {
     const QString key = normalise_format_key(format);
-    if (key != u"docx" && key != u"txt" && key != u"md") {
-        throw UnknownFormatError(
-            QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key).toStdString());
+    if (!format_of_key(key)) {
+        throw UnknownFormatError(unknown_format_message(key).toStdString());
     }
     return key;
 }

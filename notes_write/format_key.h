@@ -1,11 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Format keys: how write_notes reads them, and how the export driver derives
-// one from an output path.
+// Output formats: the table of what write_notes writes, how it reads a format
+// key, and the one rule that tells which format a file name asks for (used by
+// the export driver and by the window's save flow alike).
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 namespace notes_write {
+
+// One output format: its key, which is also its file extension without the
+// dot, and what it is called on screen.
+struct OutputFormat {
+    const char* key;
+    const char* label;
+};
+
+// Every format write_notes writes, in the order they are offered.
+inline constexpr std::array<OutputFormat, 3> OUTPUT_FORMATS{{
+    {"docx", "Word Document"},
+    {"txt", "Plain Text"},
+    {"md", "Markdown"},
+}};
 
 // Unicode lower-casing, then every "." removed at both ends; nothing else
 // (blanks and inner dots stay). ".DOCX" gives "docx", "..Md.." gives "md".
@@ -17,8 +35,17 @@ QString normalise_format_key(const QString& format);
 // "notes", ".md", "..md", "notes." and "export.old/notes" give "".
 QString format_key_from_path(const QString& output_path);
 
-// Throws UnknownFormatError "Unknown format: {key}. Use 'docx', 'txt', or
-// 'md'." unless the normalised key is one of those three; returns that key.
+// The format whose key is the path's suffix (format_key_from_path), in any
+// letter case: "Notes.MD" and "a..md" are Markdown. No value when the suffix
+// names no format or there is none: ".md" (a name, not a suffix), "notes",
+// "notes.", "archive.md.bak".
+std::optional<OutputFormat> format_of_path(const QString& path);
+
+// "Unknown format: {key}. Use 'docx', 'txt', or 'md'."
+QString unknown_format_message(const QString& key);
+
+// Throws UnknownFormatError with unknown_format_message unless the normalised
+// key is a key of OUTPUT_FORMATS; returns that key.
 QString checked_format_key(const QString& format);
 
 }  // namespace notes_write

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #ifdef _WIN32
 #include <QCoreApplication>
@@ -69,8 +70,16 @@ int main(int argc, char** argv)
     try {
         // The format is settled before the deck is read, so a mistyped output
         // fails at once; a folder is no file of any format.
-        const QString key = notes_write::checked_format_key(
-            QFileInfo(output_path).isDir() ? QString() : notes_write::format_key_from_path(output_path));
+        const bool is_folder = QFileInfo(output_path).isDir();
+        const std::optional<notes_write::OutputFormat> format =
+            is_folder ? std::nullopt : notes_write::format_of_path(output_path);
+        if (!format) {
+            // Names the suffix that is no format: "Unknown format: bak. ...".
+            throw notes_write::UnknownFormatError(
+                notes_write::unknown_format_message(is_folder ? QString() : notes_write::format_key_from_path(output_path))
+                    .toStdString());
+        }
+        const QString key = QLatin1String(format->key);
         // A missing output folder is known before the deck is read.
         notes_write::check_output_path(output_path);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);

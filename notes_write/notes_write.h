@@ -14,6 +14,7 @@ namespace notes_write {
 using notes_extract::LogCallback;
 using notes_extract::NotesList;
 using notes_extract::SlideNotes;
+using notes_extract::count_with_notes;
 
 // The document writer is compiled in, so it is always available.
 inline constexpr bool HAS_DOCX = true;

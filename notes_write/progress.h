@@ -20,7 +20,4 @@ inline void _log(const LogCallback& log_callback, const QString& line)
 // The final path component of output_path, as the progress lines name it.
 QString _base_name(const QString& output_path);
 
-// Number of records whose notes text is non-empty.
-qsizetype _count_with_notes(const NotesList& notes);
-
 }  // namespace notes_write

@@ -42,7 +42,7 @@ QString export_to_txt(const NotesList& notes, const QString& output_path, const 
                  << QString();
     }
     write_elements(elements, output_path);
-    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(_count_with_notes(notes)).arg(name));
+    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(notes)).arg(name));
     return output_path;
 }
 
@@ -59,7 +59,7 @@ QString export_to_md(const NotesList& notes, const QString& output_path, const L
                  << QStringLiteral("---") << QString();
     }
     write_elements(elements, output_path);
-    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(_count_with_notes(notes)).arg(name));
+    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(notes)).arg(name));
     return output_path;
 }
 

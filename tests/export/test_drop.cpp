@@ -5,10 +5,10 @@
 
 #include "deck_hero_section.h"
 #include "export_panel.h"
-#include "fake_dialogs.h"
 #include "main_window.h"
 #include "std_capture.h"
 #include "test_decks.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -66,7 +66,7 @@ struct Outcome {
 
 }  // namespace
 
-class TestDrop : public QObject {
+class TestDrop : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -94,7 +94,6 @@ private:
                                       test_decks::slide(QStringLiteral("U"), QString())});
         return path;
     }
-    QString status() const { return window->statusBar()->currentMessage(); }
     QString drop_active() const { return window->hero->property("dropActive").toString(); }
 
     Outcome send_enter(const QMimeData* data, QWidget* target = nullptr,
@@ -139,26 +138,16 @@ private:
         data->setUrls(list);
         return data;
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<PodiaryNotesExportWindow> window;
-    std::shared_ptr<FakeDialogs> dialogs;
 };
 
 void TestDrop::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<PodiaryNotesExportWindow>();
-    dialogs = std::make_shared<FakeDialogs>();
-    window->hero->set_dialogs(dialogs);
-    window->export_panel->set_dialogs(dialogs);
-    window->show();
+    open_window();
 }
 
 void TestDrop::cleanup()
 {
-    window.reset();
-    dir.reset();
+    close_window();
 }
 
 void TestDrop::lookup_data()

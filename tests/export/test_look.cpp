@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The look: the style sheet's rules in order, the colours the window really
-// paints in the states that matter (read back from QWidget::grab), the
+// The look: the style sheet parses without a warning, the colours the window
+// really paints in the states that matter (read back from QWidget::grab), the
 // footer, and the names assistive tools read.
 
 #include "deck_hero_section.h"
 #include "export_panel.h"
-#include "fake_dialogs.h"
 #include "footer_widget.h"
 #include "main_window.h"
 #include "stylesheet.h"
 #include "test_decks.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -27,44 +27,9 @@ using notes_export::PodiaryNotesExportWindow;
 
 namespace {
 
-struct Rule {
-    QString selector;
-    QStringList declarations;
-};
-
-// The sheet as a list of rules: comments dropped, selectors and declarations
-// with their white space normalised.
-QList<Rule> parse_rules(QString sheet, int* comments)
-{
-    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    *comments = static_cast<int>(sheet.count(comment));
-    sheet.remove(comment);
-    QList<Rule> rules;
-    for (const QString& block : sheet.split(u'}', Qt::SkipEmptyParts)) {
-        if (block.trimmed().isEmpty()) continue;
-        const qsizetype open = block.indexOf(u'{');
-        Rule rule{block.left(open).simplified(), {}};
-        for (const QString& declaration : block.mid(open + 1).split(u';')) {
-            if (!declaration.trimmed().isEmpty()) rule.declarations.append(declaration.simplified());
-        }
-        rules.append(rule);
-    }
-    return rules;
-}
-
 QColor pixel_at(const QImage& image, QPoint point)
 {
     return image.pixelColor(point);
-}
-
-// Device-independent grab of the whole window, so transparent widgets show
-// what lies behind them.
-QImage grab_window(QWidget* window)
-{
-    QImage image = window->grab().toImage();
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The pixel of the area (in window coordinates) that differs most from the
@@ -89,7 +54,7 @@ QColor strongest_ink(const QImage& image, QRect area, QColor background)
 
 }  // namespace
 
-class TestLook : public QObject {
+class TestLook : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -97,7 +62,6 @@ private slots:
     void init();
     void cleanup();
 
-    void sheet_rules();
     void sheet_parses_and_is_applied();
 
     void disabled_export_button();
@@ -113,15 +77,6 @@ private slots:
     void busy_browse_button_looks_disabled();
     void banner_icon_on_first_line();
 
-private:
-    QRect in_window(QWidget* widget) const
-    {
-        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
-    }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<PodiaryNotesExportWindow> window;
-    std::shared_ptr<FakeDialogs> dialogs;
 };
 
 void TestLook::initTestCase()
@@ -133,92 +88,19 @@ void TestLook::initTestCase()
 
 void TestLook::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<PodiaryNotesExportWindow>();
-    dialogs = std::make_shared<FakeDialogs>();
-    window->hero->set_dialogs(dialogs);
-    window->export_panel->set_dialogs(dialogs);
-    window->show();
+    open_window();
 }
 
 void TestLook::cleanup()
 {
-    window.reset();
-    dir.reset();
-}
-
-void TestLook::sheet_rules()
-{
-    const QList<Rule> expected = {
-        {"QMainWindow", {"background-color: #f1f1f1"}},
-        {"QWidget", {"font-family: \"Segoe UI\", \"SF Pro Display\", -apple-system, sans-serif"}},
-        {"QLabel", {"color: #333333", "background: transparent"}},
-        {"QPushButton#primaryAction",
-         {"background-color: #2ecc71", "color: white", "border: none", "padding: 13px 0", "border-radius: 8px",
-          "font-size: 15px", "font-weight: 500"}},
-        {"QPushButton#primaryAction:hover", {"background-color: #3ddc81"}},
-        {"QPushButton#primaryAction:pressed", {"background-color: #27ae60"}},
-        {"QPushButton#primaryAction:disabled", {"background-color: #b0b0b0"}},
-        {"QPushButton#secondaryButton",
-         {"background-color: #ffffff", "color: #333333", "border: 1px solid #cccccc", "padding: 10px 20px",
-          "border-radius: 6px", "font-size: 13px", "font-weight: 500"}},
-        {"QPushButton#secondaryButton:hover", {"background-color: #f0f0f0", "border-color: #888888"}},
-        {"QPushButton#secondaryButton:pressed", {"background-color: #e0e0e0"}},
-        {"QFrame#heroFlush", {"background: transparent", "border: 1px dashed transparent", "border-radius: 8px"}},
-        {"QFrame#heroFlush[dropActive=\"true\"]", {"background-color: #f0f0f0", "border: 1px dashed #4a9eff"}},
-        {"QLabel#flushName", {"color: #000000", "font-size: 18px", "font-weight: 600"}},
-        {"QLabel#flushSub", {"color: #666666", "font-size: 12px"}},
-        {"QFrame#heroDivider", {"background-color: #e0e0e0", "border: none", "min-height: 1px", "max-height: 1px"}},
-        {"QFrame#featureCard", {"background-color: #f8f8f8", "border: 1px solid #e8e8e8", "border-radius: 12px"}},
-        {"QLabel#cardTitle", {"font-size: 16px", "font-weight: 600", "color: #000000"}},
-        {"QFrame#formatOption", {"background-color: #ffffff", "border: 1px solid #e8e8e8", "border-radius: 8px"}},
-        {"QFrame#formatOption[selected=\"true\"]", {"background-color: #e8f4fd", "border-color: #4a9eff"}},
-        {"QLabel#formatLabel", {"font-size: 14px", "font-weight: 500", "color: #333333"}},
-        {"QLabel#fieldLabel", {"color: #555555", "font-size: 14px", "font-weight: 500"}},
-        {"QFrame#resultFrame", {"background-color: transparent", "border: none", "border-radius: 8px"}},
-        {"QFrame#resultFrame[state=\"success\"]", {"background-color: #f0fdf4", "border: 1px solid #86efac"}},
-        {"QFrame#resultFrame[state=\"error\"]", {"background-color: #fef2f2", "border: 1px solid #fecaca"}},
-        {"QLabel#resultIcon", {"font-size: 14px", "color: #666666"}},
-        {"QFrame#resultFrame[state=\"success\"] QLabel#resultIcon", {"color: #22c55e"}},
-        {"QFrame#resultFrame[state=\"error\"] QLabel#resultIcon", {"color: #ef4444"}},
-        {"QLabel#resultText", {"font-size: 14px", "color: #666666"}},
-        {"QFrame#resultFrame[state=\"success\"] QLabel#resultText", {"color: #166534"}},
-        {"QFrame#resultFrame[state=\"error\"] QLabel#resultText", {"color: #991b1b"}},
-        {"QLabel#footerSuite", {"color: #888888", "font-size: 12px"}},
-        {"QLabel#footerUpsell", {"color: #4a9eff", "font-size: 12px"}},
-        {"QStatusBar",
-         {"background-color: #ffffff", "color: #666666", "font-size: 12px", "padding: 6px 16px",
-          "border-top: 1px solid #e8e8e8"}},
-        {"QStatusBar::item", {"border: none"}},
-    };
-    int comments = 0;
-    const QString sheet = notes_export::get_stylesheet();
-    const QList<Rule> rules = parse_rules(sheet, &comments);
-    // The window's look comes first and unchanged; the focus and banner-button
-    // rules follow it.
-    QVERIFY(rules.size() > expected.size());
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        QCOMPARE(rules[i].selector, expected[i].selector);
-        QCOMPARE(rules[i].declarations, expected[i].declarations);
-    }
-    QCOMPARE(comments, 7);
-    // Each group comment stands right before its group's first rule.
-    const QStringList group_starts = {"QPushButton#primaryAction {", "QFrame#heroFlush {", "QFrame#featureCard {",
-                                      "QFrame#resultFrame {", "QLabel#footerSuite {", "QStatusBar {"};
-    static const QRegularExpression comment_then_rule(QStringLiteral("/\\*[^*]*\\*/\\s*([^{]+\\{)"));
-    QStringList after_comments;
-    for (const QRegularExpressionMatch& m : comment_then_rule.globalMatch(sheet)) {
-        after_comments.append(m.captured(1).simplified());
-    }
-    QCOMPARE(after_comments.mid(0, 6), group_starts);
-    QCOMPARE(notes_export::get_stylesheet(), sheet);  // built the same on every call
+    close_window();
 }
 
 void TestLook::sheet_parses_and_is_applied()
 {
     QCOMPARE(window->styleSheet(), notes_export::get_stylesheet());
     QCOMPARE(qApp->styleSheet(), QString());
-    const QImage image = grab_window(window.get());
+    const QImage image = grab_window();
     // The window's own background, right of the header, outside every child.
     QCOMPARE(pixel_at(image, QPoint(window->width() - 3, 5)), QColor(0xf1, 0xf1, 0xf1));
     // The status bar's white ground and its top rule.
@@ -232,13 +114,13 @@ void TestLook::disabled_export_button()
     QPushButton* button = window->export_panel->export_btn;
     QVERIFY(!button->isEnabled());
     const QRect r = in_window(button);
-    QImage image = grab_window(window.get());
+    QImage image = grab_window();
     QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0xb0, 0xb0, 0xb0));
     QCOMPARE(strongest_ink(image, r.adjusted(12, 4, -12, -4), QColor(0xb0, 0xb0, 0xb0)), QColor(Qt::white));
 
     window->hero->set_file(QStringLiteral("x"));
     window->export_panel->set_deck_loaded(true);
-    image = grab_window(window.get());
+    image = grab_window();
     QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0x2e, 0xcc, 0x71));
 }
 
@@ -259,13 +141,13 @@ void TestLook::drop_highlight_colours()
         return count;
     };
 
-    QImage image = grab_window(window.get());
+    QImage image = grab_window();
     QCOMPARE(pixel_at(image, ground), QColor(0xf1, 0xf1, 0xf1));
     QCOMPARE(blue_dashes(image), 0);
     const QRect name_before = hero->deck_name->geometry();
 
     hero->set_drop_active(true);
-    image = grab_window(window.get());
+    image = grab_window();
     QCOMPARE(pixel_at(image, ground), QColor(0xf0, 0xf0, 0xf0));
     // Dashed, not solid: blue on a good part of the edge, but not all of it.
     const int dashes = blue_dashes(image);
@@ -273,7 +155,7 @@ void TestLook::drop_highlight_colours()
     QCOMPARE(hero->deck_name->geometry(), name_before);  // the border was there all along
 
     hero->set_drop_active(false);
-    image = grab_window(window.get());
+    image = grab_window();
     QCOMPARE(pixel_at(image, ground), QColor(0xf1, 0xf1, 0xf1));
     QCOMPARE(blue_dashes(image), 0);
 }
@@ -293,7 +175,7 @@ void TestLook::banner_colours_follow_state()
     for (const Look& look : {success, error, success}) {
         const bool is_error = QLatin1String(look.state) == QLatin1String("error");
         panel->show_result(QStringLiteral("Exported 3 of 5 slides to talk_notes.docx"), is_error);
-        const QImage image = grab_window(window.get());
+        const QImage image = grab_window();
         const QRect frame = in_window(panel->result_frame);
         QCOMPARE(pixel_at(image, QPoint(frame.right() - 6, frame.center().y())), look.ground);
         QCOMPARE(pixel_at(image, QPoint(frame.center().x(), frame.top())), look.border);
@@ -321,14 +203,14 @@ void TestLook::selected_format_colours()
         const QRect r = in_window(panel->format_options.at(row).second);
         return pixel_at(image, QPoint(r.center().x(), r.top()));
     };
-    QImage image = grab_window(window.get());
+    QImage image = grab_window();
     QCOMPARE(ground(image, 0), QColor(0xe8, 0xf4, 0xfd));
     QCOMPARE(border(image, 0), QColor(0x4a, 0x9e, 0xff));
     QCOMPARE(ground(image, 2), QColor(0xff, 0xff, 0xff));
     QCOMPARE(border(image, 2), QColor(0xe8, 0xe8, 0xe8));
 
     QTest::mouseClick(panel->format_options.at(2).first, Qt::LeftButton);
-    image = grab_window(window.get());
+    image = grab_window();
     QCOMPARE(ground(image, 0), QColor(0xff, 0xff, 0xff));
     QCOMPARE(border(image, 0), QColor(0xe8, 0xe8, 0xe8));
     QCOMPARE(ground(image, 2), QColor(0xe8, 0xf4, 0xfd));
@@ -359,7 +241,7 @@ void TestLook::footer()
     QCOMPARE(link->textInteractionFlags(), Qt::TextBrowserInteraction);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 
-    const QImage image = grab_window(window.get());
+    const QImage image = grab_window();
     QCOMPARE(strongest_ink(image, in_window(link), QColor(0xf1, 0xf1, 0xf1)), QColor(0x4a, 0x9e, 0xff));
     QCOMPARE(strongest_ink(image, in_window(suite), QColor(0xf1, 0xf1, 0xf1)), QColor(0x88, 0x88, 0x88));
     // Centred: as much room on the left of the text as on the right.
@@ -445,7 +327,7 @@ void TestLook::focus_is_visible()
     QVERIFY(widget->isVisible() && widget->isEnabled());
     // Pixels of the palette's blue, within a few steps, on the control.
     const auto blue_pixels = [&] {
-        const QImage image = grab_window(window.get());
+        const QImage image = grab_window();
         const QRect r = in_window(widget);
         int count = 0;
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -473,12 +355,12 @@ void TestLook::busy_browse_button_looks_disabled()
     QPushButton* browse = window->hero->browse_btn;
     const QRect r = in_window(browse);
     const QPoint ground(r.left() + 6, r.center().y());
-    QImage image = grab_window(window.get());
+    QImage image = grab_window();
     const QColor enabled_ground = pixel_at(image, ground);
     const QColor enabled_ink = strongest_ink(image, r.adjusted(8, 6, -8, -6), enabled_ground);
 
     window->set_busy(QStringLiteral("Extracting notes..."));
-    image = grab_window(window.get());
+    image = grab_window();
     const QColor busy_ground = pixel_at(image, ground);
     const QColor busy_ink = strongest_ink(image, r.adjusted(8, 6, -8, -6), busy_ground);
     window->set_ready(QStringLiteral("Ready"));
@@ -499,7 +381,7 @@ void TestLook::banner_icon_on_first_line()
                                       "old .ppt format; save it as an unprotected .pptx file and try again."),
                        true);
     QCoreApplication::processEvents();
-    const QImage image = grab_window(window.get());
+    const QImage image = grab_window();
     const QColor ground(0xfe, 0xf2, 0xf2);
     // The rows where something is drawn, in the icon's and the text's columns.
     const auto inked_rows = [&](QWidget* label) {

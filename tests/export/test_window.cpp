@@ -4,13 +4,14 @@
 
 #include "deck_hero_section.h"
 #include "export_panel.h"
-#include "fake_dialogs.h"
 #include "main_window.h"
 #include "ole_file.h"
 #include "raw_zip.h"
 #include "std_capture.h"
 #include "test_decks.h"
+#include "window_fixture.h"
 
+#include <format_key.h>
 #include <notes_extract.h>
 
 #include <QButtonGroup>
@@ -37,17 +38,6 @@ using notes_export::PodiaryNotesExportWindow;
 using test_decks::SlideSpec;
 
 namespace {
-
-// A deck with slides whose notes are given (empty: the slide has a notes page
-// without text), titled "Slide title {k}".
-QList<SlideSpec> slides_with_notes(const QStringList& notes)
-{
-    QList<SlideSpec> slides;
-    for (qsizetype k = 0; k < notes.size(); ++k) {
-        slides.append(test_decks::slide(QStringLiteral("Slide title %1").arg(k + 1), notes.at(k)));
-    }
-    return slides;
-}
 
 QByteArray zip_entry(const QString& path, const char* name)
 {
@@ -82,15 +72,6 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-// Lets posted layout requests and resizes take effect.
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // What a probe saw of the window at one event pump of an export.
 struct Seen {
     QString status;
@@ -103,7 +84,7 @@ struct Seen {
 
 }  // namespace
 
-class TestWindow : public QObject {
+class TestWindow : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -157,28 +138,6 @@ private slots:
     void deck_from_the_command_line();
 
 private:
-    // Loads path through Browse with the fake open dialog.
-    void browse(const QString& path)
-    {
-        dialogs->open_answers = {path};
-        window->hero->browse_btn->click();
-    }
-    QString status() const { return window->statusBar()->currentMessage(); }
-    QString deck(const QString& name, const QList<SlideSpec>& slides)
-    {
-        const QString path = dir->filePath(name);
-        test_decks::write_deck(path, slides);
-        return path;
-    }
-    QString garbage(const QString& name)
-    {
-        const QString path = dir->filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write("this is no zip archive");
-        return path;
-    }
-
     // A password-protected deck: an OLE compound file holding the encrypted package.
     QString locked_deck(const QString& name)
     {
@@ -189,33 +148,16 @@ private:
         f.write(ole::ole_file({{QStringLiteral("EncryptionInfo")}, {QStringLiteral("EncryptedPackage")}}));
         return path;
     }
-    // Exports the loaded deck to name in dir with the given format row.
-    Captured export_to(const QString& name, int row = 0)
-    {
-        window->export_panel->format_options.at(row).first->click();
-        dialogs->save_answers = {dir->filePath(name)};
-        return capture_std_streams([&] { window->export_panel->export_btn->click(); });
-    }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<PodiaryNotesExportWindow> window;
-    std::shared_ptr<FakeDialogs> dialogs;
 };
 
 void TestWindow::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<PodiaryNotesExportWindow>();
-    dialogs = std::make_shared<FakeDialogs>();
-    window->hero->set_dialogs(dialogs);
-    window->export_panel->set_dialogs(dialogs);
-    window->show();
+    open_window();
 }
 
 void TestWindow::cleanup()
 {
-    window.reset();
-    dir.reset();
+    close_window();
 }
 
 void TestWindow::start_up()
@@ -600,6 +542,10 @@ void TestWindow::appended_extension_data()
     QTest::newRow("docx typed with text chosen") << 1 << "notes.Docx" << "notes.Docx" << 0;
     QTest::newRow("ends in the chosen one") << 0 << "script.md.docx" << "script.md.docx" << 0;
     QTest::newRow("unknown extension kept") << 2 << "notes.rtf" << "notes.rtf.md" << 2;
+    // Leading dots belong to the name: ".md" names no format, here as in notes_write.
+    QTest::newRow("only a dot and md") << 0 << ".md" << ".md.docx" << 0;
+    QTest::newRow("two dots inside") << 1 << "a..md" << "a..md" << 2;
+    QTest::newRow("trailing dot") << 1 << "notes." << "notes.txt" << 1;
 }
 
 void TestWindow::appended_extension()
@@ -610,10 +556,10 @@ void TestWindow::appended_extension()
     QFETCH(int, format);
     browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a"), QString()})));
 
-    export_to(answer, row);
+    capture_std_streams([&] { export_to(answer, row); });
 
     QVERIFY(QFileInfo(dir->filePath(written)).isFile());
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 2);  // the deck and the output
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // the deck and the output
     QCOMPARE(window->export_panel->result_text->text(),
              QStringLiteral("Exported 1 of 2 slides to %1").arg(written));
     QVERIFY(dialogs->asked_of(QStringLiteral("confirm")).isEmpty());
@@ -623,6 +569,10 @@ void TestWindow::appended_extension()
     QVERIFY2(start.startsWith(expected_start[format]), start.constData());
     QCOMPARE(window->export_panel->format_options.at(format).first->isChecked(), true);
     QCOMPARE(window->export_panel->format_options.at(format).second->property("selected"), QVariant(true));
+    // notes_write, given the written name, would choose the same format.
+    const std::optional<notes_write::OutputFormat> by_name = notes_write::format_of_path(written);
+    QVERIFY(by_name.has_value());
+    QCOMPARE(QLatin1String(by_name->key), QLatin1String(ExportPanel::FORMATS.at(format).key));
 }
 
 void TestWindow::replace_question_for_completed_name_data()
@@ -1008,32 +958,36 @@ void TestWindow::long_deck_name_is_elided()
 
 void TestWindow::banner_is_never_cut_data()
 {
-    QTest::addColumn<QSize>("size");
+    // The window's size: its minimum once the banner shows (as small as a
+    // person can make it), or the size it opened at.
+    QTest::addColumn<bool>("at_minimum");
     QTest::addColumn<bool>("error");
     QTest::addColumn<QString>("deck_name");
     const QString long_name =
         QStringLiteral("Quarterly business review for the regional sales teams, final version 3.pptx");
-    QTest::newRow("minimum size, reader's refusal") << QSize(560, 520) << true << "Handout draft.pptx";
-    QTest::newRow("default size, reader's refusal") << QSize(600, 560) << true << "Handout draft.pptx";
-    QTest::newRow("minimum size, refusal naming a long file") << QSize(560, 520) << true << long_name;
-    QTest::newRow("minimum size, success with a long file") << QSize(560, 520) << false << long_name;
-    QTest::newRow("default size, success with a long file") << QSize(600, 560) << false << long_name;
+    QTest::newRow("minimum size, reader's refusal") << true << true << "Handout draft.pptx";
+    QTest::newRow("opening size, reader's refusal") << false << true << "Handout draft.pptx";
+    QTest::newRow("minimum size, refusal naming a long file") << true << true << long_name;
+    QTest::newRow("minimum size, success with a long file") << true << false << long_name;
+    QTest::newRow("opening size, success with a long file") << false << false << long_name;
 }
 
 void TestWindow::banner_is_never_cut()
 {
-    QFETCH(QSize, size);
+    QFETCH(bool, at_minimum);
     QFETCH(bool, error);
     QFETCH(QString, deck_name);
+    const QSize opening = window->size();
     browse(deck(deck_name, slides_with_notes({QStringLiteral("a")})));
     if (error) {
         locked_deck(deck_name);  // the reader's longest refusal
     }
-    export_to(QFileInfo(deck_name).completeBaseName() + QStringLiteral("_notes.docx"));
+    capture_std_streams([&] { export_to(QFileInfo(deck_name).completeBaseName() + QStringLiteral("_notes.docx")); });
     ExportPanel* panel = window->export_panel;
     QCOMPARE(panel->result_frame->property("state"),
              QVariant(error ? QStringLiteral("error") : QStringLiteral("success")));
 
+    const QSize size = at_minimum ? window->minimumSize() : opening;
     window->resize(size);
     settle();
     QCOMPARE(window->width(), size.width());

@@ -118,6 +118,8 @@ private slots:
     void strict_and_unprefixed_markup();
     void repeated_slide_part();
     void malformed_slide_keeps_notes();
+    void hidden_slides_data();
+    void hidden_slides();
 
     void failures_data();
     void failures();
@@ -681,6 +683,39 @@ void TestExtract::malformed_slide_keeps_notes()
     QCOMPARE(notes.size(), 1);
     QCOMPARE(notes[0].slide_title, QString());
     QCOMPARE(notes[0].notes, QStringLiteral("still here"));
+}
+
+void TestExtract::hidden_slides_data()
+{
+    QTest::addColumn<QString>("attributes");  // of the slide's root element
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("no show attribute") << QString() << false;
+    QTest::newRow("show 0") << QStringLiteral("show=\"0\"") << true;
+    QTest::newRow("show false") << QStringLiteral("show=\"false\"") << true;
+    QTest::newRow("show 1") << QStringLiteral("show=\"1\"") << false;
+    QTest::newRow("show true") << QStringLiteral("show=\"true\"") << false;
+    QTest::newRow("beside other attributes") << QStringLiteral("showMasterSp=\"0\" show=\"0\"") << true;
+    QTest::newRow("showMasterSp alone is no hiding") << QStringLiteral("showMasterSp=\"0\"") << false;
+}
+
+void TestExtract::hidden_slides()
+{
+    QFETCH(QString, attributes);
+    QFETCH(bool, hidden);
+    SlideSpec marked = slide(QStringLiteral("Budget"), QStringLiteral("Read this."));
+    marked.slide_attributes = attributes;
+    const QString path = deck_path(QStringLiteral("hidden.pptx"));
+    write_deck(path, {slide(QStringLiteral("Shown"), QStringLiteral("a")), marked});
+    QStringList lines;
+    const NotesList notes = extract_notes(path, [&](const QString& line) { lines << line; });
+    QCOMPARE(notes.size(), 2);
+    QCOMPARE(notes[0].hidden, false);
+    QCOMPARE(notes[1].hidden, hidden);
+    // Hidden or not, the slide is read and reported alike.
+    QCOMPARE(notes[1].slide_title, QStringLiteral("Budget"));
+    QCOMPARE(notes[1].notes, QStringLiteral("Read this."));
+    QCOMPARE(lines.at(2), QStringLiteral("  Slide 2: 10 chars"));
 }
 
 void TestExtract::failures_data()

@@ -19,14 +19,14 @@ const char* const NS =
 const char* const REL_NS = "http://schemas.openxmlformats.org/package/2006/relationships";
 const char* const REL_TYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-QByteArray sp_tree_part(const char* root, const QString& shapes)
+QByteArray sp_tree_part(const char* root, const QString& shapes, const QString& attributes = {})
 {
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-               "<p:%1 %2><p:cSld><p:spTree>"
+               "<p:%1 %2%3><p:cSld><p:spTree>"
                "<p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
-               "<p:grpSpPr/>%3</p:spTree></p:cSld></p:%1>")
-        .arg(QLatin1String(root), QLatin1String(NS), shapes)
+               "<p:grpSpPr/>%4</p:spTree></p:cSld></p:%1>")
+        .arg(QLatin1String(root), QLatin1String(NS), attributes.isEmpty() ? QString() : u' ' + attributes, shapes)
         .toUtf8();
 }
 
@@ -93,7 +93,7 @@ QList<Entry> deck_entries(const QList<SlideSpec>& slides)
                          .arg(k + 1)
                          .arg(QLatin1String(REL_TYPE))
                          .arg(k);
-        parts.append({QStringLiteral("ppt/slides/slide%1.xml").arg(k), sp_tree_part("sld", s.shapes)});
+        parts.append({QStringLiteral("ppt/slides/slide%1.xml").arg(k), sp_tree_part("sld", s.shapes, s.slide_attributes)});
         QString slide_rels;
         if (s.notes_shapes) {
             types += QStringLiteral("<Override PartName=\"/ppt/notesSlides/notesSlide%1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml\"/>").arg(k);

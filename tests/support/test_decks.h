@@ -18,11 +18,13 @@ using Entry = std::pair<QString, QByteArray>;
 // Writes a ZIP file holding the entries in order (deflated); throws on failure.
 void write_zip(const QString& path, const QList<Entry>& entries);
 
-// One slide: the XML inside its <p:spTree>, and optionally the XML inside the
-// <p:spTree> of its notes slide (no value: the slide has no notes slide).
+// One slide: the XML inside its <p:spTree>, optionally the XML inside the
+// <p:spTree> of its notes slide (no value: the slide has no notes slide), and
+// attributes of its <p:sld> root (show="0" hides it).
 struct SlideSpec {
     QString shapes;
     std::optional<QString> notes_shapes;
+    QString slide_attributes = {};
 };
 
 // The entries of a complete deck: content types, package and part

@@ -337,28 +337,29 @@ void TestWrite::suffix_rules_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("format");  // the format the name asks for, empty for none
 
-    QTest::newRow("notes.TXT") << QStringLiteral("notes.TXT") << QStringLiteral("txt");
-    QTest::newRow("Notes.Md") << QStringLiteral("Notes.Md") << QStringLiteral("md");
-    QTest::newRow("notes.MD") << QStringLiteral("notes.MD") << QStringLiteral("md");
-    QTest::newRow("notes.DOCX") << QStringLiteral("notes.DOCX") << QStringLiteral("docx");
-    QTest::newRow("notes") << QStringLiteral("notes") << QString();
-    QTest::newRow(".md") << QStringLiteral(".md") << QString();
-    QTest::newRow("..md") << QStringLiteral("..md") << QString();
-    QTest::newRow("a..md") << QStringLiteral("a..md") << QStringLiteral("md");
-    QTest::newRow("notes.") << QStringLiteral("notes.") << QString();
-    QTest::newRow("archive.md.bak") << QStringLiteral("archive.md.bak") << QStringLiteral("bak");
-    QTest::newRow("export.old/notes") << QStringLiteral("export.old/notes") << QString();
-    QTest::newRow("folder/.md") << QStringLiteral("out.v2/.md") << QString();
-    QTest::newRow("absolute") << QStringLiteral("/home/ann/Script.Docx") << QStringLiteral("docx");
-    QTest::newRow("relative") << QStringLiteral("../out/notes.txt") << QStringLiteral("txt");
-    QTest::newRow("Unicode name") << QStringLiteral("Präsentation – 日本.MD") << QStringLiteral("md");
+    QTest::newRow("notes.TXT") << QStringLiteral("notes.TXT") << QStringLiteral("txt") << QStringLiteral("txt");
+    QTest::newRow("Notes.Md") << QStringLiteral("Notes.Md") << QStringLiteral("md") << QStringLiteral("md");
+    QTest::newRow("notes.MD") << QStringLiteral("notes.MD") << QStringLiteral("md") << QStringLiteral("md");
+    QTest::newRow("notes.DOCX") << QStringLiteral("notes.DOCX") << QStringLiteral("docx") << QStringLiteral("docx");
+    QTest::newRow("notes") << QStringLiteral("notes") << QString() << QString();
+    QTest::newRow(".md") << QStringLiteral(".md") << QString() << QString();
+    QTest::newRow("..md") << QStringLiteral("..md") << QString() << QString();
+    QTest::newRow("a..md") << QStringLiteral("a..md") << QStringLiteral("md") << QStringLiteral("md");
+    QTest::newRow("notes.") << QStringLiteral("notes.") << QString() << QString();
+    QTest::newRow("archive.md.bak") << QStringLiteral("archive.md.bak") << QStringLiteral("bak") << QString();
+    QTest::newRow("export.old/notes") << QStringLiteral("export.old/notes") << QString() << QString();
+    QTest::newRow("folder/.md") << QStringLiteral("out.v2/.md") << QString() << QString();
+    QTest::newRow("absolute") << QStringLiteral("/home/ann/Script.Docx") << QStringLiteral("docx") << QStringLiteral("docx");
+    QTest::newRow("relative") << QStringLiteral("../out/notes.txt") << QStringLiteral("txt") << QStringLiteral("txt");
+    QTest::newRow("Unicode name") << QStringLiteral("Präsentation – 日本.MD") << QStringLiteral("md") << QStringLiteral("md");
 #ifdef Q_OS_WIN
-    QTest::newRow("backslash") << QStringLiteral("C:\\Users\\ann.b\\notes") << QString();
-    QTest::newRow("mixed") << QStringLiteral("C:/a.b\\notes.Txt") << QStringLiteral("txt");
+    QTest::newRow("backslash") << QStringLiteral("C:\\Users\\ann.b\\notes") << QString() << QString();
+    QTest::newRow("mixed") << QStringLiteral("C:/a.b\\notes.Txt") << QStringLiteral("txt") << QStringLiteral("txt");
 #else
     // A backslash is an ordinary file-name character here.
-    QTest::newRow("backslash") << QStringLiteral("ann.b\\notes") << QStringLiteral("b\\notes");
+    QTest::newRow("backslash") << QStringLiteral("ann.b\\notes") << QStringLiteral("b\\notes") << QString();
 #endif
 }
 
@@ -366,7 +367,10 @@ void TestWrite::suffix_rules()
 {
     QFETCH(QString, path);
     QFETCH(QString, key);
+    QFETCH(QString, format);
     QCOMPARE(format_key_from_path(path), key);
+    const std::optional<OutputFormat> named = format_of_path(path);
+    QCOMPARE(named ? QString::fromLatin1(named->key) : QString(), format);
 }
 
 void TestWrite::worked_example()
