@@ -10,7 +10,9 @@
 ;             put each of those files in place and delete each again
 ;   ICON      the program's .ico
 ;   OUTFILE   the installer to write
-Unicode true
+; A 64-bit installer for 64-bit programs: it runs where they run, and needs no
+; 32-bit Windows layer (which Wine on Debian lacks unless wine32 is added).
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
