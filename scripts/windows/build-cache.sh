@@ -131,17 +131,22 @@ build_qt6-base() {
         "$integration"
   grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration" ||
     { echo "$0: could not patch $integration" >&2; exit 1; }
-  rm -rf "$cache/build/qt6-base" && mkdir -p "$cache/build/qt6-base"
-  # Only what the project uses; tabletevent is off because Debian's source has
-  # no wintab headers; FreeType stays for the offscreen plugin the tests use.
-  (cd "$cache/build/qt6-base" && "$src/configure" -prefix "$prefix" -release -shared \
-     -nomake examples -nomake tests -qt-host-path /usr -no-opengl -no-dbus -no-icu \
-     -no-feature-network -no-feature-sql -no-feature-concurrent -no-feature-printsupport \
-     -no-feature-xml -no-feature-vulkan -no-feature-tabletevent \
-     -qt-libpng -no-libjpeg -qt-pcre -system-zlib -qt-freetype -qt-harfbuzz \
-     -- "${cmake_cross[@]}" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-  cmake --build "$cache/build/qt6-base" -j"$jobs"
-  cmake --install "$cache/build/qt6-base"
+  local build=$cache/build/qt6-base
+  # An interrupted build of the same recipe goes on where it stopped.
+  if [[ "$(cat "$build/.configured" 2>/dev/null)" != "${want[qt6-base]}" ]]; then
+    rm -rf "$build" && mkdir -p "$build"
+    # Only what the project uses; tabletevent is off because Debian's source
+    # has no wintab headers; FreeType stays for the offscreen plugin the tests use.
+    (cd "$build" && "$src/configure" -prefix "$prefix" -release -shared \
+       -nomake examples -nomake tests -qt-host-path /usr -no-opengl -no-dbus -no-icu \
+       -no-feature-network -no-feature-sql -no-feature-concurrent -no-feature-printsupport \
+       -no-feature-xml -no-feature-vulkan -no-feature-tabletevent \
+       -qt-libpng -no-libjpeg -qt-pcre -system-zlib -qt-freetype -qt-harfbuzz \
+       -- "${cmake_cross[@]}" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    echo "${want[qt6-base]}" > "$build/.configured"
+  fi
+  cmake --build "$build" -j"$jobs"
+  cmake --install "$build"
 }
 
 for c in "${missing[@]}"; do

@@ -14,6 +14,9 @@ if [[ ${1:-} == --bare ]]; then
   bare=1
   shift
 fi
+# Wine turns this machine's file names and arguments into Windows' UTF-16 by
+# the locale's character set: UTF-8, or "Präsentation.pptx" would not be found.
+[[ $(locale charmap 2>/dev/null) == UTF-8 ]] || export LC_ALL=C.UTF-8
 export WINEPREFIX=$cache/wine
 export WINEDEBUG=-all
 # No Mono or Gecko (Wine would offer to download them on the first start), and
