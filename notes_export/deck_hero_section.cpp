@@ -6,6 +6,7 @@
 #include "notes_export.h"
 #include "system_dialogs.h"
 
+#include <file_name.h>
 #include <notes_extract.h>
 
 #include <QDir>
@@ -128,9 +129,10 @@ void DeckHeroSection::set_file(const QString& path)
     current_file = path;
     error.clear();
     deck_subtitle->setToolTip(QString());
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (!notes_write::is_file(path)) {
         if (!path.isEmpty()) {
-            error = QStringLiteral("PowerPoint file not found: %1").arg(QFileInfo(path).fileName());
+            error = QStringLiteral("PowerPoint file not found: %1")
+                        .arg(notes_write::readable_file_name(QFileInfo(path).fileName()));
         }
         deck_name->set_full_text(NO_DECK);
         deck_name->setToolTip(QString());
@@ -138,15 +140,15 @@ void DeckHeroSection::set_file(const QString& path)
         browse_btn->setText(BROWSE_TEXT);
         return;
     }
-    deck_name->set_full_text(QFileInfo(path).fileName());
-    deck_name->setToolTip(path);
+    deck_name->set_full_text(notes_write::readable_file_name(QFileInfo(path).fileName()));
+    deck_name->setToolTip(notes_write::readable_file_name(path));
     try {
         deck_subtitle->setText(slide_count_text(notes_extract::get_slide_count(path)));
     } catch (const std::exception& e) {
-        const QString reason = QString::fromUtf8(e.what());
+        const QString reason = message_text(e.what());
         log(QStringLiteral("get_slide_count failed for %1: %2").arg(path, reason));
         // A reason-less failure still makes the file unreadable.
-        error = reason.isEmpty() ? UNREADABLE : with_file_name(reason, path);
+        error = reason.isEmpty() ? UNREADABLE : notes_write::readable_file_name(with_file_name(reason, path));
     } catch (...) {
         // Whatever else a reader throws must not escape into Qt's event loop.
         log(QStringLiteral("get_slide_count failed for %1: ").arg(path));

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "display_text.h"
 
+#include <file_name.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace notes_export {
+
+QString message_text(const char* what)
+{
+    return notes_write::decode_file_name(QByteArray(what));
+}
 
 QString with_file_name(const QString& message, const QString& path)
 {
@@ -15,9 +23,11 @@ QString with_file_name(const QString& message, const QString& path)
         return message;
     }
     const QFileInfo info(path);
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::canonical(notes_write::native_path(path), ec);
     QStringList forms;
     for (const QString& form : {path, info.absoluteFilePath(), QDir::cleanPath(info.absoluteFilePath()),
-                                info.canonicalFilePath()}) {
+                                ec ? QString() : notes_write::from_native_path(canonical)}) {
         if (!form.isEmpty()) {
             forms << form << QDir::toNativeSeparators(form);
         }

@@ -7,6 +7,10 @@
 
 namespace notes_export {
 
+// An exception's message as text: UTF-8, with the bytes of a file name that
+// is not UTF-8 kept as escapes, so the name still matches its path.
+QString message_text(const char* what);
+
 // message with every spelling of path in it (as given, absolute, with links
 // resolved, in native separators) replaced by that spelling's file name, so a
 // reader's reason reads "'talk.pptx' is ..." instead of a long folder path.

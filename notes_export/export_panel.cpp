@@ -2,10 +2,12 @@
 #include "export_panel.h"
 
 #include "display_text.h"
+#include "file_url.h"
 #include "notes_export.h"
 #include "system_dialogs.h"
 #include "zelvor_colors.h"
 
+#include <file_name.h>
 #include <notes_extract.h>
 #include <notes_write.h>
 
@@ -132,7 +134,7 @@ private:
 
 void write_stderr(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = notes_write::message_bytes(text);
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fflush(stderr);
 }
@@ -318,7 +320,7 @@ void ExportPanel::show_result(const QString& message, bool is_error)
     result_icon->setText(is_error ? QStringLiteral("\u2717") : QStringLiteral("\u2713"));
     // Spoken instead of the bare tick or cross.
     result_icon->setAccessibleName(is_error ? QStringLiteral("Failed") : QStringLiteral("Succeeded"));
-    result_text->setText(message);
+    result_text->setText(notes_write::readable_file_name(message));
     const bool actions = !is_error && !exported_path.isEmpty();
     open_btn->setVisible(actions);
     folder_btn->setVisible(actions);
@@ -344,12 +346,12 @@ void ExportPanel::reset_result()
 
 void ExportPanel::open_result()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(exported_path));
+    QDesktopServices::openUrl(url_of_local_path(exported_path));
 }
 
 void ExportPanel::show_result_folder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(exported_path).absolutePath()));
+    QDesktopServices::openUrl(url_of_local_path(QFileInfo(exported_path).absolutePath()));
 }
 
 void ExportPanel::set_deck_loaded(bool loaded)
@@ -375,7 +377,7 @@ void ExportPanel::on_export()
         return;
     }
     const QString deck = get_deck_path();
-    if (deck.isEmpty() || !QFileInfo(deck).isFile()) {
+    if (!notes_write::is_file(deck)) {
         dialogs->critical(this, QStringLiteral("Error"), QStringLiteral("Browse for a .pptx file first."));
         return;
     }
@@ -402,10 +404,10 @@ void ExportPanel::on_export()
         }
         output_path += ext;
         // The dialog confirmed replacing the name it returned, not this one.
-        if (QFileInfo::exists(output_path)
+        if (notes_write::path_exists(output_path)
             && !dialogs->confirm(this, QStringLiteral("Export Notes"),
                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                     .arg(QFileInfo(output_path).fileName()))) {
+                                     .arg(notes_write::readable_file_name(QFileInfo(output_path).fileName())))) {
             return;
         }
     }
@@ -414,6 +416,8 @@ void ExportPanel::on_export()
     exporting = true;
     window_busy(QStringLiteral("Extracting notes..."));
     try {
+        // Replacing the deck with its own notes would lose the deck.
+        notes_extract::check_output_is_not_deck(deck, output_path);
         // The reader takes a slide's unreadable notes as empty; count the
         // slides, so the person learns that some notes are missing.
         QSet<int> unread_notes;
@@ -437,7 +441,7 @@ void ExportPanel::on_export()
                         .arg(notes.size())
                         .arg(QFileInfo(result_path).fileName()));
     } catch (const std::exception& e) {
-        export_failed(type_name(typeid(e)), QString::fromUtf8(e.what()), deck, output_path, ext);
+        export_failed(type_name(typeid(e)), message_text(e.what()), deck, output_path, ext);
     } catch (...) {
         export_failed(QStringLiteral("unknown exception"), QString(), deck, output_path, ext);
     }

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         // Loaded once the window is laid out, as Browse would load it, so a
         // refusal's banner is measured at the window's real width. The name
         // keeps bytes that are not valid UTF-8 (QFile::decodeName would not).
-        window.load_deck(notes_extract::decode_file_name(QByteArray(argv[1])));
+        window.load_deck(notes_write::decode_file_name(QByteArray(argv[1])));
     }
     return QApplication::exec();
 }

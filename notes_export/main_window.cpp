@@ -3,9 +3,12 @@
 
 #include "deck_hero_section.h"
 #include "export_panel.h"
+#include "file_url.h"
 #include "footer_widget.h"
 #include "notes_export.h"
 #include "stylesheet.h"
+
+#include <file_name.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -145,7 +148,8 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
         export_panel->show_result(error, true);
     }
     // The status bar describes the deck on screen, not the previous one's export.
-    statusBar()->showMessage(error.isEmpty() ? QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName())
+    statusBar()->showMessage(error.isEmpty() ? QStringLiteral("Loaded %1").arg(notes_write::readable_file_name(
+                                                   QFileInfo(path).fileName()))
                                              : error);
 }
 
@@ -189,8 +193,8 @@ std::optional<QString> PodiaryNotesExportWindow::_deck_from_mime(const QMimeData
         if (!url.isLocalFile()) {
             continue;
         }
-        const QString path = url.toLocalFile();
-        if (!QFileInfo(path).isFile()) {
+        const QString path = local_path_of(url);
+        if (!notes_write::is_file(path)) {
             continue;
         }
         const QString lower = path.toLower();
@@ -263,8 +267,9 @@ QString PodiaryNotesExportWindow::refused_file_name(const QMimeData* mime)
     }
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
-            return QFileInfo(url.toLocalFile()).fileName();
+        const QString path = local_path_of(url);
+        if (notes_write::is_file(path)) {
+            return notes_write::readable_file_name(QFileInfo(path).fileName());
         }
     }
     return {};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "system_dialogs.h"
 
+#include "file_url.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -9,13 +11,19 @@ namespace notes_export {
 QString SystemDialogs::open_file_name(QWidget* parent, const QString& caption, const QString& dir,
                                       const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    // By URL, so a name that is not UTF-8 comes back as its own bytes where
+    // the platform's dialog gives it so (QFileDialog's own lists no such name).
+    const QUrl start = dir.isEmpty() ? QUrl() : url_of_local_path(dir);
+    const QUrl chosen = QFileDialog::getOpenFileUrl(parent, caption, start, filter);
+    return local_path_of(chosen);
 }
 
 QString SystemDialogs::save_file_name(QWidget* parent, const QString& caption,
                                       const QString& proposed, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    const QUrl start = proposed.isEmpty() ? QUrl() : url_of_local_path(proposed);
+    const QUrl chosen = QFileDialog::getSaveFileUrl(parent, caption, start, filter);
+    return local_path_of(chosen);
 }
 
 void SystemDialogs::critical(QWidget* parent, const QString& title, const QString& text)

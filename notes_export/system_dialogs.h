@@ -6,8 +6,9 @@
 
 namespace notes_export {
 
-// QFileDialog::getOpenFileName, QFileDialog::getSaveFileName (no options),
-// QMessageBox::critical and QMessageBox::question.
+// QFileDialog::getOpenFileUrl, QFileDialog::getSaveFileUrl (no options), each
+// answer turned into a path by its bytes (local_path_of), QMessageBox::critical
+// and QMessageBox::question.
 class SystemDialogs : public Dialogs {
 public:
     QString open_file_name(QWidget* parent, const QString& caption, const QString& dir,

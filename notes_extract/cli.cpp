@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifndef NOTES_VERSION
 #error "NOTES_VERSION is set by the build from the window's APP_VERSION"
@@ -17,14 +19,14 @@ QStringList decode_arguments(int argc, const char* const* argv)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i) {
-        args.append(decode_file_name(QByteArray(argv[i])));
+        args.append(notes_write::decode_file_name(QByteArray(argv[i])));
     }
     return args;
 }
 
 void print_line(const QString& line)
 {
-    const QByteArray bytes = (line + u'\n').toUtf8();
+    const QByteArray bytes = notes_write::message_bytes(line + u'\n');
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
@@ -42,8 +44,22 @@ bool print_help_or_version(const QStringList& args, const QString& program,
     } else {
         return false;
     }
-    std::fflush(stdout);
     return true;
+}
+
+int checked_exit(const char* program, const char* what, int status)
+{
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) {
+        return status;
+    }
+    // An earlier write may have failed without the flush failing now; its
+    // reason is gone by then.
+    const char* reason = !flushed && error != 0 ? std::strerror(error) : "write error";
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", program, what, reason);
+    return 1;
 }
 
 }  // namespace notes_extract::cli

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the notes_extract and notes_write programs share: their arguments,
-// UTF-8 output lines and the --help and --version switches.
+// UTF-8 output lines, the --help and --version switches and the check that
+// standard output was written.
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,15 @@ namespace notes_extract::cli {
 // (decode_file_name), so a path that is not UTF-8 keeps its bytes.
 QStringList decode_arguments(int argc, const char* const* argv);
 
-// Writes the line and a line feed to standard output as UTF-8.
+// Writes the line and a line feed to standard output as UTF-8, a file
+// name's undecodable bytes as those bytes (message_bytes).
 void print_line(const QString& line);
+
+// The exit status of a run that would end with status: flushes standard
+// output and, when anything written to it was lost (a full disk, a closed
+// descriptor), prints "{program}: cannot write {what}: {reason}" on standard
+// error and gives 1, so no script takes a lost output for a success.
+int checked_exit(const char* program, const char* what, int status);
 
 // A first argument of exactly "--help" prints help_text, one of exactly
 // "--version" prints "{program} {version}"; both return true and the caller

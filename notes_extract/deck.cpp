@@ -2,6 +2,7 @@
 #include "deck.h"
 
 #include "file_kind.h"
+#include "file_name.h"
 #include "text.h"
 
 #include <cstring>
@@ -177,7 +178,7 @@ std::vector<std::string_view> slide_ids(const pugi::xml_node& presentation)
 
 Deck::Deck(const QString& path) : package_(path)
 {
-    const std::string quoted = "'" + path.toStdString() + "'";
+    const std::string quoted = "'" + notes_write::message_bytes(path).toStdString() + "'";
     const std::string not_readable = quoted + " is not a readable PowerPoint (.pptx) file";
 
     std::string main_part;

@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <filesystem>
-#include <new>
 #include <optional>
 #include <unordered_map>
 
@@ -18,25 +17,8 @@ namespace notes_extract {
 
 namespace {
 
-// Paths go to the system as the platform's own bytes (wide characters on
-// Windows), so a name is found however the locale encodes it.
-std::filesystem::path native_path(const QString& path)
-{
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(encode_file_name(path).toStdString());
-#endif
-}
-
-QString from_native_path(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return decode_file_name(QByteArray::fromStdString(path.native()));
-#endif
-}
+using notes_write::from_native_path;
+using notes_write::native_path;
 
 // Absolute, symbolic links resolved, dot segments removed; a path that does
 // not exist is resolved as far as it goes.
@@ -99,28 +81,19 @@ void warn(const WarningCallback& callback, int slide_number, ReadWarning::Field 
     throw DeckReadError(e.what());
 }
 
-// The result of read(), or no value when it failed on this slide's parts: the
-// first such failure is kept in failure. Failures of the whole deck (the file
-// changed while it was read, a ZIP bomb, memory exhausted) are not absorbed.
+// The result of read(), or no value when one of this slide's parts could not
+// be read (damaged, ill-formed): the first such failure is kept in failure.
+// Everything else goes on to the caller: failures of the whole deck (the file
+// changed while it was read, a ZIP bomb), exhausted memory, and our own
+// mistakes, which must never pass as a slide without notes.
 template <typename Read>
-auto absorbing(std::optional<Failure>& failure, const std::string& part, Read read)
-    -> std::optional<decltype(read())>
+auto absorbing(std::optional<Failure>& failure, Read read) -> std::optional<decltype(read())>
 {
     try {
         return read();
-    } catch (const PackageError&) {
-        throw;
-    } catch (const PartTooLargeError&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        throw;
     } catch (const PartReadError& e) {
         if (!failure) {
             failure = Failure{e.part(), e.reason()};
-        }
-    } catch (const std::exception& e) {
-        if (!failure) {
-            failure = Failure{part, e.what()};
         }
     }
     return std::nullopt;
@@ -130,14 +103,14 @@ auto absorbing(std::optional<Failure>& failure, const std::string& part, Read re
 // shorter than 100 code points. Trimmed, not sanitised.
 QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 {
-    const std::optional<QString> placeholder = absorbing(failure, slide.part_name(), [&] {
+    const std::optional<QString> placeholder = absorbing(failure, [&] {
         const Shape* title = slide.placeholder({"title", "ctrTitle"});
         return title && title->has_text_frame ? notes_write::trimmed(title->text()) : QString();
     });
     if (placeholder && !placeholder->isEmpty()) {
         return *placeholder;
     }
-    return absorbing(failure, slide.part_name(), [&] {
+    return absorbing(failure, [&] {
                for (const Shape& shape : slide.shapes()) {
                    const QString text = shape.has_text_frame ? notes_write::trimmed(shape.text()) : QString();
                    if (!text.isEmpty() && code_point_count(text) < 100) {
@@ -152,7 +125,7 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 // The notes page's body placeholder text, trimmed; empty when there is none.
 QString _get_slide_notes(SlidePart& slide, OpcPackage& package, std::optional<Failure>& failure)
 {
-    return absorbing(failure, slide.part_name(), [&] {
+    return absorbing(failure, [&] {
                const std::optional<std::string> notes_part = slide.notes_slide_part();
                if (!notes_part) {
                    return QString();
@@ -170,9 +143,9 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                         const WarningCallback& warning_callback)
 {
     const QString path = resolve_path(pptx_path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(native_path(path), ec)) {
-        throw DeckNotFoundError("PowerPoint file not found: " + path.toStdString());
+    if (!notes_write::is_file(path)) {
+        const QString message = QStringLiteral("PowerPoint file not found: ") + path;
+        throw DeckNotFoundError(notes_write::message_bytes(message).toStdString());
     }
     try {
         Deck deck(path);
@@ -200,7 +173,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 SlidePart slide(deck.package(), std::string(part));
                 read.title = _get_slide_title(slide, read.title_failure);
                 // A part that cannot be read is shown: its title's warning names the failure.
-                read.hidden = absorbing(read.title_failure, slide.part_name(), [&] { return slide.hidden(); })
+                read.hidden = absorbing(read.title_failure, [&] { return slide.hidden(); })
                                   .value_or(false);
                 read.notes = _get_slide_notes(slide, deck.package(), read.notes_failure);
             }
@@ -219,7 +192,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
     } catch (const PackageError& e) {
         rethrow_as_read_error(e);
     } catch (const PartTooLargeError& e) {
-        throw DeckReadError("'" + path.toStdString() + "': " + e.what() + ".");
+        throw DeckReadError("'" + notes_write::message_bytes(path).toStdString() + "': " + e.what() + ".");
     }
 }
 

@@ -240,7 +240,7 @@ std::string mimetype_of(OpcPackage& package)
 
 std::string quoted(const QString& path)
 {
-    return "'" + path.toStdString() + "'";
+    return "'" + notes_write::message_bytes(path).toStdString() + "'";
 }
 
 }  // namespace
@@ -248,7 +248,7 @@ std::string quoted(const QString& path)
 FileKind kind_of_file(const QString& path)
 {
     QFile file;
-    if (!open_for_reading(file, path).isEmpty()) {
+    if (!notes_write::open_for_reading(file, path).isEmpty()) {
         return FileKind::Unknown;
     }
     const QByteArray header = file.read(1024);

@@ -31,7 +31,8 @@ const char* const HELP_TEXT =
     "Any other first argument is the deck's path; further arguments are ignored.\n"
     "\n"
     "Exit status: 0 when the summary was printed, 64 without an argument, 1 when\n"
-    "the deck could not be read (the reason is printed on standard error).\n";
+    "the deck could not be read or the summary could not be written (the reason\n"
+    "is printed on standard error).\n";
 
 }  // namespace
 
@@ -46,14 +47,14 @@ int main(int argc, char** argv)
 #else
     const QStringList args = notes_extract::cli::decode_arguments(argc, argv);
 #endif
+    using notes_extract::cli::checked_exit;
     if (args.size() < 2) {
         print_line(QStringLiteral("Usage: notes_extract <deck.pptx>"));
-        std::fflush(stdout);
-        return 64;
+        return checked_exit("notes_extract", "to standard output", 64);
     }
     if (notes_extract::cli::print_help_or_version(args, QStringLiteral("notes_extract"),
                                                   QString::fromUtf8(HELP_TEXT))) {
-        return 0;
+        return checked_exit("notes_extract", "to standard output", 0);
     }
     try {
         const notes_extract::NotesList notes = notes_extract::extract_notes(args.at(1), {}, notes_extract::print_warning);
@@ -64,8 +65,7 @@ int main(int argc, char** argv)
                            .arg(QString::number(n.slide_number), title,
                                 QString::number(notes_extract::code_point_count(n.notes))));
         }
-        std::fflush(stdout);
-        return 0;
+        return checked_exit("notes_extract", "the summary", 0);
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "notes_extract: error: %s\n", e.what());

@@ -44,6 +44,12 @@ public:
 NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback = {},
                         const WarningCallback& warning_callback = {});
 
+// Throws notes_write::WriteError "Cannot write {output_path}: it is the deck
+// being read" when output_path names the deck's own file: the same path, a
+// symbolic link to it, a hard link of it. Writing there would replace the deck
+// with its notes. Reads and writes nothing; a missing deck or output passes.
+void check_output_is_not_deck(const QString& pptx_path, const QString& output_path);
+
 // Number of slides in the deck's slide list; reads no slide. The path is used
 // unchanged; a missing or unreadable file throws DeckReadError.
 int get_slide_count(const QString& pptx_path);

@@ -31,7 +31,7 @@ constexpr std::uint64_t DEFLATE_SLACK = 1024;
 
 std::string quoted(const QString& path)
 {
-    return "'" + path.toStdString() + "'";
+    return "'" + notes_write::message_bytes(path).toStdString() + "'";
 }
 
 std::uint16_t u16(const char* q)
@@ -135,7 +135,7 @@ void ZipPackage::FreeDecompressor::operator()(libdeflate_decompressor* d) const
 ZipPackage::ZipPackage(const QString& path) : path_(path)
 {
     const std::string not_readable = quoted(path) + " is not a readable PowerPoint (.pptx) file";
-    if (const QString error = open_for_reading(file_, path, QIODevice::Unbuffered); !error.isEmpty()) {
+    if (const QString error = notes_write::open_for_reading(file_, path, QIODevice::Unbuffered); !error.isEmpty()) {
         throw PackageError(quoted(path) + " cannot be opened: " + error.toStdString());
     }
     const qint64 size = file_.size();

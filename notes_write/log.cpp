@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "notes_write.h"
 
+#include "file_name.h"
+
 #include <cstdio>
 
 namespace notes_write {
@@ -9,7 +11,7 @@ void log(const QString& msg)
 {
     // A missing console (a windowed start) must never fail an operation, so
     // write errors are ignored.
-    const QByteArray line = QString(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n').toUtf8();
+    const QByteArray line = message_bytes(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n');
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     std::fflush(stdout);
 }

@@ -79,21 +79,24 @@ QByteArray ZipWriter::finish() const
     }
     archive.release();  // zip_close freed it
 
-    zip_stat_t stat;
-    zip_stat_init(&stat);
+    // The archive was built in memory, so reading it back can fail only on a
+    // fault of ours or of libzip; an empty result would be saved as a 0-byte
+    // document and reported as written.
     if (zip_source_open(buffer.get()) < 0) {
         fail("reading back", zip_source_error(buffer.get()));
     }
-    QByteArray bytes;
-    if (zip_source_stat(buffer.get(), &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-        bytes.resize(static_cast<qsizetype>(stat.size));
-        const zip_int64_t got = zip_source_read(buffer.get(), bytes.data(), stat.size);
-        if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size) {
-            zip_source_close(buffer.get());
-            fail("reading back", zip_source_error(buffer.get()));
-        }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(buffer.get(), &stat) < 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        zip_source_close(buffer.get());
+        fail("reading back the size", zip_source_error(buffer.get()));
     }
+    QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    const zip_int64_t got = zip_source_read(buffer.get(), bytes.data(), stat.size);
     zip_source_close(buffer.get());
+    if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size) {
+        fail("reading back", zip_source_error(buffer.get()));
+    }
     return bytes;
 }
 

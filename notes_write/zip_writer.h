@@ -17,8 +17,9 @@ public:
     // Adds an entry; names are package paths without a leading slash.
     void add(const QString& name, QByteArray data);
 
-    // The whole archive, entries in the order they were added. Throws
-    // std::runtime_error when libzip fails (out of memory, in practice).
+    // The whole archive, entries in the order they were added.
+    // Throws std::runtime_error when libzip fails to build it or to give it
+    // back whole (out of memory, in practice).
     QByteArray finish() const;
 
 private:

@@ -8,7 +8,8 @@
 #                               tests use to read produced documents back, and
 #                               the desktop entry, AppStream and Debian package
 #                               tools the install check runs (file and lintian
-#                               included)
+#                               included, and GLib's Python bindings, which load
+#                               the desktop entry as a desktop does)
 #   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
 #   scripts/setup.sh --windows  also the MinGW-w64 cross-compiler, Wine, NSIS and
 #                               what scripts/windows/build-cache.sh needs to build
@@ -20,7 +21,7 @@ packages=(g++ make cmake pkg-config qt6-base-dev libzip-dev libpugixml-dev zlib1
 for arg in "$@"; do
   case "$arg" in
     --tests) packages+=(libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev
-                     file binutils lintian) ;;
+                     file binutils lintian python3-gi gir1.2-glib-2.0) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
                        mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build dpkg-dev

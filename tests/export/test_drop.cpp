@@ -3,12 +3,15 @@
 // URL lists: what the lookup accepts, refusals while busy, the highlight and
 // the status messages.
 
+#include "byte_names.h"
 #include "deck_hero_section.h"
 #include "export_panel.h"
 #include "main_window.h"
 #include "std_capture.h"
 #include "test_decks.h"
 #include "window_fixture.h"
+
+#include <file_name.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -36,6 +39,9 @@
 
 using notes_export::DeckHeroSection;
 using notes_export::PodiaryNotesExportWindow;
+
+using test_support::capture_std_streams;
+using test_support::Captured;
 
 namespace {
 
@@ -153,8 +159,9 @@ void TestDrop::cleanup()
 void TestDrop::lookup_data()
 {
     // Entries are file names in the test folder ("dir:" makes a folder, "gone:"
-    // a name that does not exist), or URLs when they contain "://". A refused
-    // drag that carries a local file names it in the status bar.
+    // a name that does not exist, "bytes:" a name of those Latin-1 bytes, not
+    // UTF-8), or URLs when they contain "://". A refused drag that carries a
+    // local file names it in the status bar.
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("found");  // index of the entry that is loaded, -1 for none
     QTest::addColumn<QString>("refused");  // status after a refused enter and drop
@@ -180,6 +187,11 @@ void TestDrop::lookup_data()
     QTest::newRow("remote, then deck") << QStringList{"https://example.org/talk.pptx", "talk.pptx"} << 1 << "";
     QTest::newRow("no urls, plain text") << QStringList{"text:/tmp/talk.pptx"} << -1 << ready;
     QTest::newRow("empty url list") << QStringList{} << -1 << ready;
+    // As older file systems and USB sticks name files: a file manager sends the
+    // bytes percent-encoded, and the name shows with a replacement character.
+    QTest::newRow("deck name not UTF-8") << QStringList{QStringLiteral("bytes:Caf\u00e9 talk.pptx")} << 0 << "";
+    QTest::newRow("other file name not UTF-8") << QStringList{QStringLiteral("bytes:caf\u00e9.txt")} << -1
+                                               << "Not a PowerPoint deck: caf\uFFFD.txt";
 }
 
 void TestDrop::lookup()
@@ -189,10 +201,27 @@ void TestDrop::lookup()
     QFETCH(QString, refused);
     QList<QUrl> list;
     QStringList paths;
+    test_support::ByteNamedPaths made;
     auto data = std::make_unique<CountingMimeData>();
     for (const QString& entry : entries) {
         QString path;
-        if (entry.contains(QStringLiteral("://"))) {
+        if (entry.startsWith(QStringLiteral("bytes:"))) {
+#ifndef Q_OS_UNIX
+            QSKIP("File names are UTF-16 text on this system");
+#endif
+            const bool is_deck = entry.endsWith(QStringLiteral(".pptx"));
+            const QString utf8_path = is_deck ? file(QStringLiteral("renamed.pptx")) : dir->filePath(QStringLiteral("renamed"));
+            if (!is_deck) {
+                QFile f(utf8_path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+            const QByteArray bytes = QFile::encodeName(dir->path()) + '/' + entry.mid(6).toLatin1();
+            if (!made.rename_to(utf8_path, bytes)) {
+                QSKIP("This file system takes only UTF-8 names");
+            }
+            list.append(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
+            path = notes_write::decode_file_name(bytes);
+        } else if (entry.contains(QStringLiteral("://"))) {
             list.append(QUrl(entry));
         } else if (entry.startsWith(QStringLiteral("text:"))) {
             data->setText(entry.mid(5));
@@ -238,9 +267,10 @@ void TestDrop::lookup()
         QCOMPARE(window->get_deck_path(), path);  // exactly as given, case kept
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.at(0).at(0).toString(), path);
-        QCOMPARE(window->hero->deck_name->text(), QFileInfo(path).fileName());
+        const QString shown = notes_write::readable_file_name(QFileInfo(path).fileName());
+        QCOMPARE(window->hero->deck_name->text(), shown);
         QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("2 slides"));
-        QCOMPARE(status(), QStringLiteral("Loaded %1").arg(QFileInfo(path).fileName()));
+        QCOMPARE(status(), QStringLiteral("Loaded %1").arg(shown));
         QVERIFY(window->export_panel->export_btn->isEnabled());
     } else {
         QCOMPARE(window->get_deck_path(), QString());

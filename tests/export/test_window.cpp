@@ -7,10 +7,13 @@
 #include "main_window.h"
 #include "ole_file.h"
 #include "raw_zip.h"
+#include "byte_names.h"
+#include "run_program.h"
 #include "std_capture.h"
 #include "test_decks.h"
 #include "window_fixture.h"
 
+#include <file_name.h>
 #include <format_key.h>
 #include <notes_extract.h>
 
@@ -31,11 +34,15 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 
 using notes_export::DeckHeroSection;
 using notes_export::ExportPanel;
 using notes_export::PodiaryNotesExportWindow;
 using test_decks::SlideSpec;
+
+using test_support::capture_std_streams;
+using test_support::Captured;
 
 namespace {
 
@@ -135,6 +142,9 @@ private slots:
     void keyboard();
     void open_and_show_in_folder();
     void unreadable_notes_are_counted();
+    void deck_named_by_bytes_data();
+    void deck_named_by_bytes();
+    void deck_from_the_command_line_data();
     void deck_from_the_command_line();
 
 private:
@@ -749,21 +759,31 @@ void TestWindow::missing_deck()
 
 void TestWindow::failed_export_data()
 {
-    QTest::addColumn<bool>("unreadable_deck");
-    QTest::newRow("deck replaced by a non-deck after loading") << true;
-    QTest::newRow("folder cannot be written") << false;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("deck replaced by a non-deck after loading") << "unreadable deck";
+    QTest::newRow("folder cannot be written") << "missing folder";
+    QTest::newRow("output is the deck itself") << "the deck";
 }
 
 void TestWindow::failed_export()
 {
-    QFETCH(bool, unreadable_deck);
-    const QString path = deck(QStringLiteral("broken.pptx"), slides_with_notes({QStringLiteral("a")}));
+    QFETCH(QString, kind);
+    const bool unreadable_deck = kind == u"unreadable deck";
+    // A deck may carry any name; saved over, it would be lost.
+    const QString path = deck(kind == u"the deck" ? QStringLiteral("broken.md") : QStringLiteral("broken.pptx"),
+                              slides_with_notes({QStringLiteral("a")}));
     capture_std_streams([&] { browse(path); });
     if (unreadable_deck) {
         garbage(QStringLiteral("broken.pptx"));  // rewritten while the window shows it
     }
-    const QString output = unreadable_deck ? dir->filePath(QStringLiteral("out.docx"))
-                                           : dir->filePath(QStringLiteral("no such folder/out.docx"));
+    const QByteArray deck_before = read_file(path);
+    QString output = dir->filePath(QStringLiteral("out.docx"));
+    if (kind == u"missing folder") {
+        output = dir->filePath(QStringLiteral("no such folder/out.docx"));
+    } else if (kind == u"the deck") {
+        output = path;
+        window->export_panel->format_options.at(2).first->click();
+    }
     dialogs->save_answers = {output};
 
     const Captured io = capture_std_streams([&] { window->export_panel->export_btn->click(); });
@@ -783,6 +803,10 @@ void TestWindow::failed_export()
         // The banner names the deck by its file name; the log keeps the path.
         QVERIFY2(full_error.contains(path), qPrintable(full_error));
         QCOMPARE(error, QString(full_error).replace(path, QStringLiteral("broken.pptx")));
+    } else if (kind == u"the deck") {
+        full_error = QStringLiteral("Cannot write %1: it is the deck being read").arg(QDir::toNativeSeparators(path));
+        QCOMPARE(error, QStringLiteral("Cannot write broken.md: it is the deck being read"));
+        QCOMPARE(read_file(path), deck_before);
     }
     QCOMPARE(window->export_panel->result_icon->text(), QStringLiteral("\u2717"));
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
@@ -799,6 +823,8 @@ void TestWindow::failed_export()
     QVERIFY2(report.contains(QStringLiteral("message: ") + full_error), qPrintable(report));
     if (unreadable_deck) {
         QVERIFY2(report.contains(QStringLiteral("kind: notes_extract::DeckReadError")), qPrintable(report));
+    } else if (kind == u"the deck") {
+        QVERIFY2(report.contains(QStringLiteral("kind: notes_write::WriteError")), qPrintable(report));
     } else {
         QVERIFY2(report.contains(QRegularExpression(QStringLiteral("kind: \\S+"))), qPrintable(report));
         QVERIFY(!QFileInfo::exists(output));
@@ -1110,19 +1136,93 @@ void TestWindow::unreadable_notes_are_counted()
     QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 1 of 2 slides to out.txt"));
 }
 
+void TestWindow::deck_named_by_bytes_data()
+{
+    QTest::addColumn<bool>("by_browse");  // else as main() loads its argument
+    QTest::newRow("argument") << false;
+    QTest::newRow("Browse") << true;
+}
+
+// A deck whose name is not UTF-8 (Latin-1 "Café talk.pptx", common on older
+// file systems and USB sticks) loads, shows its name readably and exports,
+// its notes going beside it under the name's own bytes.
+void TestWindow::deck_named_by_bytes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("File names are UTF-16 text on this system");
+#else
+    QFETCH(bool, by_browse);
+    const QByteArray folder = QFile::encodeName(dir->path()) + '/';
+    const QByteArray deck_bytes = folder + "Caf\xe9 talk.pptx";
+    const QByteArray notes_bytes = folder + "Caf\xe9 talk_notes.txt";
+    test_support::ByteNamedPaths made;
+    made.add(notes_bytes);
+    if (!made.rename_to(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("Hello")})), deck_bytes)) {
+        QSKIP("This file system takes only UTF-8 names");
+    }
+    // How main() and the dialogs hand such a name on: its bytes kept as escapes.
+    const QString path = notes_write::decode_file_name(deck_bytes);
+    const QString shown = QStringLiteral("Caf\uFFFD talk.pptx");
+
+    const Captured loading = capture_std_streams([&] {
+        if (by_browse) {
+            browse(path);
+        } else {
+            window->load_deck(path);
+        }
+    });
+    QCOMPARE(loading.out, QByteArray());
+    QCOMPARE(window->get_deck_path(), path);
+    QCOMPARE(window->hero->deck_name->text(), shown);
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide"));
+    QCOMPARE(status(), QStringLiteral("Loaded ") + shown);
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+
+    window->export_panel->format_options.at(1).first->click();
+    dialogs->save_answers = {notes_write::decode_file_name(notes_bytes)};
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    // Proposed beside the deck, under a name built from the deck's own bytes.
+    QCOMPARE(dialogs->asked_of(QStringLiteral("save")).last().text, notes_write::decode_file_name(notes_bytes));
+    QCOMPARE(window->export_panel->result_text->text(),
+             QStringLiteral("Exported 1 of 1 slides to Caf\uFFFD talk_notes.txt"));
+    const std::optional<QByteArray> written = test_support::file_at_bytes(notes_bytes);
+    QVERIFY2(written, "nothing at the name's own bytes");
+    QVERIFY(written->startsWith("Slide 1: Slide title 1"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
+#endif
+}
+
+void TestWindow::deck_from_the_command_line_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("name in UTF-8") << QByteArray("opened with.pptx");
+    QTest::newRow("name not UTF-8") << QByteArray("opened with caf\xe9.pptx");
+}
+
 void TestWindow::deck_from_the_command_line()
 {
     // Without a display and with Qt's own option in front of the deck: Qt
     // must take "-platform offscreen", and the window the deck after it.
-    const QString path = garbage(QStringLiteral("opened with.pptx"));
+    QFETCH(QByteArray, name);
+#ifndef Q_OS_UNIX
+    if (QString::fromUtf8(name).toUtf8() != name) QSKIP("File names are UTF-16 text on this system");
+#endif
+    const QByteArray path = QFile::encodeName(dir->path()) + '/' + name;
+    test_support::ByteNamedPaths made;
+    if (!made.rename_to(garbage(QStringLiteral("garbage.pptx")), path)) {
+        QSKIP("This file system takes only UTF-8 names");
+    }
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(name));
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(variable));
     app.setProcessEnvironment(env);
-    app.start(QStringLiteral(NOTES_EXPORT_EXE), {QStringLiteral("-platform"), QStringLiteral("offscreen"), path});
+    test_support::start_program(app, QStringLiteral(NOTES_EXPORT_EXE),
+                                {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                 notes_write::decode_file_name(path)});
     QVERIFY(app.waitForStarted());
-    // Loading the deck reads its slide count, whose failure is logged with the path.
-    const QByteArray expected = "[notes_export] get_slide_count failed for " + path.toUtf8() + ": ";
+    // Loading the deck reads its slide count, whose failure is logged with
+    // the path, byte for byte: the window opened that very file.
+    const QByteArray expected = "[notes_export] get_slide_count failed for " + path + ": '" + path + "' is ";
     QByteArray out;
     QDeadlineTimer deadline(20000);
     while (!out.contains(expected) && !deadline.hasExpired() && app.state() == QProcess::Running) {

@@ -3,6 +3,7 @@
 // placeholders, text assembly, relationships, failures and progress lines.
 
 #include "notes_extract.h"
+#include "std_capture.h"
 #include "test_decks.h"
 #include "text.h"
 #include "text_trim.h"
@@ -17,11 +18,6 @@
 #include <functional>
 #include <memory>
 
-#ifdef _WIN32
-#include <io.h>  // dup, dup2 and close (a macro of those names would rename QFile::close)
-#else
-#include <unistd.h>
-#endif
 
 using namespace notes_extract;
 using namespace test_decks;
@@ -71,24 +67,10 @@ QByteArray entry(const QList<Entry>& entries, const QString& name)
     return {};
 }
 
-// Captures what the process writes to standard output while fn runs.
-template <typename Fn>
-QByteArray capture_stdout(Fn fn)
+// What the process writes to standard output while fn runs.
+QByteArray capture_stdout(const std::function<void()>& fn)
 {
-    std::fflush(stdout);
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath(QStringLiteral("out")).toLocal8Bit();
-    const int saved = dup(1);
-    FILE* f = std::fopen(path.constData(), "w");
-    dup2(fileno(f), 1);
-    fn();
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    std::fclose(f);
-    QFile in(QString::fromLocal8Bit(path));
-    in.open(QIODevice::ReadOnly);
-    return in.readAll();
+    return test_support::capture_std_streams(fn).out;
 }
 
 }  // namespace

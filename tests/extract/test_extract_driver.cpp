@@ -4,54 +4,27 @@
 // scripts/make_test_decks.sh), the usage case and failures, each checked by
 // its exact standard output, standard error and exit status.
 
+#include "byte_names.h"
 #include "raw_zip.h"
+#include "run_program.h"
 #include "test_decks.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 
 namespace {
 
-// What one run of the program left behind.
-struct Run {
-    bool finished = false;  // exited by itself within the time limit, no crash
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using test_support::lines_of;
+using test_support::Run;
+using test_support::RunOptions;
 
-Run run_extract(const QStringList& args, const QString& working_dir)
+Run run_extract(const QStringList& args, const QString& working_dir, const RunOptions& options = {})
 {
-    QProcess process;
-    process.setWorkingDirectory(working_dir);
-    process.start(QStringLiteral(NOTES_EXTRACT_EXE), args);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-    } else {
-        run.finished = process.exitStatus() == QProcess::NormalExit;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-// The lines of a UTF-8 output that ends in a line feed, without line ends.
-QStringList lines_of(const QByteArray& output)
-{
-    QStringList lines = QString::fromUtf8(output).split(u'\n');
-    lines.removeLast();
-    return lines;
+    return test_support::run_program(QStringLiteral(NOTES_EXTRACT_EXE), args, working_dir, options);
 }
 
 QString data_file(const QString& name)
@@ -177,6 +150,9 @@ private slots:
 
     void not_a_deck_data();
     void not_a_deck();
+
+    void standard_output_lost_data();
+    void standard_output_lost();
 
 private:
     QTemporaryDir tmp_;
@@ -345,22 +321,17 @@ void TestExtractDriver::file_name_not_utf8()
 #else
     const QString utf8_name = QDir(tmp_dir_).filePath(QStringLiteral("latin1.pptx"));
     test_decks::write_deck(utf8_name, {test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world"))});
-    const QByteArray latin1_name = QFile::encodeName(tmp_dir_) + "/caf\xe9.pptx";
-    if (std::rename(QFile::encodeName(utf8_name).constData(), latin1_name.constData()) != 0) {
+    test_support::ByteNamedPaths made;
+    if (!made.rename_to(utf8_name, QFile::encodeName(tmp_dir_) + "/caf\xe9.pptx")) {
         QSKIP("this file system takes only UTF-8 names");
     }
-    // QTemporaryDir cannot name this file to remove it.
-    const auto remove_file = qScopeGuard([&] { std::remove(latin1_name.constData()); });
-    // QProcess would encode a QString argument as UTF-8, so a shell passes the bytes.
-    QProcess process;
-    process.setWorkingDirectory(tmp_dir_);
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.pptx')\""),
-                   QStringLiteral(NOTES_EXTRACT_EXE)});
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
-    QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(lines_of(process.readAllStandardOutput()),
+    // "caf\xe9.pptx" as a shell passes it.
+    const Run run = run_extract({QStringLiteral("caf") + test_support::undecodable(0xE9) + QStringLiteral(".pptx")},
+                                tmp_dir_);
+    QVERIFY(run.finished);
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(lines_of(run.out),
              QStringList({QStringLiteral("[notes_extract] Extracting notes from 1 slides..."),
                           QStringLiteral("[notes_extract]   Slide 1: 11 chars"),
                           QStringLiteral("[notes_extract] Extracted notes from 1 of 1 slides"),
@@ -445,6 +416,36 @@ void TestExtractDriver::not_a_deck()
     QCOMPARE(err.size(), 1);
     QVERIFY2(err.first().contains(path), qPrintable(err.first()));
     QVERIFY2(err.first().contains(says), qPrintable(err.first()));
+}
+
+void TestExtractDriver::standard_output_lost_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("what");
+
+    QTest::newRow("summary") << QStringList{data_file(QStringLiteral("libreoffice-impress.pptx"))}
+                             << QStringLiteral("the summary");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("to standard output");
+    QTest::newRow("usage") << QStringList() << QStringLiteral("to standard output");
+}
+
+// A script that pipes the summary into a full disk must not take it for
+// written: status 1 and one line that says why.
+void TestExtractDriver::standard_output_lost()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("/dev/full is Linux's");
+#else
+    QFETCH(QStringList, args);
+    QFETCH(QString, what);
+    RunOptions options;
+    options.stdout_file = QStringLiteral("/dev/full");
+    const Run run = run_extract(args, tmp_dir_, options);
+    QVERIFY(run.finished);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("notes_extract: cannot write %1: No space left on device\n").arg(what));
+    QCOMPARE(run.status, 1);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestExtractDriver)

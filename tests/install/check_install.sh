@@ -6,6 +6,10 @@
 #     AppStream metadata, manual pages, copyright and changelog (no tests,
 #     benchmarks or libraries);
 #   - desktop-file-validate and appstreamcli validate without a complaint;
+#   - the desktop entry loads as GLib-based menus and file managers load it
+#     (GLib refuses an entry whose TryExec names no program on PATH, which
+#     desktop-file-validate lets pass), and launched with a file it starts
+#     the installed window on that file;
 #   - name and version in the desktop entry and the AppStream data are the
 #     window's APP_NAME and APP_VERSION;
 #   - the installed programs run from the install prefix, without the build
@@ -48,6 +52,11 @@ for tool_package in desktop-file-validate:desktop-file-utils appstreamcli:appstr
                     lintian:lintian help2man:help2man; do
   command -v "${tool_package%%:*}" >/dev/null 2>&1 || missing+=("${tool_package#*:}")
 done
+# The system's Python, where Debian installs the GLib bindings.
+python=/usr/bin/python3
+[[ -x "$python" ]] || python=python3
+"$python" -c 'import gi; gi.require_version("Gio", "2.0"); from gi.repository import Gio' >/dev/null 2>&1 \
+  || missing+=(python3-gi gir1.2-glib-2.0)
 if [[ ${#missing[@]} -gt 0 ]]; then
   echo "FAIL: missing packages: ${missing[*]} (scripts/setup.sh --tests installs them)" >&2
   exit 1
@@ -128,6 +137,19 @@ if ! desktop-file-validate "$desktop" >"$tmp/desktop.log" 2>&1 || [[ -s "$tmp/de
   fail "desktop-file-validate complains about $app_id.desktop"
 else
   echo "clean"
+fi
+
+echo "== the desktop entry as a GLib desktop loads and launches it"
+# The installed programs first on PATH, as after installing the package; the
+# window without a display. A file that is no deck makes the window log its
+# path, which shows that the entry handed the file on.
+printf 'no zip archive' >"$tmp/not a deck.pptx"
+if env -u LD_LIBRARY_PATH PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen \
+     "$python" "$(dirname "$0")/load_desktop_entry.py" "$desktop" "$tmp/not a deck.pptx" \
+     "[notes_export] get_slide_count failed for $tmp/not a deck.pptx"; then
+  echo "loaded and launched"
+else
+  fail "GLib does not load or launch $app_id.desktop"
 fi
 
 echo "== appstreamcli validate --no-net"

@@ -7,11 +7,11 @@
 
 #include "notes_write.h"
 #include "read_package.h"
+#include "run_program.h"
 #include "zip_writer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,18 +43,19 @@ QString find_soffice()
 QByteArray convert(const QString& soffice, const QString& profile, const QString& target, const QString& folder,
                    const QStringList& files)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(soffice,
-                  QStringList{QStringLiteral("--headless"),
-                              QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                              QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"), folder}
-                      + files);
-    if (!process.waitForFinished(240000)) {
+    test_support::RunOptions options;
+    options.timeout_ms = 240000;
+    const test_support::Run run = test_support::run_program(
+        soffice,
+        QStringList{QStringLiteral("--headless"),
+                    QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                    QStringLiteral("--convert-to"), target, QStringLiteral("--outdir"), folder}
+            + files,
+        QString(), options);
+    if (run.timed_out) {
         return "LibreOffice did not finish within four minutes";
     }
-    const QByteArray log = process.readAll();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? QByteArray() : log + " ";
+    return run.finished && run.status == 0 ? QByteArray() : run.out + run.err + " ";
 }
 
 // The same package with every keep-with-next and keep-lines mark taken out of
@@ -81,12 +82,14 @@ bool write_without_keeps(const QString& from, const QString& to)
 // pdftotext fails.
 QList<QStringList> pdf_pages(const QString& pdftotext, const QString& pdf)
 {
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    test_support::RunOptions options;
+    options.timeout_ms = 60000;
+    const test_support::Run run = test_support::run_program(
+        pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, QString(), options);
+    if (!run.finished || run.status != 0) {
         return {};
     }
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    QStringList pages = QString::fromUtf8(run.out).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
         pages.removeLast();  // the form feed after the last page
     }

@@ -3,7 +3,9 @@
 // package read back part by part, and failures that must not cost the user
 // the file already on disk.
 
+#include "byte_names.h"
 #include "docx_document.h"
+#include "file_name.h"
 #include "format_key.h"
 #include "notes_write.h"
 #include "read_package.h"
@@ -26,6 +28,7 @@
 #endif
 
 using namespace notes_write;
+using test_support::undecodable;
 
 Q_DECLARE_METATYPE(notes_write::SlideNotes)
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -256,6 +259,8 @@ private slots:
 
     void failures_data();
     void failures();
+    void names_written_by_their_bytes_data();
+    void names_written_by_their_bytes();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -757,16 +762,18 @@ void TestWrite::failures_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");  // after "Cannot write {path}: "; %1 is the folder out/
 
-    const QList<std::pair<const char*, const char*>> kinds = {
-        {"unwritable folder", "no permission to write in the folder %1"},
-        {"path is a folder", "it is a folder, not a file"},
-        {"missing folder", "the folder %1/missing does not exist"},
-        {"folder is a file", "%1/notes.txt is a file, not a folder"},
+    const QList<std::pair<const char*, QString>> kinds = {
+        {"unwritable folder", QStringLiteral("no permission to write in the folder %1")},
+        {"path is a folder", QStringLiteral("it is a folder, not a file")},
+        {"missing folder", QStringLiteral("the folder %1/missing does not exist")},
+        {"folder is a file", QStringLiteral("%1/notes.txt is a file, not a folder")},
+        // Named by its own bytes, not by a replacement character.
+        {"missing folder not UTF-8",
+         QStringLiteral("the folder %1/caf") + undecodable(0xE9) + QStringLiteral(" does not exist")},
     };
     for (const char* format : {"docx", "txt", "md"}) {
         for (const auto& [kind, reason] : kinds) {
-            QTest::addRow("%s, %s", format, kind)
-                << QString::fromLatin1(format) << QString::fromLatin1(kind) << QString::fromLatin1(reason);
+            QTest::addRow("%s, %s", format, kind) << QString::fromLatin1(format) << QString::fromLatin1(kind) << reason;
         }
     }
 }
@@ -786,6 +793,11 @@ void TestWrite::failures()
         put_file(path + QStringLiteral("/inside.txt"), before);
     } else if (kind == u"missing folder") {
         path = folder + QStringLiteral("/missing/notes.") + format;
+    } else if (kind == u"missing folder not UTF-8") {
+#ifdef Q_OS_WIN
+        QSKIP("File names are UTF-16 text on Windows");
+#endif
+        path = folder + QStringLiteral("/caf") + undecodable(0xE9) + QStringLiteral("/notes.") + format;
     } else if (kind == u"folder is a file") {
         put_file(folder + QStringLiteral("/notes.txt"), before);
         path = folder + QStringLiteral("/notes.txt/notes.") + format;
@@ -823,7 +835,7 @@ void TestWrite::failures()
             write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
                         [&](const QString& line) { lines << line; });
         } catch (const WriteError& e) {
-            message = QString::fromUtf8(e.what());
+            message = decode_file_name(QByteArray(e.what()));
         }
     }
 
@@ -844,6 +856,61 @@ void TestWrite::failures()
     } else {
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing")));
     }
+}
+
+void TestWrite::names_written_by_their_bytes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("folder");  // made first, under the test's folder; empty: none
+    QTest::addColumn<QByteArray>("name");    // the output, under the test's folder
+    QTest::addColumn<QByteArray>("start");   // how the written file begins
+
+    const QList<std::pair<const char*, QByteArray>> formats = {
+        {"docx", QByteArray("PK\x03\x04")}, {"txt", QByteArray("Slide 1: Introduction")}, {"md", QByteArray("# Speaker Notes")}};
+    for (const auto& [format, start] : formats) {
+        const QByteArray ext = QByteArray(".") + format;
+        QTest::addRow("%s, file name not UTF-8", format)
+            << QString::fromLatin1(format) << QByteArray() << "caf\xe9" + ext << start;
+        QTest::addRow("%s, folder name not UTF-8", format)
+            << QString::fromLatin1(format) << QByteArray("Vortr\xe4ge") << "Vortr\xe4ge/notes" + ext << start;
+    }
+}
+
+// A Linux file name is bytes: the output is written under exactly the bytes
+// it was given, never under a name with a replacement character.
+void TestWrite::names_written_by_their_bytes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("File names are UTF-16 text on this system");
+#else
+    QFETCH(QString, format);
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, start);
+    const QByteArray root = QFile::encodeName(dir_->path()) + '/';
+    test_support::ByteNamedPaths made;
+    made.add(root + name);
+    if (!folder.isEmpty() && !made.make_folder(root + folder)) {
+        QSKIP("This file system takes only UTF-8 names");
+    }
+    const QString path = decode_file_name(root + name);
+
+    QStringList lines;
+    try {
+        QCOMPARE(write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14,
+                             [&](const QString& line) { lines << line; }),
+                 path);
+    } catch (const WriteError& e) {
+        QFAIL(e.what());
+    }
+
+    const std::optional<QByteArray> written = test_support::file_at_bytes(root + name);
+    QVERIFY2(written, "nothing at the name's own bytes");
+    QVERIFY(written->startsWith(start));
+    // The file and nothing else: no file of a mangled name beside it.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(lines.size(), 2);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWrite)

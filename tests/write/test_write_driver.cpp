@@ -3,14 +3,16 @@
 // exports chosen by the output's extension, and failures, each checked by its
 // standard output, standard error, exit status and the files left behind.
 
+#include "byte_names.h"
+#include "run_program.h"
 #include "test_decks.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -20,39 +22,14 @@
 
 namespace {
 
-struct Run {
-    bool finished = false;  // exited by itself within the time limit, no crash
-    int status = -1;
-    QStringList out;        // lines without line ends
-    QByteArray err;
-};
+using test_support::file_at_bytes;
+using test_support::lines_of;
+using test_support::Run;
+using test_support::RunOptions;
 
-QStringList lines_of(const QByteArray& output)
+Run run_write(const QStringList& args, const QString& working_dir, const RunOptions& options = {})
 {
-    QStringList lines = QString::fromUtf8(output).split(u'\n');
-    if (lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    return lines;
-}
-
-Run run_write(const QStringList& args, const QString& working_dir)
-{
-    QProcess process;
-    process.setWorkingDirectory(working_dir);
-    process.start(QStringLiteral(NOTES_WRITE_EXE), args);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-    } else {
-        run.finished = process.exitStatus() == QProcess::NormalExit;
-    }
-    run.status = process.exitCode();
-    run.out = lines_of(process.readAllStandardOutput());
-    run.err = process.readAllStandardError();
-    return run;
+    return test_support::run_program(QStringLiteral(NOTES_WRITE_EXE), args, working_dir, options);
 }
 
 const QString DECK = QStringLiteral("deck.pptx");
@@ -74,6 +51,19 @@ QString unknown_format(const QString& key)
 {
     return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key);
 }
+
+QString cannot_write(const QString& output, const QString& reason)
+{
+    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(output), reason);
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+
 
 // Every file and folder under root, relative to it, sorted.
 QStringList tree(const QString& root)
@@ -109,6 +99,10 @@ private slots:
     void exports();
     void failures_data();
     void failures();
+    void output_named_by_its_bytes_data();
+    void output_named_by_its_bytes();
+    void standard_output_lost_data();
+    void standard_output_lost();
     void write_fails_midway_data();
     void write_fails_midway();
 
@@ -138,7 +132,7 @@ void TestWriteDriver::usage()
     const Run run = run_write(args, dir_->path());
     QVERIFY(run.finished);
     QCOMPARE(run.status, 64);
-    QCOMPARE(run.out, USAGE);
+    QCOMPARE(lines_of(run.out), USAGE);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(tree(dir_->path()), before);
 }
@@ -165,7 +159,7 @@ void TestWriteDriver::help_and_version()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
     QVERIFY(!run.out.isEmpty());
-    QCOMPARE(run.out.first(), first_line);
+    QCOMPARE(lines_of(run.out).first(), first_line);
     QCOMPARE(tree(dir_->path()), before);
 }
 
@@ -212,7 +206,7 @@ void TestWriteDriver::exports()
         + QStringList{QStringLiteral("[notes_write] ") + writer_line,
                       QStringLiteral("[notes_write] Exported 1 slides with notes to ") + name, QString(),
                       QStringLiteral("Created: ") + output};
-    QCOMPARE(run.out, expected_out);
+    QCOMPARE(lines_of(run.out), expected_out);
     // Exactly the file named on the command line, in the letter case typed.
     QStringList files{DECK, output};
     files.sort();
@@ -229,10 +223,28 @@ void TestWriteDriver::failures_data()
     QTest::addColumn<QString>("error");  // the diagnostic's message, or the start of it
 
     // The output's format is settled before the deck is read: nothing is printed.
-    for (const char* output : {"notes", ".md", "notes.", "export.old/notes", "export.old", "folder.md"}) {
+    for (const char* output : {"notes", ".md", "notes.", "export.old/notes"}) {
         QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
                               << unknown_format(QString());
     }
+    // The output's own problem comes first: a folder is no file of any format.
+    for (const char* output : {"export.old", "folder.md"}) {
+        QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
+                              << cannot_write(QString::fromUtf8(output), QStringLiteral("it is a folder, not a file"));
+    }
+    // Writing the deck's own file would replace the deck with its notes.
+    const QString the_deck = QStringLiteral("it is the deck being read");
+    QTest::newRow("the deck by its name") << QStringList{DECK, DECK} << QStringList() << cannot_write(DECK, the_deck);
+    QTest::newRow("the deck by its name, a format's extension")
+        << QStringList{QStringLiteral("talk.md"), QStringLiteral("talk.md")} << QStringList()
+        << cannot_write(QStringLiteral("talk.md"), the_deck);
+    QTest::newRow("the deck by another spelling")
+        << QStringList{DECK, QStringLiteral("export.old/../deck.pptx")} << QStringList()
+        << cannot_write(QStringLiteral("export.old/../deck.pptx"), the_deck);
+    QTest::newRow("a symbolic link to the deck") << QStringList{DECK, QStringLiteral("link.md")} << QStringList()
+                                                 << cannot_write(QStringLiteral("link.md"), the_deck);
+    QTest::newRow("a hard link of the deck") << QStringList{DECK, QStringLiteral("hard.txt")} << QStringList()
+                                             << cannot_write(QStringLiteral("hard.txt"), the_deck);
     QTest::newRow("archive.md.bak") << QStringList{DECK, QStringLiteral("archive.md.bak")} << QStringList()
                                     << unknown_format(QStringLiteral("bak"));
     QTest::newRow("unknown format and missing deck")
@@ -257,16 +269,106 @@ void TestWriteDriver::failures()
 
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("export.old")));
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("folder.md")));
+    const std::filesystem::path deck = QFile::encodeName(dir_->filePath(DECK)).toStdString();
+    const std::filesystem::path folder = QFile::encodeName(dir_->path()).toStdString();
+    std::error_code ec;
+    std::filesystem::create_symlink(DECK.toStdString(), folder / "link.md", ec);
+    if (ec && args.contains(QStringLiteral("link.md"))) {
+        QSKIP("This system makes no symbolic links here");
+    }
+    std::filesystem::create_hard_link(deck, folder / "hard.txt", ec);
+    if (ec && args.contains(QStringLiteral("hard.txt"))) {
+        QSKIP("This file system makes no hard links");
+    }
+    QVERIFY(QFile::copy(dir_->filePath(DECK), dir_->filePath(QStringLiteral("talk.md"))));
+    const QByteArray deck_before = file_bytes(dir_->filePath(args.at(0)));
     const QStringList before = tree(dir_->path());
     const Run run = run_write(args, dir_->path());
     QVERIFY(run.finished);
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, out);
+    QCOMPARE(lines_of(run.out), out);
     const QString diagnostic = QString::fromUtf8(run.err);
     QVERIFY2(diagnostic.startsWith(QStringLiteral("notes_write: error: ") + error) && diagnostic.endsWith(u'\n')
                  && diagnostic.count(u'\n') == 1,
              qPrintable(diagnostic));
     QCOMPARE(tree(dir_->path()), before);
+    // The deck keeps every byte, whatever the output named.
+    QCOMPARE(file_bytes(dir_->filePath(args.at(0))), deck_before);
+}
+
+void TestWriteDriver::output_named_by_its_bytes_data()
+{
+    QTest::addColumn<QByteArray>("folder");  // made first; empty: none
+    QTest::addColumn<QByteArray>("output");  // as typed in a shell
+
+    QTest::newRow("file name not UTF-8") << QByteArray() << QByteArray("caf\xe9.txt");
+    QTest::newRow("into a folder whose name is not UTF-8") << QByteArray("Vortr\xe4ge")
+                                                           << QByteArray("Vortr\xe4ge/notes.md");
+}
+
+// Linux file names are bytes (older file systems, USB sticks): the notes go
+// under exactly the bytes typed, and the closing line names them so.
+void TestWriteDriver::output_named_by_its_bytes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("File names are UTF-16 text on this system");
+#else
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, output);
+    const QByteArray root = QFile::encodeName(dir_->path()) + '/';
+    test_support::ByteNamedPaths made;
+    made.add(root + output);
+    if (!folder.isEmpty() && !made.make_folder(root + folder)) {
+        QSKIP("This file system takes only UTF-8 names");
+    }
+    QString typed;
+    for (const char c : output) {
+        const auto byte = static_cast<unsigned char>(c);
+        typed += byte < 0x80 ? QString(QLatin1Char(c)) : test_support::undecodable(byte);
+    }
+
+    const Run run = run_write({DECK, typed}, dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.endsWith("\nCreated: " + output + '\n'), run.out.constData());
+    const std::optional<QByteArray> written = file_at_bytes(root + output);
+    QVERIFY2(written, "nothing at the output's own bytes");
+    QVERIFY(written->startsWith(output.endsWith(".md") ? QByteArray("# Speaker Notes\n")
+                                                       : QByteArray("Slide 1: Intro\n")));
+    // Nothing under a name with a replacement character beside the deck.
+    QCOMPARE(tree(dir_->path()), QStringList{DECK});
+#endif
+}
+
+void TestWriteDriver::standard_output_lost_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("writes");  // the output file is made all the same
+
+    QTest::newRow("export") << QStringList{DECK, QStringLiteral("notes.md")} << true;
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << false;
+}
+
+// A script that sends the report to a full disk must not take the run for a
+// success: status 1 and one line that says why.
+void TestWriteDriver::standard_output_lost()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("/dev/full is Linux's");
+#else
+    QFETCH(QStringList, args);
+    QFETCH(bool, writes);
+    RunOptions options;
+    options.stdout_file = QStringLiteral("/dev/full");
+    const Run run = run_write(args, dir_->path(), options);
+    QVERIFY(run.finished);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("notes_write: cannot write to standard output: No space left on device\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QFile::exists(dir_->filePath(QStringLiteral("notes.md"))), writes);
+#endif
 }
 
 void TestWriteDriver::write_fails_midway_data()
@@ -308,21 +410,19 @@ void TestWriteDriver::write_fails_midway()
     }
     const QStringList tree_before = tree(dir_->path());
 
-    QProcess process;
-    process.setWorkingDirectory(dir_->path());
-    process.setChildProcessModifier([limit] {
+    RunOptions options;
+    options.in_child = [limit] {
         // Writes beyond the limit fail with EFBIG instead of killing the process.
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
         setrlimit(RLIMIT_FSIZE, &size);
-    });
-    process.start(QStringLiteral(NOTES_WRITE_EXE), {DECK, output});
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitCode(), 1);
+    };
+    const Run run = run_write({DECK, output}, dir_->path(), options);
+    QVERIFY(run.finished);
+    const QString err = QString::fromUtf8(run.err);
+    QCOMPARE(run.status, 1);
     QVERIFY2(err.contains(QStringLiteral("Cannot write ")), qPrintable(err));
-    QVERIFY(!process.readAllStandardOutput().contains("Created:"));
+    QVERIFY(!run.out.contains("Created:"));
 
     QFile f(dir_->filePath(output));
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-namespace notes_extract {
+namespace notes_write {
 
 namespace {
 
@@ -91,13 +91,73 @@ QByteArray encode_file_name(const QString& name)
     return bytes;
 }
 
+QString readable_file_name(const QString& text)
+{
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const bool paired = i > 0 && QChar::isHighSurrogate(out.at(i - 1).unicode());
+        if (is_escape(out.at(i).unicode()) && !paired) {
+            out[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return out;
+}
+
+std::filesystem::path native_path(const QString& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(encode_file_name(path).toStdString());
+#endif
+}
+
+QString from_native_path(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return decode_file_name(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+bool is_file(const QString& path)
+{
+    std::error_code ec;
+    return !path.isEmpty() && std::filesystem::is_regular_file(native_path(path), ec);
+}
+
+bool path_exists(const QString& path)
+{
+    std::error_code ec;
+    return !path.isEmpty() && std::filesystem::exists(native_path(path), ec);
+}
+
+bool same_file(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) {
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::equivalent(native_path(a), native_path(b), ec) && !ec;
+}
+
+QByteArray message_bytes(const QString& text)
+{
+#ifdef _WIN32
+    return text.toUtf8();  // names are UTF-16 there: nothing was escaped
+#else
+    return encode_file_name(text);
+#endif
+}
+
 QString open_for_reading(QFile& file, const QString& path, QIODevice::OpenMode extra)
 {
 #ifdef _WIN32
-    file.setFileName(path);
+    file.setFileName(path);  // QFile opens by the UTF-16 name
     return file.open(QIODevice::ReadOnly | extra) ? QString() : file.errorString();
 #else
-    const int fd = ::open(encode_file_name(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return QString::fromLocal8Bit(std::strerror(errno));
     }
@@ -109,4 +169,4 @@ QString open_for_reading(QFile& file, const QString& path, QIODevice::OpenMode e
 #endif
 }
 
-}  // namespace notes_extract
+}  // namespace notes_write

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Runs a program the way the command-line tests need it: arguments in, exit
+// status and both outputs back, in the manner of libzip's regress suite.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace test_support {
+
+// What one run of a program left behind.
+struct Run {
+    bool finished = false;  // exited by itself within the time limit, no crash
+    bool timed_out = false; // killed at the time limit
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+struct RunOptions {
+    int timeout_ms = 30000;          // then the program is killed and finished stays false
+    QString stdout_file;             // not empty: standard output goes there (/dev/full, say), out stays empty
+    std::function<void()> in_child;  // runs in the child just before the program starts (POSIX only)
+};
+
+// Starts program with args in working_dir (empty: the test's own), standard
+// input closed, and waits for its end. An argument may hold bytes that are not
+// UTF-8 as escapes of notes_write::decode_file_name: the program gets those
+// very bytes.
+Run run_program(const QString& program, const QStringList& args, const QString& working_dir,
+                const RunOptions& options = {});
+
+// Starts program with args as run_program does, for a test that watches it
+// run; the process's environment and the like are set by the caller first.
+void start_program(QProcess& process, const QString& program, const QStringList& args);
+
+// The lines of an output, decoded as UTF-8, without line ends; a line feed at
+// the very end closes the last line and starts no new one.
+QStringList lines_of(const QByteArray& output);
+
+}  // namespace test_support
