@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows programs under Wine against the Linux programs, deck by deck:
+# notes_extract's standard output and exit status (line terminators aside),
+# notes_write's .docx bytes, and its .txt and .md text (the Windows files with
+# CR LF where the Linux ones have LF, and nothing else different).
+#   scripts/windows/parity.sh LINUX_BUILD WINDOWS_BUILD DECK_FOLDER
+# Every file in DECK_FOLDER but its README is tried, the ones no reader
+# accepts included: both builds must refuse them alike.
+set -euo pipefail
+[[ $# -eq 3 ]] || { echo "usage: $0 LINUX_BUILD WINDOWS_BUILD DECK_FOLDER" >&2; exit 64; }
+here=$(cd "$(dirname "$0")" && pwd)
+linux=$(cd "$1" && pwd)
+windows=$(cd "$2" && pwd)
+decks=$(cd "$3" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+compare_deck() {  # compare_deck DECK: prints one line per difference
+  local deck=$1 name out status_l status_w
+  name=$(basename "$deck")
+  out=$work/$name
+  mkdir -p "$out/linux" "$out/windows"
+  status_l=0 status_w=0
+  "$linux/notes_extract/notes_extract" "$deck" > "$out/linux/extract" 2>/dev/null || status_l=$?
+  "$here/wine-run.sh" "$windows/notes_extract/notes_extract.exe" "$deck" > "$out/windows/extract" 2>/dev/null ||
+    status_w=$?
+  [[ $status_l == "$status_w" ]] || echo "$name: notes_extract exit status $status_l on Linux, $status_w on Windows"
+  sed -i 's/\r$//' "$out/windows/extract"
+  cmp -s "$out/linux/extract" "$out/windows/extract" || echo "$name: notes_extract output differs"
+  for format in docx txt md; do
+    status_l=0 status_w=0
+    "$linux/notes_write/notes_write" "$deck" "$out/linux/notes.$format" >/dev/null 2>&1 || status_l=$?
+    "$here/wine-run.sh" "$windows/notes_write/notes_write.exe" "$deck" "$out/windows/notes.$format" \
+      >/dev/null 2>&1 || status_w=$?
+    [[ $status_l == "$status_w" ]] ||
+      echo "$name: notes_write .$format exit status $status_l on Linux, $status_w on Windows"
+    [[ -f $out/linux/notes.$format ]] || continue
+    if [[ $format != docx ]]; then
+      # Every line feed must have become CR LF: none may be left alone.
+      if [[ $(tr -cd '\n' < "$out/windows/notes.$format" | wc -c) != \
+            $(grep -c $'\r$' "$out/windows/notes.$format" || true) ]]; then
+        echo "$name: notes_write .$format has a line feed without a carriage return on Windows"
+      fi
+      sed -i 's/\r$//' "$out/windows/notes.$format"
+    fi
+    cmp -s "$out/linux/notes.$format" "$out/windows/notes.$format" ||
+      echo "$name: notes_write .$format differs"
+  done
+  rm -rf "$out"
+}
+export -f compare_deck
+export linux windows here work
+
+count=$(find "$decks" -maxdepth 1 -type f ! -name 'README*' | wc -l)
+[[ $count -gt 0 ]] || { echo "$0: no decks in $decks" >&2; exit 1; }
+find "$decks" -maxdepth 1 -type f ! -name 'README*' -print0 | sort -z |
+  xargs -0 -n 1 -P "$(nproc)" bash -c 'compare_deck "$1"' _ > "$work/differences"
+if [[ -s $work/differences ]]; then
+  cat "$work/differences"
+  echo "$(cut -d: -f1 "$work/differences" | sort -u | wc -l) of $count decks differ between Windows and Linux"
+  exit 1
+fi
+echo "$count decks: notes_extract output, .docx bytes and .txt/.md text the same on Windows and Linux"
