@@ -23,6 +23,16 @@ export WINEDEBUG=-all
 # no menu builder: it would copy Start-menu entries and file associations made
 # inside Wine into this machine's own desktop menus and MIME database.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# Without a Windows console (and Wine gives none to a program whose output is
+# a pipe), Qt sends its warnings and Qt Test its whole log to the debugger
+# channel, which nobody reads here: standard error and output instead.
+export QT_FORCE_STDERR_LOGGING=1
+# Wine keeps this machine's QT_* variables from Windows programs (they are
+# meant for the Linux Qt) and hands them WINEQT_* ones as QT_*: so a test's
+# QT_QPA_PLATFORM=offscreen reaches it.
+for name in $(compgen -e); do
+  [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done
 if [[ $bare -eq 0 ]]; then
   gcc_dll_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
   export WINEPATH="Z:$cache/prefix/bin;Z:$gcc_dll_dir;Z:/usr/x86_64-w64-mingw32/lib"
