@@ -18,8 +18,8 @@ void describe_command_line(QCommandLineParser& parser);
 bool asks_help_or_version(const QStringList& arguments);
 
 // The program's arguments, its own name first, without loss: decoded as file
-// names on Linux and macOS (bytes that are not UTF-8 kept), as Qt has them
-// on Windows.
+// names on Linux and macOS (bytes that are not UTF-8 kept), from the wide
+// command line on Windows.
 QStringList program_arguments(int argc, char** argv);
 
 }  // namespace notes_export

@@ -57,6 +57,16 @@ QColor strongest_ink(const QImage& image, QRect area, QColor background)
     return best;
 }
 
+// Empty when the ink is the colour wanted; a glyph's core may miss it by one
+// shade where the face is drawn without hinting (Qt's offscreen platform on
+// Windows renders the font file itself), which no wrong colour comes near.
+QString ink_mismatch(QColor got, QColor wanted)
+{
+    const bool close = std::abs(got.red() - wanted.red()) <= 1 && std::abs(got.green() - wanted.green()) <= 1
+                       && std::abs(got.blue() - wanted.blue()) <= 1;
+    return close ? QString() : QStringLiteral("ink %1, wanted %2").arg(got.name(), wanted.name());
+}
+
 }  // namespace
 
 class TestLook : public QObject, public WindowFixture {
@@ -124,7 +134,9 @@ void TestLook::disabled_export_button()
     const QRect r = in_window(button);
     QImage image = grab_window();
     QCOMPARE(pixel_at(image, QPoint(r.left() + 12, r.center().y())), QColor(0xb0, 0xb0, 0xb0));
-    QCOMPARE(strongest_ink(image, r.adjusted(12, 4, -12, -4), QColor(0xb0, 0xb0, 0xb0)), QColor(Qt::white));
+    const QString button_ink =
+        ink_mismatch(strongest_ink(image, r.adjusted(12, 4, -12, -4), QColor(0xb0, 0xb0, 0xb0)), QColor(Qt::white));
+    QVERIFY2(button_ink.isEmpty(), qPrintable(button_ink));
 
     window->export_panel->set_deck_loaded(true);
     image = grab_window();
@@ -193,7 +205,8 @@ void TestLook::banner_colours_follow_state()
         const QRect frame = in_window(panel->result_frame);
         QCOMPARE(pixel_at(image, QPoint(frame.right() - 6, frame.center().y())), look.ground);
         QCOMPARE(pixel_at(image, QPoint(frame.center().x(), frame.top())), look.border);
-        QCOMPARE(strongest_ink(image, in_window(panel->result_text), look.ground), look.text);
+        const QString text_ink = ink_mismatch(strongest_ink(image, in_window(panel->result_text), look.ground), look.text);
+        QVERIFY2(text_ink.isEmpty(), qPrintable(text_ink));
         // The tick and the cross are thin strokes: their densest pixel is the
         // icon colour, antialiased by at most a few steps.
         const QColor icon = strongest_ink(image, in_window(panel->result_icon), look.ground);
@@ -256,8 +269,12 @@ void TestLook::footer()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 
     const QImage image = grab_window();
-    QCOMPARE(strongest_ink(image, in_window(link), QColor(0xf1, 0xf1, 0xf1)), QColor(0x4a, 0x9e, 0xff));
-    QCOMPARE(strongest_ink(image, in_window(suite), QColor(0xf1, 0xf1, 0xf1)), QColor(0x88, 0x88, 0x88));
+    const QString link_ink = ink_mismatch(strongest_ink(image, in_window(link), QColor(0xf1, 0xf1, 0xf1)),
+                                          QColor(0x4a, 0x9e, 0xff));
+    QVERIFY2(link_ink.isEmpty(), qPrintable(link_ink));
+    const QString suite_ink = ink_mismatch(strongest_ink(image, in_window(suite), QColor(0xf1, 0xf1, 0xf1)),
+                                           QColor(0x88, 0x88, 0x88));
+    QVERIFY2(suite_ink.isEmpty(), qPrintable(suite_ink));
     // Centred: as much room on the left of the text as on the right.
     const QRect text = in_window(suite);
     int first = -1;

@@ -47,6 +47,14 @@ using test_support::Captured;
 
 namespace {
 
+// How the programs end the lines of the text they write: as the system's own
+// text files and consoles do.
+#ifdef Q_OS_WIN
+const QString LINE_END = QStringLiteral("\r\n");
+#else
+const QString LINE_END = QStringLiteral("\n");
+#endif
+
 QByteArray zip_entry(const QString& path, const char* name)
 {
     int err = 0;
@@ -299,14 +307,14 @@ void TestWindow::load_deck()
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
-    QVERIFY(error.contains(path));
+    QVERIFY(error.contains(QDir::toNativeSeparators(path)));
     // The log keeps the full path; what the person reads names the file only.
     // The test's own platform may add warnings of its own when the banner
     // grows the window; the window logs exactly one line.
     const QString log_line = QStringLiteral("[notes_export] extract_notes failed for %1: %2\n").arg(path, error);
     QVERIFY2(QString::fromUtf8(io.out).contains(log_line), io.out.constData());
     QCOMPARE(io.out.count("[notes_export]"), 1);
-    const QString shown = QString(error).replace(path, QFileInfo(path).fileName());
+    const QString shown = QString(error).replace(QDir::toNativeSeparators(path), QFileInfo(path).fileName());
     QCOMPARE(status(), shown);
     QCOMPARE(window->hero->deck_subtitle->toolTip(), shown);
     QVERIFY(!status().contains(dir->path()));
@@ -747,12 +755,14 @@ void TestWindow::written_content()
                                              QString(), thick, QString(), QStringLiteral("Slide 2"), thin,
                                              QString(), QStringLiteral("[No notes]"), QString(), thick,
                                              QString()}
-                                     .join(u'\n');
+                                     .join(LINE_END);
         QCOMPARE(QString::fromUtf8(read_file(out)), expected);
-        QCOMPARE(read_file(out).size(), 671);
+        // No byte-order mark: 671 bytes with line feeds, one more for each CR.
+        QCOMPARE(read_file(out).size(), 671 + 14 * (LINE_END.size() - 1));
     } else if (row == 2) {
-        const QByteArray expected = "# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\nSecond line\n\n"
-                                    "---\n\n## Slide 2\n\n*[No notes]*\n\n---\n";
+        const QByteArray expected = QByteArray("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\nSecond line\n\n"
+                                               "---\n\n## Slide 2\n\n*[No notes]*\n\n---\n")
+                                        .replace("\n", LINE_END.toUtf8());
         QCOMPARE(read_file(out), expected);
     } else {
         QVERIFY(read_file(out).startsWith("PK\x03\x04"));
@@ -864,8 +874,8 @@ void TestWindow::failed_export()
             full_error = QString::fromUtf8(e.what());
         }
         // The banner names the deck by its file name; the log keeps the path.
-        QVERIFY2(full_error.contains(path), qPrintable(full_error));
-        QCOMPARE(error, QString(full_error).replace(path, QStringLiteral("broken.pptx")));
+        QVERIFY2(full_error.contains(QDir::toNativeSeparators(path)), qPrintable(full_error));
+        QCOMPARE(error, QString(full_error).replace(QDir::toNativeSeparators(path), QStringLiteral("broken.pptx")));
     } else if (kind == u"the deck") {
         full_error = QStringLiteral("Cannot write %1: it is the deck being read").arg(QDir::toNativeSeparators(path));
         QCOMPARE(error, QStringLiteral("Cannot write broken.md: it is the deck being read"));
@@ -1020,6 +1030,9 @@ void TestWindow::busy_state_inside_export()
 
 void TestWindow::open_dialog_starts_where_the_user_works()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the home and Documents folders from the user's profile, not from HOME");
+#endif
     // A home of the test's own, so Documents is a folder the test controls.
     const QByteArray saved_home = qgetenv("HOME");
     const QByteArray saved_config = qgetenv("XDG_CONFIG_HOME");
@@ -1464,7 +1477,13 @@ void TestWindow::deck_from_the_command_line()
     QVERIFY(app.waitForStarted());
     // Loading the deck reads it, and its refusal is logged with the path,
     // byte for byte: the window opened that very file.
-    const QByteArray expected = "[notes_export] extract_notes failed for " + path + ": '" + path + "' is ";
+#ifdef Q_OS_WIN
+    // The reader's message names the file with the system's own separators.
+    const QByteArray named = QDir::toNativeSeparators(QString::fromUtf8(path)).toUtf8();
+#else
+    const QByteArray& named = path;
+#endif
+    const QByteArray expected = "[notes_export] extract_notes failed for " + path + ": '" + named + "' is ";
     QByteArray out;
     QDeadlineTimer deadline(20000);
     while (!out.contains(expected) && !deadline.hasExpired() && app.state() == QProcess::Running) {
@@ -1482,7 +1501,8 @@ void TestWindow::help_and_version_data()
     QTest::addColumn<QString>("starts");
     QTest::newRow("--help") << "--help" << "Usage: ";
     QTest::newRow("-h") << "-h" << "Usage: ";
-    QTest::newRow("--version") << "--version" << QStringLiteral("notes_export %1\n").arg(QLatin1String(NOTES_VERSION));
+    QTest::newRow("--version") << "--version"
+                               << QStringLiteral("notes_export %1").arg(QLatin1String(NOTES_VERSION)) + LINE_END;
 }
 
 void TestWindow::help_and_version()

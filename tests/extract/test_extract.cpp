@@ -842,9 +842,11 @@ void TestExtract::deck_not_found_paths()
             extract_notes(c.arg, [](const QString&) { QFAIL("progress before the failure"); });
             QFAIL(qPrintable(QStringLiteral("no failure for ") + c.arg));
         } catch (const DeckNotFoundError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("PowerPoint file not found: ") + c.reported);
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("PowerPoint file not found: ")
+                                                               + QDir::toNativeSeparators(c.reported));
         }
     }
+#ifndef Q_OS_WIN  // QFile::link makes a shortcut there: a file of its own, not a link
     try {
         extract_notes(dangling, {});
         QFAIL("dangling link accepted");
@@ -852,6 +854,7 @@ void TestExtract::deck_not_found_paths()
         // The message names the missing target, not the link.
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("PowerPoint file not found: ") + missing);
     }
+#endif
     QDir::setCurrent(cwd);
     // The quick count opens the path as given: a missing file is the reader's failure.
     QVERIFY_THROWS_EXCEPTION(DeckReadError, get_slide_count(missing));

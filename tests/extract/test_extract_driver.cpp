@@ -215,6 +215,7 @@ void TestExtractDriver::real_decks()
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.endsWith('\n'), run.out.constData());
     QVERIFY(!run.out.contains('\r'));
+    QVERIFY(!run.bare_line_feed);
     QCOMPARE(lines_of(run.out), expected);
 }
 
@@ -364,7 +365,8 @@ void TestExtractDriver::not_found()
     QVERIFY(run.finished);
     QCOMPARE(run.status, 1);
     QCOMPARE(QString::fromUtf8(run.out), QString());
-    const QString expected_path = resolved.isEmpty() ? tmp_dir_ : QDir(tmp_dir_).filePath(resolved);
+    const QString expected_path =
+        QDir::toNativeSeparators(resolved.isEmpty() ? tmp_dir_ : QDir(tmp_dir_).filePath(resolved));
     const QStringList err = lines_of(run.err);
     QCOMPARE(err.size(), 1);
     QVERIFY2(err.first().endsWith(QStringLiteral("PowerPoint file not found: ") + expected_path),
@@ -414,7 +416,7 @@ void TestExtractDriver::not_a_deck()
     QCOMPARE(QString::fromUtf8(run.out), QString());
     const QStringList err = lines_of(run.err);
     QCOMPARE(err.size(), 1);
-    QVERIFY2(err.first().contains(path), qPrintable(err.first()));
+    QVERIFY2(err.first().contains(QDir::toNativeSeparators(path)), qPrintable(err.first()));
     QVERIFY2(err.first().contains(says), qPrintable(err.first()));
 }
 

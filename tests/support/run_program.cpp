@@ -18,6 +18,16 @@ QString printf_argument(const QByteArray& bytes)
     return QStringLiteral("\"$(printf '%1')\"").arg(format);
 }
 
+#ifdef Q_OS_WIN
+void to_line_feeds(QByteArray& text, bool& bare_line_feed)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bare_line_feed = bare_line_feed || (text.at(i) == '\n' && (i == 0 || text.at(i - 1) != '\r'));
+    }
+    text.replace("\r\n", "\n");
+}
+#endif
+
 }  // namespace
 
 void start_program(QProcess& process, const QString& program, const QStringList& args)
@@ -69,6 +79,10 @@ Run run_program(const QString& program, const QStringList& args, const QString& 
     run.status = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    to_line_feeds(run.out, run.bare_line_feed);
+    to_line_feeds(run.err, run.bare_line_feed);
+#endif
     return run;
 }
 

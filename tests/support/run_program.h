@@ -19,6 +19,10 @@ struct Run {
     int status = -1;
     QByteArray out;
     QByteArray err;
+    // Windows writes standard output and error as text, each line feed as CR LF:
+    // out and err hold them as line feeds, and this tells a line feed that came
+    // without its CR (never on other systems, where no CR is added).
+    bool bare_line_feed = false;
 };
 
 struct RunOptions {

@@ -733,7 +733,7 @@ void TestWrite::failures()
     QVERIFY2(message, "the write did not fail");
     // The message names the file and says why in plain words.
     QCOMPARE(*message, QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path))
-                           + reason.arg(QDir::toNativeSeparators(folder)));
+                           + QDir::toNativeSeparators(reason.arg(folder)));
     QCOMPARE(lines.size(), 1);  // "Creating ...", never "Exported ..."
     // What was there is still there, and nothing else: no temporary file.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries_before);

@@ -33,6 +33,13 @@ Run run_write(const QStringList& args, const QString& working_dir, const RunOpti
     return test_support::run_program(QStringLiteral(NOTES_WRITE_EXE), args, working_dir, options);
 }
 
+// How .txt and .md files end their lines: as the system's own text files do.
+#ifdef Q_OS_WIN
+const QByteArray LINE_END("\r\n");
+#else
+const QByteArray LINE_END("\n");
+#endif
+
 const QString DECK = QStringLiteral("deck.pptx");
 
 // What extraction prints for the deck that init() writes.
@@ -195,8 +202,8 @@ void TestWriteDriver::exports_data()
     QTest::addColumn<QByteArray>("start");     // how the written file begins
 
     const QByteArray docx("PK\x03\x04");
-    const QByteArray txt("Slide 1: Intro\n");
-    const QByteArray md("# Speaker Notes\n");
+    const QByteArray txt("Slide 1: Intro" + LINE_END);
+    const QByteArray md("# Speaker Notes" + LINE_END);
     QTest::newRow("notes.TXT") << QStringList{DECK, QStringLiteral("notes.TXT")}
                                << QStringLiteral("Creating text file: notes.TXT") << txt;
     QTest::newRow("Notes.Md") << QStringList{DECK, QStringLiteral("Notes.Md")}
@@ -475,7 +482,7 @@ QStringList text_lines(const QString& path)
         return {QStringLiteral("<unreadable>")};
     }
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QString::fromLatin1(LINE_END))) {
         if (!line.isEmpty() && !line.startsWith(QChar(0x2500)) && !line.startsWith(QChar(0x2550))) {
             lines << line;
         }
