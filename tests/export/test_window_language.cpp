@@ -162,8 +162,8 @@ void TestWindowLanguage::qt_dialogs_follow_data()
 void TestWindowLanguage::qt_dialogs_follow()
 {
     QFETCH(QLocale, locale);
-    const QDialogButtonBox english(QDialogButtonBox::Cancel);
-    const QString cancel = english.button(QDialogButtonBox::Cancel)->text();
+    const QDialogButtonBox in_english(QDialogButtonBox::Cancel);
+    const QString cancel = in_english.button(QDialogButtonBox::Cancel)->text();
 
     const WindowLanguage language(locale);
     if (!language.has_qt_translation()) {
