@@ -202,7 +202,7 @@ The card&apos;s title.</extracomment>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
-        <translation>%1 موجود بالفعل.
+        <translation>الملف %1 موجود بالفعل.
 هل تريد استبداله؟</translation>
     </message>
     <message>
@@ -396,73 +396,73 @@ Do you want to replace it?</source>
     <message>
         <source>&apos;%1&apos; is password-protected: open it in PowerPoint, remove the password (File &gt; Info &gt; Protect Presentation), save, and try again.</source>
         <extracomment>%1 is the file name. &quot;File &gt; Info &gt; Protect Presentation&quot; is PowerPoint&apos;s menu path: use the menu names of PowerPoint in this language.</extracomment>
-        <translation>«%1» محمي بكلمة مرور: افتحه في PowerPoint، وأزل كلمة المرور (ملف &gt; معلومات &gt; حماية العرض التقديمي)، واحفظه، ثم أعد المحاولة.</translation>
+        <translation>الملف «%1» محمي بكلمة مرور: افتحه في PowerPoint، وأزل كلمة المرور (ملف &gt; معلومات &gt; حماية العرض التقديمي)، واحفظه، ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is in the old PowerPoint .ppt format: open it in PowerPoint or LibreOffice Impress and save it as .pptx.</source>
-        <translation>«%1» بتنسيق PowerPoint القديم ‎.ppt: افتحه في PowerPoint أو LibreOffice Impress واحفظه بتنسيق ‎.pptx.</translation>
+        <translation>الملف «%1» بتنسيق PowerPoint القديم ‎.ppt: افتحه في PowerPoint أو LibreOffice Impress واحفظه بتنسيق ‎.pptx.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a PDF document; speaker notes can only be read from the .pptx it was made from).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند PDF؛ لا يمكن قراءة ملاحظات المتحدث إلا من ملف ‎.pptx الذي أُنشئ منه).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند PDF؛ لا يمكن قراءة ملاحظات المتحدث إلا من ملف ‎.pptx الذي أُنشئ منه).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument presentation: open it in LibreOffice Impress and save it as PowerPoint .pptx).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه عرض تقديمي بتنسيق OpenDocument: افتحه في LibreOffice Impress واحفظه بتنسيق PowerPoint ‎.pptx).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه عرض تقديمي بتنسيق OpenDocument: افتحه في LibreOffice Impress واحفظه بتنسيق PowerPoint ‎.pptx).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Keynote presentation: in Keynote choose File &gt; Export To &gt; PowerPoint).</source>
         <extracomment>&quot;File &gt; Export To &gt; PowerPoint&quot; is Keynote&apos;s menu path: use Keynote&apos;s menu names in this language.</extracomment>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه عرض تقديمي من Keynote: في Keynote اختر ملف &gt; تصدير إلى &gt; PowerPoint).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه عرض تقديمي من Keynote: في Keynote اختر ملف &gt; تصدير إلى &gt; PowerPoint).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an older Office file, such as a .doc or .xls, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه ملف Office قديم مثل ‎.doc أو ‎.xls، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه ملف Office قديم مثل ‎.doc أو ‎.xls، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument text document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند نصي بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند نصي بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument spreadsheet, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه جدول بيانات بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه جدول بيانات بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument file, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه ملف بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه ملف بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Word document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند Word، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند Word، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an Excel workbook, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مصنف Excel، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مصنف Excel، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (the file is empty).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (الملف فارغ).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (الملف فارغ).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is not a ZIP package).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (ليس حزمة ZIP).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (ليس حزمة ZIP).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (حزمة ZIP تالفة أو مقتطعة).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (حزمة ZIP تالفة أو مقتطعة).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package: it changed while it was read).</source>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (حزمة ZIP تالفة أو مقتطعة: تغيّر الملف أثناء قراءته).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (حزمة ZIP تالفة أو مقتطعة: تغيّر الملف أثناء قراءته).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is password-protected or in the old .ppt format; save it as an unprotected .pptx file and try again.</source>
-        <translation>«%1» محمي بكلمة مرور أو بتنسيق ‎.ppt القديم؛ احفظه كملف ‎.pptx غير محمي ثم أعد المحاولة.</translation>
+        <translation>الملف «%1» محمي بكلمة مرور أو بتنسيق ‎.ppt القديم؛ احفظه كملف ‎.pptx غير محمي ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
         <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
-        <translation>«%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (%2).</translation>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (%2).</translation>
     </message>
 </context>
 <context>
