@@ -84,9 +84,10 @@ bool is_skipped_shape(std::string_view local)
 }  // namespace
 
 
-void SlidePart::open(std::string_view part_name)
+void SlidePart::open(std::string_view part_name, PartEntry entry)
 {
     part_name_.assign(part_name);
+    entry_ = entry;
     loaded_ = false;
     shapes_.clear();
 }
@@ -97,22 +98,20 @@ const std::vector<Shape>& SlidePart::shapes()
         return shapes_;
     }
     loaded_ = true;  // a part that cannot be read has no shapes on a second look either
-    if (package_->load(part_name_, part_)) {
-        const pugi::xml_node tree =
-            child_element(child_element(part_.doc.document_element(), "cSld"), "spTree");
-        for (pugi::xml_node n = tree.first_child(); n; n = n.next_sibling()) {
-            if (n.type() != pugi::node_element) {
-                continue;
-            }
-            const pugi::xml_node node = unwrap_alternate(n);
-            if (!node || is_skipped_shape(local_name(node.name()))) {
-                continue;
-            }
-            Shape& shape = shapes_.emplace_back();
-            shape.placeholder_type = placeholder_type_of(node);
-            shape.has_text_frame = static_cast<bool>(child_element(node, "txBody"));
-            shape.node = node;
+    package_->load(part_name_, entry_, part_);
+    const pugi::xml_node tree = child_element(child_element(part_.doc.document_element(), "cSld"), "spTree");
+    for (pugi::xml_node n = tree.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element) {
+            continue;
         }
+        const pugi::xml_node node = unwrap_alternate(n);
+        if (!node || is_skipped_shape(local_name(node.name()))) {
+            continue;
+        }
+        Shape& shape = shapes_.emplace_back();
+        shape.placeholder_type = placeholder_type_of(node);
+        shape.has_text_frame = static_cast<bool>(child_element(node, "txBody"));
+        shape.node = node;
     }
     return shapes_;
 }
@@ -146,15 +145,18 @@ bool SlidePart::hidden()
     return show == "0" || show == "false";
 }
 
-std::optional<std::string_view> SlidePart::notes_slide_part()
+bool SlidePart::open_notes_slide(SlidePart& notes_page)
 {
     package_->relationships(part_name_, rels_);
     for (const Relationship& rel : rels_.list) {
-        if (rel.type == "notesSlide" && package_->exists(rel.target)) {
-            return rel.target;
+        if (rel.type == "notesSlide") {
+            if (const std::optional<PartEntry> entry = package_->find(rel.target)) {
+                notes_page.open(rel.target, *entry);
+                return true;
+            }
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 namespace {
@@ -294,8 +296,9 @@ void Deck::read_slide_list(const QString& path)
     // A slide whose relationship or part is missing is not part of the deck.
     for (const std::string& id : ids) {
         if (const auto found = slides_by_id.find(id); found != slides_by_id.end()) {
-            if (const std::string& target = found->second->target; package_.exists(target)) {
-                slide_parts_.push_back(target);
+            const std::string& target = found->second->target;
+            if (const std::optional<PartEntry> entry = package_.find(target)) {
+                slides_.push_back(SlideRef{target, *entry});
             }
         }
     }

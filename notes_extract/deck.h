@@ -36,8 +36,9 @@ class SlidePart {
 public:
     explicit SlidePart(OpcPackage& package) : package_(&package) {}
 
-    // Turns to the part of that name; nothing is read until it is asked for.
-    void open(std::string_view part_name);
+    // Turns to the part of that name, which the package holds at entry;
+    // nothing is read until it is asked for.
+    void open(std::string_view part_name, PartEntry entry);
 
     const std::string& part_name() const { return part_name_; }
 
@@ -59,19 +60,26 @@ public:
     // Throws as shapes() when the part cannot be read.
     bool hidden();
 
-    // The part name of this slide's notes slide, found through its
-    // relationships; no value when it has none or the target part is missing.
-    // Valid until the next call. Throws on unreadable relationships.
-    std::optional<std::string_view> notes_slide_part();
+    // Turns notes_page to this slide's notes slide, found through its
+    // relationships; false when it has none or the target part is missing.
+    // Throws on unreadable relationships.
+    bool open_notes_slide(SlidePart& notes_page);
 
 private:
     OpcPackage* package_;
     std::string part_name_;
+    PartEntry entry_ = 0;
     bool loaded_ = false;
     XmlPart part_;
     std::vector<Shape> shapes_;
     std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
     Relationships rels_;
+};
+
+// One slide of a deck: its part's name and where the package holds it.
+struct SlideRef {
+    std::string part;
+    PartEntry entry = 0;
 };
 
 // An opened deck: its package and its slide parts in presentation order.
@@ -81,8 +89,8 @@ public:
     // PackageError when the file is no presentation package.
     explicit Deck(const QString& path);
 
-    // Part names of the slides, in presentation order (a part may repeat).
-    const std::vector<std::string>& slide_parts() const { return slide_parts_; }
+    // The slides' parts, in presentation order (a part may repeat).
+    const std::vector<SlideRef>& slides() const { return slides_; }
 
     OpcPackage& package() { return package_; }
 
@@ -90,7 +98,7 @@ private:
     void read_slide_list(const QString& path);
 
     OpcPackage package_;
-    std::vector<std::string> slide_parts_;
+    std::vector<SlideRef> slides_;
 };
 
 }  // namespace notes_extract

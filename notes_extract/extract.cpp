@@ -129,11 +129,9 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<Failure>& failure)
 {
     return absorbing(failure, [&] {
-               const std::optional<std::string_view> notes_part = slide.notes_slide_part();
-               if (!notes_part) {
+               if (!slide.open_notes_slide(notes_page)) {
                    return QString();
                }
-               notes_page.open(*notes_part);
                const Shape* body = notes_page.placeholder({"body"});
                return body && body->has_text_frame ? notes_write::trimmed(notes_page.text(*body)) : QString();
            })
@@ -152,8 +150,8 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
     }
     try {
         Deck deck(path);
-        const std::vector<std::string>& parts = deck.slide_parts();
-        const auto slide_count = static_cast<qsizetype>(parts.size());
+        const std::vector<SlideRef>& slides = deck.slides();
+        const auto slide_count = static_cast<qsizetype>(slides.size());
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 
         // A slide part listed more than once is read once: a later listing
@@ -162,8 +160,8 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
             qsizetype index = 0;         // of its record in the list
             qsizetype notes_length = 0;  // code points of the notes before sanitising
         };
-        std::unordered_map<std::string_view, FirstListing> first_listings;
-        first_listings.reserve(parts.size());
+        std::unordered_map<PartEntry, FirstListing> first_listings;
+        first_listings.reserve(slides.size());
         struct Failures {
             std::optional<Failure> title;
             std::optional<Failure> notes;
@@ -177,10 +175,10 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         list.reserve(slide_count);
         for (qsizetype i = 0; i < slide_count; ++i) {
             const int number = static_cast<int>(i + 1);
-            const std::string_view part = parts[static_cast<size_t>(i)];
-            const auto [first, fresh] = first_listings.try_emplace(part, FirstListing{i, 0});
+            const SlideRef& ref = slides[static_cast<size_t>(i)];
+            const auto [first, fresh] = first_listings.try_emplace(ref.entry, FirstListing{i, 0});
             if (fresh) {
-                slide.open(part);
+                slide.open(ref.part, ref.entry);
                 Failures failed;
                 const QString title = _get_slide_title(slide, failed.title);
                 // A part that cannot be read is shown: its title's warning names the failure.
@@ -224,7 +222,7 @@ int get_slide_count(const QString& pptx_path)
 {
     try {
         Deck deck(pptx_path);
-        return static_cast<int>(deck.slide_parts().size());
+        return static_cast<int>(deck.slides().size());
     } catch (const PackageError& e) {
         rethrow_as_read_error(e);
     }

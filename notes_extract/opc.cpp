@@ -154,16 +154,30 @@ bool OpcPackage::exists(std::string_view part_name) const
     return !part_name.empty() && zip_.find(part_name).has_value();
 }
 
+std::optional<PartEntry> OpcPackage::find(std::string_view part_name) const
+{
+    return zip_.find(part_name);
+}
+
 bool OpcPackage::load(std::string_view part_name, XmlPart& part)
+{
+    const auto entry = zip_.find(part_name);
+    if (!entry) {
+        part.doc.reset();
+        part.size = 0;
+        part.nul_marked = false;
+        return false;
+    }
+    load(part_name, *entry, part);
+    return true;
+}
+
+void OpcPackage::load(std::string_view part_name, PartEntry entry, XmlPart& part)
 {
     part.doc.reset();
     part.size = 0;
     part.nul_marked = false;
-    const auto entry = zip_.find(part_name);
-    if (!entry) {
-        return false;
-    }
-    part.size = zip_.read(*entry, part_name, part.buffer);
+    part.size = zip_.read(entry, part_name, part.buffer);
     part.nul_marked = mark_nuls(part.buffer.data(), part.size);
     const pugi::xml_parse_result result =
         part.doc.load_buffer_inplace(part.buffer.data(), part.size, PARSE_OPTIONS, pugi::encoding_auto);
@@ -176,7 +190,6 @@ bool OpcPackage::load(std::string_view part_name, XmlPart& part)
                                  std::to_string(result.offset) + ")";
         throw PartReadError(part_name, what, std::string(part_name) + " is " + what);
     }
-    return true;
 }
 
 std::optional<std::string> OpcPackage::raw(std::string_view part_name)

@@ -57,6 +57,9 @@ bool is_element(const pugi::xml_node& node, std::string_view name);
 // First child element with the local name.
 pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name);
 
+// Where a part is kept in its package: what find() gives and load() takes.
+using PartEntry = std::uint32_t;
+
 // A ZIP package read as an Open Packaging Conventions package.
 class OpcPackage {
 public:
@@ -66,10 +69,17 @@ public:
     // True when a part of that name exists (any letter case).
     bool exists(std::string_view part_name) const;
 
+    // Where the part of that name (any letter case) is kept, for load(); no
+    // value when there is none.
+    std::optional<PartEntry> find(std::string_view part_name) const;
+
     // Reads and parses the part into part; false, with part left empty, when
     // the part is absent. Throws PartReadError (damaged or not well-formed),
     // PartTooLargeError, ZipError.
     bool load(std::string_view part_name, XmlPart& part);
+
+    // load() for a part already found, without a second look-up.
+    void load(std::string_view part_name, PartEntry entry, XmlPart& part);
 
     // The part's bytes as stored, not parsed; no value when it is absent.
     // Throws as load() for a damaged entry.
