@@ -6,7 +6,9 @@
 # standard places (GNUInstallDirs). Tests, benchmarks and the static unit
 # libraries are never installed.
 # Packages: a .deb on Linux (its dependencies computed from the binaries), a
-# ZIP on Windows and a disk image on macOS.
+# ZIP on Windows and a disk image on macOS. The Windows installer and the zip
+# users get, with Qt and the libraries beside the programs, come from
+# scripts/windows/package.sh instead.
 include(GNUInstallDirs)
 
 # The reverse-DNS name desktops and software centres know the application by:
@@ -30,6 +32,10 @@ if(TARGET notes_export)
   if(WIN32)
     # A window application: started from the Start menu it opens no console.
     set_target_properties(notes_export PROPERTIES WIN32_EXECUTABLE TRUE)
+    set(NOTES_ICO "${_packaging_dir}/icons/notes_export.ico")
+    configure_file("${_packaging_dir}/windows/notes_export.rc.in"
+                   "${PROJECT_BINARY_DIR}/packaging/notes_export.rc" @ONLY)
+    target_sources(notes_export PRIVATE "${PROJECT_BINARY_DIR}/packaging/notes_export.rc")
   elseif(APPLE)
     # "Podiary Notes Export.app", as Finder and the Dock show it.
     set_target_properties(notes_export PROPERTIES

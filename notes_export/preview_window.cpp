@@ -30,35 +30,51 @@ namespace {
 // What the preview says.
 QString window_title(const QString& file_name)
 {
-    return QStringLiteral("%1 \u2014 Notes Preview").arg(file_name);
+    //: The preview window's title; %1 is the deck's file name.
+    return PreviewWindow::tr("%1 — Notes Preview").arg(file_name);
 }
 
 QString column_title(int column)
 {
     switch (column) {
     case 0:
-        return QStringLiteral("Slide");
+        //: Column of the slide list: the slide's number.
+        return PreviewWindow::tr("Slide");
     case 1:
-        return QStringLiteral("Title");
+        //: Column of the slide list: the slide's title.
+        return PreviewWindow::tr("Title");
     case 2:
-        return QStringLiteral("Words");
+        //: Column of the slide list: the words of its notes.
+        return PreviewWindow::tr("Words");
     default:
-        return QStringLiteral("Time");
+        //: Column of the slide list: the notes' reading time.
+        return PreviewWindow::tr("Time");
     }
 }
 
-const QString NO_TITLE = QStringLiteral("(no title)");
-const QString HIDDEN_MARK = QStringLiteral(" (hidden)");
-const QString HIDDEN_TIP = QStringLiteral("The slide show skips this slide");
-const QString NO_NOTES = QStringLiteral("No speaker notes on this slide.");
+QString no_title_text()
+{
+    //: In the slide list, for a slide without a title.
+    return PreviewWindow::tr("(no title)");
+}
+
+QString hidden_mark()
+{
+    //: Follows the title of a slide the slide show skips (mind the leading space).
+    return PreviewWindow::tr(" (hidden)");
+}
+
 const QString NONE = QStringLiteral("\u2014");
 
 QString slide_heading_text(const notes_extract::SlideNotes& slide)
 {
+    const QString number = QLocale().toString(slide.slide_number);
     QString heading = slide.slide_title.isEmpty()
-                          ? QStringLiteral("Slide %1").arg(slide.slide_number)
-                          : QStringLiteral("Slide %1: %2").arg(slide.slide_number).arg(slide.slide_title);
-    return slide.hidden ? heading + HIDDEN_MARK : heading;
+                          //: Above a slide's notes; %1 is its number.
+                          ? PreviewWindow::tr("Slide %1").arg(number)
+                          //: Above a slide's notes; %1 is its number, %2 its title.
+                          : PreviewWindow::tr("Slide %1: %2").arg(number, slide.slide_title);
+    return slide.hidden ? heading + hidden_mark() : heading;
 }
 
 // A title may hold line feeds; a row shows it on one line.
@@ -115,8 +131,8 @@ public:
             case 0:
                 return QLocale().toString(slide.slide_number);
             case 1:
-                return (slide.slide_title.isEmpty() ? NO_TITLE : one_line(slide.slide_title))
-                       + (slide.hidden ? HIDDEN_MARK : QString());
+                return (slide.slide_title.isEmpty() ? no_title_text() : one_line(slide.slide_title))
+                       + (slide.hidden ? hidden_mark() : QString());
             case 2:
                 return has_notes ? QLocale().toString(deck->words.at(index.row()).shown_words()) : NONE;
             default:
@@ -135,7 +151,8 @@ public:
             }
             return {};
         case Qt::ToolTipRole:
-            return slide.hidden ? HIDDEN_TIP : QVariant();
+            //: Tip on a hidden slide's row.
+            return slide.hidden ? PreviewWindow::tr("The slide show skips this slide") : QVariant();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(index.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter
                                                            : Qt::AlignRight | Qt::AlignVCenter);
@@ -207,7 +224,8 @@ void PreviewWindow::setup_ui()
     slide_notes->setObjectName(QStringLiteral("slideNotes"));
     slide_notes->setReadOnly(true);
     slide_notes->setAcceptDrops(false);
-    slide_notes->setPlaceholderText(NO_NOTES);
+    //: Where a slide's notes are shown, for a slide without any.
+    slide_notes->setPlaceholderText(tr("No speaker notes on this slide."));
     slide_notes->setMinimumWidth(240);
     notes_layout->addWidget(slide_heading);
     notes_layout->addWidget(slide_notes, 1);

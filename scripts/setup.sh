@@ -13,6 +13,9 @@
 #                               included, and GLib's Python bindings, which load
 #                               the desktop entry as a desktop does)
 #   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
+#   scripts/setup.sh --windows  also the MinGW-w64 cross-compiler, Wine, NSIS and
+#                               what scripts/windows/build-cache.sh needs to build
+#                               Qt from Debian's source
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libzip-dev
@@ -22,7 +25,10 @@ for arg in "$@"; do
     --tests) packages+=(libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev
                      file binutils lintian python3-gi gir1.2-glib-2.0) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
-    *) echo "usage: $0 [--tests] [--fuzz]" >&2; exit 64 ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+                       mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build dpkg-dev
+                       perl xvfb xauth) ;;
+    *) echo "usage: $0 [--tests] [--fuzz] [--windows]" >&2; exit 64 ;;
   esac
 done
 

@@ -8,11 +8,7 @@
 #include <cstdio>
 
 #ifdef _WIN32
-#include <io.h>
-#define dup _dup
-#define dup2 _dup2
-#define close _close
-#define fileno _fileno
+#include <io.h>  // dup, dup2 and close (a macro of those names would rename QFile::close)
 #else
 #include <unistd.h>
 #endif
