@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -144,7 +146,10 @@ public:
             return has_notes ? QColor(QLatin1String(ZelvorColors::TEXT_SECONDARY))
                              : QColor(QLatin1String(ZelvorColors::TEXT_DISABLED));
         case Qt::FontRole:
-            if (slide.hidden) {
+            // Not under a right-to-left language: Arabic and Hebrew have no
+            // italics, and fonts often lack slanted forms of their letters and
+            // digits (drawn as empty boxes); the "(hidden)" mark says it.
+            if (slide.hidden && !QGuiApplication::isRightToLeft()) {
                 QFont font;
                 font.setItalic(true);
                 return font;
@@ -185,6 +190,10 @@ void PreviewWindow::setup_ui()
     deck_name = new QLabel;
     deck_name->setObjectName(QStringLiteral("previewName"));
     deck_name->setTextFormat(Qt::PlainText);
+    // On the side the layout starts from, also when a Latin file name heads a
+    // right-to-left window (a plain label aligns by its text's direction).
+    deck_name->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)
+                            | Qt::AlignAbsolute);
     totals = new QLabel;
     totals->setObjectName(QStringLiteral("previewTotals"));
     heading->addWidget(deck_name);
