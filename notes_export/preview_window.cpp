@@ -138,8 +138,11 @@ public:
             case 2:
                 return has_notes ? QLocale().toString(deck->words.at(index.row()).shown_words()) : NONE;
             default:
-                return has_notes ? notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row())))
-                                 : NONE;
+                if (!has_notes) {
+                    return NONE;
+                }
+                return in_locale_digits(
+                    notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row()))), QLocale());
             }
         case Qt::ForegroundRole:
             // Greyed: nothing to read on this slide.
@@ -292,7 +295,7 @@ void PreviewWindow::fit_columns()
     QHeaderView* header = slide_list->header();
     header->resizeSection(0, width_of(locale.toString(slides), 0));
     header->resizeSection(2, width_of(locale.toString(std::max<qsizetype>(most_words, 1)), 2));
-    header->resizeSection(3, width_of(notes_write::format_duration(most_seconds), 3));
+    header->resizeSection(3, width_of(in_locale_digits(notes_write::format_duration(most_seconds), locale), 3));
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)
