@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -136,15 +138,21 @@ public:
             case 2:
                 return has_notes ? QLocale().toString(deck->words.at(index.row()).shown_words()) : NONE;
             default:
-                return has_notes ? notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row())))
-                                 : NONE;
+                if (!has_notes) {
+                    return NONE;
+                }
+                return in_locale_digits(
+                    notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row()))), QLocale());
             }
         case Qt::ForegroundRole:
             // Greyed: nothing to read on this slide.
             return has_notes ? QColor(QLatin1String(ZelvorColors::TEXT_SECONDARY))
                              : QColor(QLatin1String(ZelvorColors::TEXT_DISABLED));
         case Qt::FontRole:
-            if (slide.hidden) {
+            // Not under a right-to-left language: Arabic and Hebrew have no
+            // italics, and fonts often lack slanted forms of their letters and
+            // digits (drawn as empty boxes); the "(hidden)" mark says it.
+            if (slide.hidden && !QGuiApplication::isRightToLeft()) {
                 QFont font;
                 font.setItalic(true);
                 return font;
@@ -185,6 +193,10 @@ void PreviewWindow::setup_ui()
     deck_name = new QLabel;
     deck_name->setObjectName(QStringLiteral("previewName"));
     deck_name->setTextFormat(Qt::PlainText);
+    // On the side the layout starts from, also when a Latin file name heads a
+    // right-to-left window (a plain label aligns by its text's direction).
+    deck_name->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)
+                            | Qt::AlignAbsolute);
     totals = new QLabel;
     totals->setObjectName(QStringLiteral("previewTotals"));
     heading->addWidget(deck_name);
@@ -283,7 +295,7 @@ void PreviewWindow::fit_columns()
     QHeaderView* header = slide_list->header();
     header->resizeSection(0, width_of(locale.toString(slides), 0));
     header->resizeSection(2, width_of(locale.toString(std::max<qsizetype>(most_words, 1)), 2));
-    header->resizeSection(3, width_of(notes_write::format_duration(most_seconds), 3));
+    header->resizeSection(3, width_of(in_locale_digits(notes_write::format_duration(most_seconds), locale), 3));
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)

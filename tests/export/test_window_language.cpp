@@ -7,6 +7,7 @@
 #include "deck_hero_section.h"
 #include "display_text.h"
 #include "export_panel.h"
+#include "preview_window.h"
 #include "refusal_text.h"
 #include "window_fixture.h"
 #include "window_language.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -25,6 +27,7 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <optional>
 
@@ -41,6 +44,7 @@ private slots:
     void window_in_language();
     void every_text_in_language_data();
     void every_text_in_language();
+    void preview_in_arabic();
     void refusals_in_language_data();
     void refusals_in_language();
     void language_follows_environment_data();
@@ -150,6 +154,33 @@ void TestWindowLanguage::every_text_in_language()
     QCOMPARE(status(), banner);
     const QStringList cut = cut_widgets();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The preview under Arabic in Egypt: numbers, words and reading times in the
+// locale's digits, a hidden slide marked in words rather than in italics
+// (which Arabic fonts lack), the deck's Latin file name on the right.
+void TestWindowLanguage::preview_in_arabic()
+{
+    const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+    QLocale::setDefault(egypt);
+    const WindowLanguage language(egypt);
+    open_window();
+    QList<test_decks::SlideSpec> slides = slides_with_notes({QStringLiteral("word ").repeated(140).trimmed()});
+    slides[0].slide_attributes = QStringLiteral(" show=\"0\"");
+    browse(deck(QStringLiteral("talk.pptx"), slides));
+    window->hero->preview_btn->click();
+    const notes_export::PreviewWindow* preview = window->preview();
+    QVERIFY(preview != nullptr);
+    const QAbstractItemModel* model = preview->slide_list->model();
+    const auto cell = [model](int column, int role = Qt::DisplayRole) { return model->data(model->index(0, column), role); };
+    QCOMPARE(cell(0).toString(), QStringLiteral("\u0661"));
+    QCOMPARE(cell(2).toString(), QStringLiteral("\u0661\u0664\u0660"));
+    QCOMPARE(cell(3).toString(), QStringLiteral("\u0661:\u0660\u0660"));
+    QVERIFY2(cell(1).toString().endsWith(notes_export::PreviewWindow::tr(" (hidden)")), qPrintable(cell(1).toString()));
+    QVERIFY(notes_export::PreviewWindow::tr(" (hidden)") != QLatin1String(" (hidden)"));
+    QVERIFY(!cell(1, Qt::FontRole).value<QFont>().italic());
+    QVERIFY(preview->deck_name->alignment() & Qt::AlignRight);
+    QLocale::setDefault(QLocale::system());
 }
 
 void TestWindowLanguage::refusals_in_language_data()
