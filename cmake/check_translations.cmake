@@ -34,8 +34,13 @@ foreach(ts IN LISTS TS_FILES)
   get_filename_component(name "${ts}" NAME)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${ts}" "${copy}")
+  # English, the sources' language, holds only the plural forms.
+  set(only_plurals "")
+  if(name MATCHES "_en\\.ts$")
+    set(only_plurals -pluralonly)
+  endif()
   execute_process(
-    COMMAND "${LUPDATE}" -silent -locations none -no-ui-lines "${SOURCE_DIR}" -ts "${copy}"
+    COMMAND "${LUPDATE}" -silent -locations none -no-ui-lines ${only_plurals} "${SOURCE_DIR}" -ts "${copy}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed on ${name} (${status}):\n${output}")

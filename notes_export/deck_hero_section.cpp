@@ -24,26 +24,34 @@ namespace notes_export {
 namespace {
 
 // What the header says.
-const QString NO_DECK = QStringLiteral("No deck selected");
-const QString BROWSE_TEXT = QStringLiteral("Browse...");
-const QString CHANGE_TEXT = QStringLiteral("Change...");
-const QString PREVIEW_TEXT = QStringLiteral("Preview...");
-const QString UNREADABLE = QStringLiteral("Could not read this file");
-const QString OPEN_CAPTION = QStringLiteral("Select PowerPoint File");
+QString no_deck_text()
+{
+    //: The header's title while no deck is loaded.
+    return DeckHeroSection::tr("No deck selected");
+}
+
+QString browse_text()
+{
+    //: Button that opens the file dialog to choose a deck (the platform's "Browse...").
+    return DeckHeroSection::tr("Browse...");
+}
+
+QString change_text()
+{
+    //: The Browse button once a deck is loaded: choose another deck.
+    return DeckHeroSection::tr("Change...");
+}
 
 QString reading_text(const QString& path)
 {
-    return QStringLiteral("Reading %1...").arg(display_name(path));
+    //: The header's subtitle while the deck (%1, its file name) is read.
+    return DeckHeroSection::tr("Reading %1...").arg(display_name(path));
 }
 
 QString browse_tooltip(const QString& keys)
 {
-    return QStringLiteral("Open a PowerPoint deck (%1)").arg(keys);
-}
-
-QString preview_tooltip()
-{
-    return QStringLiteral("See every slide's notes before exporting");
+    //: %1 is the keyboard shortcut (Ctrl+O).
+    return DeckHeroSection::tr("Open a PowerPoint deck (%1)").arg(keys);
 }
 
 }  // namespace
@@ -74,9 +82,9 @@ void DeckHeroSection::setup_ui()
     text_column->setSpacing(1);
     // A file name is never markup (the label shows plain text) and may be
     // wider than the header: it is elided, never cut.
-    deck_name = new ElidedLabel(NO_DECK);
+    deck_name = new ElidedLabel(no_deck_text());
     deck_name->setObjectName(QStringLiteral("flushName"));
-    deck_subtitle = new QLabel(QLatin1String(EMPTY_SUBTITLE));
+    deck_subtitle = new QLabel(tr(EMPTY_SUBTITLE));
     deck_subtitle->setObjectName(QStringLiteral("flushSub"));
     // The hint and the summary wrap rather than lose their end where the
     // header is narrow (at the window's smallest, and in longer languages).
@@ -85,16 +93,17 @@ void DeckHeroSection::setup_ui()
     text_column->addWidget(deck_subtitle);
     row->addLayout(text_column, 1);
 
-    preview_btn = new QPushButton(PREVIEW_TEXT);
+    //: Opens the notes preview window.
+    preview_btn = new QPushButton(tr("Preview..."));
     preview_btn->setObjectName(QStringLiteral("secondaryButton"));
     preview_btn->setCursor(Qt::PointingHandCursor);
     preview_btn->setAutoDefault(true);
-    preview_btn->setToolTip(preview_tooltip());
+    preview_btn->setToolTip(tr("See every slide's notes before exporting"));
     preview_btn->setEnabled(false);
     connect(preview_btn, &QPushButton::clicked, this, &DeckHeroSection::previewRequested);
     row->addWidget(preview_btn, 0, Qt::AlignVCenter);
 
-    browse_btn = new QPushButton(BROWSE_TEXT);
+    browse_btn = new QPushButton(browse_text());
     browse_btn->setObjectName(QStringLiteral("secondaryButton"));
     browse_btn->setMinimumWidth(110);
     browse_btn->setCursor(Qt::PointingHandCursor);
@@ -114,9 +123,17 @@ void DeckHeroSection::setup_ui()
     outer->addWidget(divider);
 }
 
+QString DeckHeroSection::open_filter()
+{
+    //: A file type in the open dialog; %1 is the list of patterns.
+    return tr("PowerPoint presentations (%1)").arg(QStringLiteral("*.pptx *.pptm *.ppsx *.ppsm *.potx *.potm"))
+           //: The open dialog's filter that shows every file; %1 is its pattern.
+           + QStringLiteral(";;") + tr("All Files (%1)").arg(QStringLiteral("*.*"));
+}
+
 void DeckHeroSection::browse_file()
 {
-    const QString path = dialogs->open_file_name(this, OPEN_CAPTION, start_folder(), QLatin1String(OPEN_FILTER));
+    const QString path = dialogs->open_file_name(this, tr("Select PowerPoint File"), start_folder(), open_filter());
     if (path.isEmpty()) {
         return;
     }
@@ -148,7 +165,7 @@ void DeckHeroSection::load(const QString& path)
         deck_name->set_full_text(display_name(path));
         deck_name->setToolTip(notes_write::readable_file_name(path));
         deck_subtitle->setText(reading_text(path));
-        browse_btn->setText(CHANGE_TEXT);
+        browse_btn->setText(change_text());
     }
     update_buttons();
     emit readingStarted(path);
@@ -170,10 +187,11 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
         if (current_deck->readable()) {
             deck_subtitle->setText(deck_summary(*current_deck));
         } else {
-            deck_subtitle->setText(UNREADABLE);
+            //: The header's subtitle for a file that is no readable deck; the banner says why.
+            deck_subtitle->setText(tr("Could not read this file"));
             deck_subtitle->setToolTip(current_deck->error);
         }
-        browse_btn->setText(CHANGE_TEXT);
+        browse_btn->setText(change_text());
     }
     update_buttons();
     emit deckRead(current_deck);
@@ -190,10 +208,10 @@ void DeckHeroSection::clear()
 
 void DeckHeroSection::show_no_deck()
 {
-    deck_name->set_full_text(NO_DECK);
+    deck_name->set_full_text(no_deck_text());
     deck_name->setToolTip(QString());
-    deck_subtitle->setText(QLatin1String(EMPTY_SUBTITLE));
-    browse_btn->setText(BROWSE_TEXT);
+    deck_subtitle->setText(tr(EMPTY_SUBTITLE));
+    browse_btn->setText(browse_text());
 }
 
 void DeckHeroSection::update_buttons()

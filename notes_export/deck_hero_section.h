@@ -25,11 +25,12 @@ class DeckHeroSection : public QFrame {
     Q_OBJECT
 public:
     // The subtitle while no deck is shown.
-    static constexpr const char* EMPTY_SUBTITLE = "Browse or drag a .pptx file onto the window";
+    // The subtitle while no deck is shown, in English; shown through tr().
+    static constexpr const char* EMPTY_SUBTITLE = QT_TR_NOOP("Browse or drag a .pptx file onto the window");
 
-    // The open dialog's filter: every package kind the reader reads, then all files.
-    static constexpr const char* OPEN_FILTER =
-        "PowerPoint presentations (*.pptx *.pptm *.ppsx *.ppsm *.potx *.potm);;All Files (*.*)";
+    // The open dialog's filter, in the window's language: every package kind
+    // the reader reads, then all files.
+    static QString open_filter();
 
     explicit DeckHeroSection(QWidget* parent = nullptr);
 

@@ -49,6 +49,21 @@ QString with_file_name(const QString& message, const QString& path)
     return out;
 }
 
+QString in_locale_digits(const QString& text, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    if (zero == QLatin1String("0") || zero.size() != 1) {
+        return text;
+    }
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= u'0' && c <= u'9') {
+            c = QChar(zero.at(0).unicode() + (c.unicode() - u'0'));
+        }
+    }
+    return out;
+}
+
 QString elided_keeping_suffix(const QString& text, const QFontMetrics& metrics, int width)
 {
     if (metrics.horizontalAdvance(text) <= width) {

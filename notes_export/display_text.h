@@ -3,6 +3,7 @@
 // Texts the window shows a person, built from what the libraries report.
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QString>
 
 namespace notes_export {
@@ -20,6 +21,10 @@ QString display_name(const QString& path);
 // reader's reason reads "'talk.pptx' is ..." instead of a long folder path.
 // An empty path leaves message unchanged.
 QString with_file_name(const QString& message, const QString& path);
+
+// text with its ASCII digits written in the locale's digits ("1:05" stays
+// under English, becomes "١:٠٥" under Arabic in Egypt); nothing else changes.
+QString in_locale_digits(const QString& text, const QLocale& locale);
 
 // text as it fits in width pixels of metrics: unchanged when it fits, else
 // elided in the middle with its last suffix (".pptx") kept whole.

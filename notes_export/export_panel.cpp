@@ -3,6 +3,7 @@
 
 #include "display_text.h"
 #include "notes_export.h"
+#include "refusal_text.h"
 #include "script_options_area.h"
 #include "system_dialogs.h"
 #include "system_opener.h"
@@ -45,42 +46,70 @@ namespace {
 // What the card says.
 QString exported_text(qsizetype total, qsizetype with_notes, const QString& file_name)
 {
-    const QLocale locale;
+    const int slides = static_cast<int>(total);
     if (with_notes == 0) {
-        return total == 1 ? QStringLiteral("Exported 1 slide to %1, but it has no speaker notes").arg(file_name)
-                          : QStringLiteral("Exported %1 slides to %2, but none has speaker notes")
-                                .arg(locale.toString(total), file_name);
+        //: The banner after an export of a deck without speaker notes: the
+        //: file (%1) was written all the same. %n is the slides written.
+        return ExportPanel::tr("Exported %Ln slide(s) to %1, but none has speaker notes", nullptr, slides)
+            .arg(file_name);
     }
-    return QStringLiteral("Exported %1 to %2 (%3 with notes)")
-        .arg(slide_count_text(total), file_name, locale.toString(with_notes));
+    //: The banner after an export: %n slides written to the file %1, %2 of them with notes.
+    return ExportPanel::tr("Exported %Ln slide(s) to %1 (%2 with notes)", nullptr, slides)
+        .arg(file_name, QLocale().toString(with_notes));
 }
 
 QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
 {
-    QString status = QStringLiteral("Exported %1, %2 with notes").arg(slide_count_text(total), QLocale().toString(with_notes));
-    if (unread > 0) {
-        status += unread == 1 ? QStringLiteral("; notes of 1 slide could not be read")
-                              : QStringLiteral("; notes of %1 slides could not be read").arg(QLocale().toString(unread));
+    //: The status bar after an export: %n slides written, %1 of them with notes.
+    const QString status = ExportPanel::tr("Exported %Ln slide(s), %1 with notes", nullptr, static_cast<int>(total))
+                               .arg(QLocale().toString(with_notes));
+    if (unread == 0) {
+        return status;
     }
-    return status;
+    //: Follows the status bar's export summary (%1) when the notes of %n
+    //: slides could not be read (they are taken as empty).
+    return ExportPanel::tr("%1; notes of %Ln slide(s) could not be read", nullptr, static_cast<int>(unread))
+        .arg(status);
 }
 
 QString gone_text(const QString& deck)
 {
-    return QStringLiteral("%1 was moved or deleted since it was loaded").arg(display_name(deck));
+    //: The banner when the loaded deck (%1, its file name) is no longer there.
+    return ExportPanel::tr("%1 was moved or deleted since it was loaded").arg(display_name(deck));
 }
 
 QString could_not_open_text(const QString& path)
 {
-    return QStringLiteral("Could not open %1: no program is set up to open it").arg(display_name(path));
+    //: After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.
+    return ExportPanel::tr("Could not open %1: no program is set up to open it").arg(display_name(path));
 }
 
-const QString NO_DECK_TITLE = QStringLiteral("Error");
-const QString NO_DECK_TEXT = QStringLiteral("Browse for a .pptx file first.");
-const QString SAVE_CAPTION = QStringLiteral("Export Notes");
-const QString EXTRACTING = QStringLiteral("Extracting notes...");
-const QString WRITING = QStringLiteral("Writing file...");
-const QString FAILED = QStringLiteral("Export failed");
+QString save_caption()
+{
+    //: The save dialog's title.
+    return ExportPanel::tr("Export Notes");
+}
+
+// notes_write's names of its formats, in the window's language.
+[[maybe_unused]] const char* const FORMAT_LABELS[] = {
+    //: An export format: a Word (.docx) document.
+    QT_TRANSLATE_NOOP("notes_export::ExportPanel", "Word Document"),
+    //: An export format: a plain text (.txt) file.
+    QT_TRANSLATE_NOOP("notes_export::ExportPanel", "Plain Text"),
+    //: An export format: a Markdown (.md) file. Markdown is a name.
+    QT_TRANSLATE_NOOP("notes_export::ExportPanel", "Markdown"),
+};
+
+QString format_label(const notes_write::OutputFormat& format)
+{
+    return ExportPanel::tr(format.label);
+}
+
+// "{label} (*.{key})", the save dialog's one filter.
+QString format_filter(const notes_write::OutputFormat& format)
+{
+    return QStringLiteral("%1 (*.%2)").arg(format_label(format), QLatin1String(format.key));
+}
 
 // The name of an exception's class as a reader knows it from the code
 // (notes_extract::DeckReadError), for the diagnostic report.
@@ -203,7 +232,8 @@ void ExportPanel::setup_ui()
     create_result_banner(layout);
     create_title_row(layout);
 
-    auto* field_label = new QLabel(QStringLiteral("Export Format"));
+    //: Above the format choices.
+    auto* field_label = new QLabel(tr("Export Format"));
     field_label->setObjectName(QStringLiteral("fieldLabel"));
     layout->addWidget(field_label);
 
@@ -219,7 +249,8 @@ void ExportPanel::setup_ui()
 
     layout->addSpacing(8);
 
-    export_btn = new QPushButton(QStringLiteral("Export Notes..."));
+    //: The button that asks where to save, then exports (the platform's "Export...").
+    export_btn = new QPushButton(tr("Export Notes..."));
     export_btn->setObjectName(QStringLiteral("primaryAction"));
     export_btn->setEnabled(false);
     // Outside a dialog a button takes Return and Enter only when auto-default.
@@ -228,7 +259,8 @@ void ExportPanel::setup_ui()
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     // click() does nothing while the button is disabled.
     connect(shortcut, &QShortcut::activated, export_btn, &QPushButton::click);
-    export_btn->setToolTip(QStringLiteral("Export the notes (%1)")
+    //: %1 is the keyboard shortcut (Ctrl+E).
+    export_btn->setToolTip(tr("Export the notes (%1)")
                                .arg(shortcut->key().toString(QKeySequence::NativeText)));
     layout->addWidget(export_btn);
 }
@@ -269,8 +301,10 @@ void ExportPanel::create_result_actions(QVBoxLayout* column)
 {
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    open_btn = new QPushButton(QStringLiteral("Open"));
-    folder_btn = new QPushButton(QStringLiteral("Show in Folder"));
+    //: Opens the exported file in its program (the platform's "Open").
+    open_btn = new QPushButton(tr("Open"));
+    //: Shows the exported file in the file manager (the platform's "Show in Folder").
+    folder_btn = new QPushButton(tr("Show in Folder"));
     for (QPushButton* button : {open_btn, folder_btn}) {
         button->setObjectName(QStringLiteral("resultAction"));
         button->setCursor(Qt::PointingHandCursor);
@@ -291,7 +325,8 @@ void ExportPanel::create_title_row(QVBoxLayout* layout)
     arrow->setStyleSheet(
         QStringLiteral("font-size: 18px; color: %1;").arg(QLatin1String(ZelvorColors::ZELVOR_BLUE)));
     row->addWidget(arrow);
-    auto* title = new QLabel(QStringLiteral("Export Notes"));
+    //: The card's title.
+    auto* title = new QLabel(tr("Export Notes"));
     title->setObjectName(QStringLiteral("cardTitle"));
     row->addWidget(title);
     row->addStretch();
@@ -312,7 +347,7 @@ void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
 
     auto* radio = new QRadioButton;
     // The label beside it is a separate widget, so the button carries the name.
-    radio->setAccessibleName(QLatin1String(format.label));
+    radio->setAccessibleName(format_label(format));
     // Checked before it joins the group and before toggled is connected, so
     // building the card calls no handler.
     radio->setChecked(row == 0);
@@ -321,7 +356,7 @@ void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
     connect(radio, &QRadioButton::toggled, this,
             [this, frame](bool checked) { update_format_selection(frame, checked); });
 
-    auto* label = new QLabel(QLatin1String(format.label));
+    auto* label = new QLabel(format_label(format));
     label->setObjectName(QStringLiteral("formatLabel"));
     frame_layout->addWidget(radio);
     frame_layout->addWidget(label);
@@ -354,10 +389,10 @@ std::pair<QString, QString> ExportPanel::get_selected_filter_and_ext() const
     const QString key = get_selected_format();
     for (const notes_write::OutputFormat& format : FORMATS) {
         if (key == QLatin1String(format.key)) {
-            return {QStringLiteral("%1 (*.%2)").arg(QLatin1String(format.label), key), key};
+            return {format_filter(format), key};
         }
     }
-    return {QStringLiteral("Word Document (*.docx)"), QStringLiteral("docx")};
+    return {format_filter(FORMATS.front()), QLatin1String(FORMATS.front().key)};
 }
 
 void ExportPanel::show_result(const QString& message, bool is_error)
@@ -376,9 +411,12 @@ void ExportPanel::show_banner(const QString& message, const QString& state)
     const bool is_warning = state == QLatin1String("warning");
     result_icon->setText(is_error ? QStringLiteral("\u2717") : is_warning ? QStringLiteral("!") : QStringLiteral("\u2713"));
     // Spoken instead of the bare sign.
-    result_icon->setAccessibleName(is_error     ? QStringLiteral("Failed")
-                                   : is_warning ? QStringLiteral("Warning")
-                                                : QStringLiteral("Succeeded"));
+    //: Read out by screen readers in place of the banner's sign.
+    result_icon->setAccessibleName(is_error     ? tr("Failed")
+                                   //: Read out by screen readers in place of the banner's sign.
+                                   : is_warning ? tr("Warning")
+                                                //: Read out by screen readers in place of the banner's sign.
+                                                : tr("Succeeded"));
     result_text->setText(notes_write::readable_file_name(message));
     const bool actions = !is_error && !exported_path.isEmpty();
     open_btn->setVisible(actions);
@@ -471,7 +509,8 @@ void ExportPanel::on_export()
     }
     std::shared_ptr<const LoadedDeck> deck = get_deck();
     if (deck == nullptr || deck->path.isEmpty()) {
-        dialogs->critical(this, NO_DECK_TITLE, NO_DECK_TEXT);
+        //: The title of the message box shown when Export is pressed without a deck.
+        dialogs->critical(this, tr("Error"), tr("Browse for a .pptx file first."));
         return;
     }
     if (deck->gone()) {
@@ -486,7 +525,7 @@ void ExportPanel::on_export()
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
     const notes_write::ScriptOptions options = script_options->options(display_name(deck->path));
     QString ext = chosen_ext;
-    QString output_path = dialogs->save_file_name(this, SAVE_CAPTION, proposed_output_path(deck->path, ext), filter);
+    QString output_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
     if (output_path.isEmpty()) {
         return;
     }
@@ -505,8 +544,9 @@ void ExportPanel::on_export()
         output_path += ext;
         // The dialog confirmed replacing the name it returned, not this one.
         if (notes_write::path_exists(output_path)
-            && !dialogs->confirm(this, SAVE_CAPTION,
-                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+            && !dialogs->confirm(this, save_caption(),
+                                 //: Asked before replacing a file whose extension was added after the save dialog; %1 is its name.
+                                 tr("%1 already exists.\nDo you want to replace it?")
                                      .arg(display_name(output_path)))) {
             return;
         }
@@ -522,11 +562,13 @@ void ExportPanel::on_export()
         // Replacing the deck with its own notes would lose the deck.
         notes_extract::check_output_is_not_deck(deck->path, output_path);
         if (deck->changed_on_disk()) {
-            window_busy(EXTRACTING);
+            //: The status bar while the deck is read again before the export.
+            window_busy(tr("Extracting notes..."));
             deck = std::make_shared<const LoadedDeck>(extract_deck(deck->path));
             emit deckRead(deck);
         }
-        window_busy(WRITING);
+        //: The status bar while the file is written.
+        window_busy(tr("Writing file..."));
         const QString result_path = notes_write::write_notes(deck->notes, output_path, ext, options);
         window_ready(exported_status(deck->total(), deck->with_notes, deck->unread_notes.size()));
         exported_path = result_path;
@@ -553,10 +595,12 @@ void ExportPanel::on_export()
 void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& deck,
                                 const QString& output_path, const QString& ext)
 {
-    window_ready(FAILED);
+    //: The status bar after a failed export; the banner says why.
+    window_ready(tr("Export failed"));
     // The banner names the deck by its file name, so the reason fits and reads
     // as a sentence; the log line and the report keep the full path.
-    show_result(QStringLiteral("Export failed: ") + with_file_name(message, deck), true);
+    //: The banner after a failed export; %1 is the reason.
+    show_result(tr("Export failed: %1").arg(translated_refusal(with_file_name(message, deck))), true);
     log(QStringLiteral("Export failed: ") + message);
     write_stderr(QStringLiteral("notes_export: export failed\n"
                                 "  kind: %1\n"

@@ -3,9 +3,11 @@
 
 #include "display_text.h"
 #include "notes_export.h"
+#include "refusal_text.h"
 
 #include <file_name.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 
@@ -15,6 +17,13 @@
 namespace notes_export {
 
 namespace {
+
+
+QString could_not_read_text()
+{
+    //: Why a deck cannot be exported when the reader gave no reason.
+    return QCoreApplication::translate("notes_export::LoadedDeck", "Could not read this file");
+}
 
 struct Stamp {
     std::filesystem::file_time_type modified{};
@@ -90,7 +99,8 @@ LoadedDeck read_deck(const QString& path)
         return deck;
     }
     if (!notes_write::is_file(path)) {
-        deck.error = QStringLiteral("PowerPoint file not found: %1").arg(display_name(path));
+        //: %1 is the deck's file name.
+        deck.error = QCoreApplication::translate("notes_export::LoadedDeck", "PowerPoint file not found: %1").arg(display_name(path));
         return deck;
     }
     try {
@@ -99,12 +109,13 @@ LoadedDeck read_deck(const QString& path)
         const QString reason = message_text(e.what());
         log(QStringLiteral("extract_notes failed for %1: %2").arg(path, reason));
         // A reason-less failure still makes the file unreadable.
-        deck.error = reason.isEmpty() ? QStringLiteral("Could not read this file")
-                                      : notes_write::readable_file_name(with_file_name(reason, path));
+        deck.error = reason.isEmpty()
+                         ? could_not_read_text()
+                         : translated_refusal(notes_write::readable_file_name(with_file_name(reason, path)));
     } catch (...) {
         // Whatever else a reader throws must not escape into Qt's event loop.
         log(QStringLiteral("extract_notes failed for %1: ").arg(path));
-        deck.error = QStringLiteral("Could not read this file");
+        deck.error = could_not_read_text();
     }
     deck.found = true;
     stamp(deck);
@@ -113,17 +124,24 @@ LoadedDeck read_deck(const QString& path)
 
 QString slide_count_text(qsizetype count)
 {
-    const QString n = QLocale().toString(count);
-    return count == 1 ? QStringLiteral("%1 slide").arg(n) : QStringLiteral("%1 slides").arg(n);
+    const int slides = static_cast<int>(count);
+    //: A deck's number of slides.
+    return QCoreApplication::translate("notes_export::LoadedDeck", "%Ln slide(s)", "", slides);
 }
 
 QString deck_summary(const LoadedDeck& deck)
 {
     // Rounded to the nearest minute; a short script is not "about 0 min".
-    const QString time = deck.reading_seconds < 60
-                             ? QStringLiteral("under 1 min")
-                             : QStringLiteral("about %1 min").arg(QLocale().toString((deck.reading_seconds + 30) / 60));
-    return QStringLiteral("%1 \u00b7 %2 with notes \u00b7 %3")
+    const int minutes = static_cast<int>((deck.reading_seconds + 30) / 60);
+    const QString time =
+        deck.reading_seconds < 60
+            //: The notes' reading time, below a minute ("min": minute, abbreviated).
+            ? QCoreApplication::translate("notes_export::LoadedDeck", "under 1 min")
+            //: The notes' reading time in whole minutes ("min": minutes, abbreviated).
+            : QCoreApplication::translate("notes_export::LoadedDeck", "about %Ln min", "", minutes);
+    //: The header's subtitle: %1 the slides ("12 slides"), %2 how many have
+    //: notes, %3 the reading time ("about 4 min"). The dots are middle dots.
+    return QCoreApplication::translate("notes_export::LoadedDeck", "%1 · %2 with notes · %3")
         .arg(slide_count_text(deck.total()), QLocale().toString(deck.with_notes), time);
 }
 

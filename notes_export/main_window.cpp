@@ -49,9 +49,13 @@ namespace {
 constexpr int MIN_WIDTH = 560;
 constexpr int MIN_HEIGHT = 520;
 
-// What the window says in its title and status bar.
-const QString READY = QStringLiteral("Ready");
-const QString DROP_DECK = QStringLiteral("Drop to load this deck");
+// What the window says in its title and status bar. The title is the
+// product's name, which no language translates.
+QString ready_text()
+{
+    //: The status bar when the window waits for the user.
+    return PodiaryNotesExportWindow::tr("Ready");
+}
 
 QString app_title()
 {
@@ -65,22 +69,27 @@ QString deck_title(const QString& file_name)
 
 QString reading_status(const QString& file_name)
 {
-    return QStringLiteral("Reading %1...").arg(file_name);
+    //: The status bar while a deck is read; %1 is its file name.
+    return PodiaryNotesExportWindow::tr("Reading %1...").arg(file_name);
 }
 
 QString loaded_status(const QString& file_name, qsizetype unread)
 {
-    QString status = QStringLiteral("Loaded %1").arg(file_name);
-    if (unread > 0) {
-        status += unread == 1 ? QStringLiteral("; notes of 1 slide could not be read")
-                              : QStringLiteral("; notes of %1 slides could not be read").arg(unread);
+    if (unread == 0) {
+        //: The status bar once a deck is read; %1 is its file name.
+        return PodiaryNotesExportWindow::tr("Loaded %1").arg(file_name);
     }
-    return status;
+    //: The status bar once a deck is read whose notes could not all be read
+    //: (they are taken as empty); %1 is its file name, %n the slides.
+    return PodiaryNotesExportWindow::tr("Loaded %1; notes of %Ln slide(s) could not be read", nullptr,
+                                        static_cast<int>(unread))
+        .arg(file_name);
 }
 
 QString drop_file_status(const QString& file_name)
 {
-    return QStringLiteral("Drop to read %1").arg(file_name);
+    //: The status bar while a file that is no deck is dragged over the window; %1 is its file name.
+    return PodiaryNotesExportWindow::tr("Drop to read %1").arg(file_name);
 }
 
 // The project's icon at the sizes it is drawn in, from the resources, so a
@@ -158,7 +167,7 @@ void PodiaryNotesExportWindow::setup_ui()
 
     layout->addWidget(new FooterWidget);
 
-    statusBar()->showMessage(READY);
+    statusBar()->showMessage(ready_text());
 
     // Last, so the sheet reaches every widget built above.
     setStyleSheet(get_stylesheet());
@@ -224,7 +233,7 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
     } else if (deck != nullptr && deck->found) {
         statusBar()->showMessage(loaded_status(display_name(path), deck->unread_notes.size()));
     } else {
-        statusBar()->showMessage(READY);
+        statusBar()->showMessage(ready_text());
     }
 }
 
@@ -374,7 +383,8 @@ void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
     hero->set_drop_active(true);
     // A file of another kind is read all the same: the reader says what it is
     // and what to do, in the same words as for Browse.
-    statusBar()->showMessage(_deck_from_mime(event->mimeData()) ? DROP_DECK
+    //: The status bar while a deck is dragged over the window.
+    statusBar()->showMessage(_deck_from_mime(event->mimeData()) ? tr("Drop to load this deck")
                                                                 : drop_file_status(display_name(*file)));
 }
 
@@ -391,7 +401,7 @@ void PodiaryNotesExportWindow::dragMoveEvent(QDragMoveEvent* event)
 void PodiaryNotesExportWindow::dragLeaveEvent(QDragLeaveEvent* event)
 {
     hero->set_drop_active(false);
-    statusBar()->showMessage(READY);
+    statusBar()->showMessage(ready_text());
     event->accept();
 }
 
@@ -401,7 +411,7 @@ void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
     const std::optional<QString> file = file_to_load(event->mimeData());
     if (_busy || !file) {
         event->ignore();
-        statusBar()->showMessage(READY);
+        statusBar()->showMessage(ready_text());
         return;
     }
     accept_as_copy(event);

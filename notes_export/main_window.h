@@ -35,12 +35,12 @@ public:
 
     // Marks the window busy: status message, wait cursor, export and Browse
     // buttons disabled; then lets pending events through once.
-    void set_busy(const QString& message = QStringLiteral("Working..."));
+    void set_busy(const QString& message = tr("Working..."));
 
     // Leaves the busy state: status message, normal cursor, export button
     // enabled when a readable deck is stored, Browse enabled; then lets
     // pending events through once.
-    void set_ready(const QString& message = QStringLiteral("Ready"));
+    void set_ready(const QString& message = tr("Ready"));
 
     // Loads a deck as Browse does (the header's load): a dropped file, or the
     // one named on the command line.

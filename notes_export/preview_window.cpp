@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -30,35 +32,51 @@ namespace {
 // What the preview says.
 QString window_title(const QString& file_name)
 {
-    return QStringLiteral("%1 \u2014 Notes Preview").arg(file_name);
+    //: The preview window's title; %1 is the deck's file name.
+    return PreviewWindow::tr("%1 — Notes Preview").arg(file_name);
 }
 
 QString column_title(int column)
 {
     switch (column) {
     case 0:
-        return QStringLiteral("Slide");
+        //: Column of the slide list: the slide's number.
+        return PreviewWindow::tr("Slide");
     case 1:
-        return QStringLiteral("Title");
+        //: Column of the slide list: the slide's title.
+        return PreviewWindow::tr("Title");
     case 2:
-        return QStringLiteral("Words");
+        //: Column of the slide list: the words of its notes.
+        return PreviewWindow::tr("Words");
     default:
-        return QStringLiteral("Time");
+        //: Column of the slide list: the notes' reading time.
+        return PreviewWindow::tr("Time");
     }
 }
 
-const QString NO_TITLE = QStringLiteral("(no title)");
-const QString HIDDEN_MARK = QStringLiteral(" (hidden)");
-const QString HIDDEN_TIP = QStringLiteral("The slide show skips this slide");
-const QString NO_NOTES = QStringLiteral("No speaker notes on this slide.");
+QString no_title_text()
+{
+    //: In the slide list, for a slide without a title.
+    return PreviewWindow::tr("(no title)");
+}
+
+QString hidden_mark()
+{
+    //: Follows the title of a slide the slide show skips (mind the leading space).
+    return PreviewWindow::tr(" (hidden)");
+}
+
 const QString NONE = QStringLiteral("\u2014");
 
 QString slide_heading_text(const notes_extract::SlideNotes& slide)
 {
+    const QString number = QLocale().toString(slide.slide_number);
     QString heading = slide.slide_title.isEmpty()
-                          ? QStringLiteral("Slide %1").arg(slide.slide_number)
-                          : QStringLiteral("Slide %1: %2").arg(slide.slide_number).arg(slide.slide_title);
-    return slide.hidden ? heading + HIDDEN_MARK : heading;
+                          //: Above a slide's notes; %1 is its number.
+                          ? PreviewWindow::tr("Slide %1").arg(number)
+                          //: Above a slide's notes; %1 is its number, %2 its title.
+                          : PreviewWindow::tr("Slide %1: %2").arg(number, slide.slide_title);
+    return slide.hidden ? heading + hidden_mark() : heading;
 }
 
 // A title may hold line feeds; a row shows it on one line.
@@ -115,27 +133,34 @@ public:
             case 0:
                 return QLocale().toString(slide.slide_number);
             case 1:
-                return (slide.slide_title.isEmpty() ? NO_TITLE : one_line(slide.slide_title))
-                       + (slide.hidden ? HIDDEN_MARK : QString());
+                return (slide.slide_title.isEmpty() ? no_title_text() : one_line(slide.slide_title))
+                       + (slide.hidden ? hidden_mark() : QString());
             case 2:
                 return has_notes ? QLocale().toString(deck->words.at(index.row()).shown_words()) : NONE;
             default:
-                return has_notes ? notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row())))
-                                 : NONE;
+                if (!has_notes) {
+                    return NONE;
+                }
+                return in_locale_digits(
+                    notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row()))), QLocale());
             }
         case Qt::ForegroundRole:
             // Greyed: nothing to read on this slide.
             return has_notes ? QColor(QLatin1String(ZelvorColors::TEXT_SECONDARY))
                              : QColor(QLatin1String(ZelvorColors::TEXT_DISABLED));
         case Qt::FontRole:
-            if (slide.hidden) {
+            // Not under a right-to-left language: Arabic and Hebrew have no
+            // italics, and fonts often lack slanted forms of their letters and
+            // digits (drawn as empty boxes); the "(hidden)" mark says it.
+            if (slide.hidden && !QGuiApplication::isRightToLeft()) {
                 QFont font;
                 font.setItalic(true);
                 return font;
             }
             return {};
         case Qt::ToolTipRole:
-            return slide.hidden ? HIDDEN_TIP : QVariant();
+            //: Tip on a hidden slide's row.
+            return slide.hidden ? PreviewWindow::tr("The slide show skips this slide") : QVariant();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(index.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter
                                                            : Qt::AlignRight | Qt::AlignVCenter);
@@ -168,6 +193,10 @@ void PreviewWindow::setup_ui()
     deck_name = new QLabel;
     deck_name->setObjectName(QStringLiteral("previewName"));
     deck_name->setTextFormat(Qt::PlainText);
+    // On the side the layout starts from, also when a Latin file name heads a
+    // right-to-left window (a plain label aligns by its text's direction).
+    deck_name->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)
+                            | Qt::AlignAbsolute);
     totals = new QLabel;
     totals->setObjectName(QStringLiteral("previewTotals"));
     heading->addWidget(deck_name);
@@ -207,7 +236,8 @@ void PreviewWindow::setup_ui()
     slide_notes->setObjectName(QStringLiteral("slideNotes"));
     slide_notes->setReadOnly(true);
     slide_notes->setAcceptDrops(false);
-    slide_notes->setPlaceholderText(NO_NOTES);
+    //: Where a slide's notes are shown, for a slide without any.
+    slide_notes->setPlaceholderText(tr("No speaker notes on this slide."));
     slide_notes->setMinimumWidth(240);
     notes_layout->addWidget(slide_heading);
     notes_layout->addWidget(slide_notes, 1);
@@ -265,7 +295,7 @@ void PreviewWindow::fit_columns()
     QHeaderView* header = slide_list->header();
     header->resizeSection(0, width_of(locale.toString(slides), 0));
     header->resizeSection(2, width_of(locale.toString(std::max<qsizetype>(most_words, 1)), 2));
-    header->resizeSection(3, width_of(notes_write::format_duration(most_seconds), 3));
+    header->resizeSection(3, width_of(in_locale_digits(notes_write::format_duration(most_seconds), locale), 3));
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)

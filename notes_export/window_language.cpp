@@ -23,10 +23,20 @@ const QString TRANSLATIONS = QStringLiteral(":/i18n");
 
 WindowLanguage::WindowLanguage(const QLocale& wanted)
 {
+    if (!install_first_spoken(wanted)) {
+        // English is the sources' own language; its translation holds only
+        // the plural forms ("1 slide", "2 slides") of the texts counted by %n.
+        window_installed = window_translator.load(QStringLiteral("notes_export_en"), TRANSLATIONS)
+                           && QCoreApplication::installTranslator(&window_translator);
+    }
+}
+
+bool WindowLanguage::install_first_spoken(const QLocale& wanted)
+{
     // The C locale asks for the program's own words, LANGUAGE or not, as
     // gettext has it.
     if (wanted.language() == QLocale::C) {
-        return;
+        return false;
     }
     const QStringList names = wanted.uiLanguages();
     for (const QString& name : names) {
@@ -34,7 +44,7 @@ WindowLanguage::WindowLanguage(const QLocale& wanted)
         // The window's own words are English: a user who puts English before
         // another language gets English, not the next language on the list.
         if (candidate.language() == QLocale::English) {
-            break;
+            return false;
         }
         if (!window_translator.load(candidate, QStringLiteral("notes_export"), QStringLiteral("_"), TRANSLATIONS)) {
             continue;
@@ -45,8 +55,9 @@ WindowLanguage::WindowLanguage(const QLocale& wanted)
                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))
                        && QCoreApplication::installTranslator(&qt_translator);
         window_installed = QCoreApplication::installTranslator(&window_translator);
-        return;
+        return window_installed;
     }
+    return false;
 }
 
 WindowLanguage::~WindowLanguage()

@@ -15,22 +15,26 @@ public:
     // Goes through wanted's languages in the user's order (QLocale::system()
     // lists LANGUAGE, then LC_ALL, LC_MESSAGES and LANG) and installs the
     // window's translation for the first it has, with Qt's own translation of
-    // that language when the system has it. English, or a language before any
-    // the window has, installs nothing; so does the C locale (LC_ALL=C, say),
-    // whatever LANGUAGE says. Under Arabic the application's layout
-    // becomes right to left.
+    // that language when the system has it. English, a language before any
+    // the window has, or the C locale (LC_ALL=C, say, whatever LANGUAGE says)
+    // install the English plural forms alone. Under Arabic the application's
+    // layout becomes right to left.
     explicit WindowLanguage(const QLocale& wanted);
     // Removes what the constructor installed: English, left to right.
     ~WindowLanguage();
     WindowLanguage(const WindowLanguage&) = delete;
     WindowLanguage& operator=(const WindowLanguage&) = delete;
 
-    // The language the window speaks; English when nothing was installed.
+    // The language the window speaks: English unless another was installed.
     QLocale::Language language() const;
     // Whether Qt's own translation of that language was found and installed.
     bool has_qt_translation() const;
 
 private:
+    // Installs the first of wanted's languages the window speaks; false when
+    // English or nothing comes first.
+    bool install_first_spoken(const QLocale& wanted);
+
     QTranslator window_translator;
     QTranslator qt_translator;
     bool window_installed = false;

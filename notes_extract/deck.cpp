@@ -166,9 +166,10 @@ namespace {
 // plain "id" is the slide's numeric identifier), or "" when it has none.
 std::vector<std::string> slide_ids(const pugi::xml_node& presentation)
 {
+    const pugi::xml_node first = child_element(child_element(presentation, "sldIdLst"), "sldId");
     std::vector<std::string> ids;
-    for (pugi::xml_node id = child_element(child_element(presentation, "sldIdLst"), "sldId"); id;
-         id = id.next_sibling()) {
+    ids.reserve(count_elements(first, "sldId"));
+    for (pugi::xml_node id = first; id; id = id.next_sibling()) {
         if (!is_element(id, "sldId")) {
             continue;
         }
@@ -294,6 +295,7 @@ void Deck::read_slide_list(const QString& path)
         }
     }
     // A slide whose relationship or part is missing is not part of the deck.
+    slides_.reserve(ids.size());
     for (const std::string& id : ids) {
         if (const auto found = slides_by_id.find(id); found != slides_by_id.end()) {
             const std::string& target = found->second->target;

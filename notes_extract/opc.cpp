@@ -147,6 +147,15 @@ pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name
     return {};
 }
 
+std::size_t count_elements(pugi::xml_node node, std::string_view name)
+{
+    std::size_t count = 0;
+    for (; node; node = node.next_sibling()) {
+        count += is_element(node, name) ? 1 : 0;
+    }
+    return count;
+}
+
 OpcPackage::OpcPackage(ReadOnlyFile file) : zip_(std::move(file)) {}
 
 bool OpcPackage::exists(std::string_view part_name) const
@@ -231,8 +240,12 @@ void OpcPackage::read_relationships(std::string_view source_part, Relationships&
     size_t resolved = 0;
     // The first count elements of rels are this part's relationships; the
     // strings of the others are reused, and what is left over goes at the end.
+    // Room for all of them at once: a presentation's thousands of slide
+    // relationships would otherwise be moved again at each doubling.
+    const pugi::xml_node first = part.doc.document_element().first_child();
+    rels.reserve(count_elements(first, "Relationship"));
     size_t count = 0;
-    for (pugi::xml_node node = part.doc.document_element().first_child(); node; node = node.next_sibling()) {
+    for (pugi::xml_node node = first; node; node = node.next_sibling()) {
         if (!is_element(node, "Relationship")) {
             continue;
         }

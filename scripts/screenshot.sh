@@ -246,3 +246,16 @@ app_pid=$!
 window=$(timeout 20 xdotool search --sync --name 'Podiary Notes Export' | head -1)
 wait_for_log "Extracted notes from"
 shot window-dark-desktop
+
+# The window in the user's language, taken from the environment as a desktop
+# sets it: German, then Arabic, laid out right to left, each with a deck read.
+for language in de_DE ar_EG; do
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$language.UTF-8" QT_QPA_PLATFORM=xcb \
+    "$repo/$build/notes_export/notes_export" "$story" >"$work/app.out" 2>"$work/app.err" &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --name 'Podiary Notes Export' | head -1)
+  wait_for_log "Extracted notes from"
+  shot "window-${language%_*}"
+done

@@ -33,4 +33,11 @@ for language in "$@"; do
     echo "Started $ts: add it to TS_FILES in notes_export/CMakeLists.txt and translate it."
   fi
 done
-"$lupdate" "${options[@]}" notes_export -ts "$dir"/notes_export_*.ts
+# English is the sources' language: its file holds only the plural forms of
+# the texts counted by %n ("%n slide(s)": "1 slide", "2 slides").
+"$lupdate" "${options[@]}" -pluralonly -target-language en notes_export -ts "$dir"/notes_export_en.ts
+others=()
+for ts in "$dir"/notes_export_*.ts; do
+  [[ $ts == */notes_export_en.ts ]] || others+=("$ts")
+done
+"$lupdate" "${options[@]}" notes_export -ts "${others[@]}"

@@ -10,6 +10,223 @@
     </message>
 </context>
 <context>
+    <name>notes_export::DeckHeroSection</name>
+    <message>
+        <source>No deck selected</source>
+        <extracomment>The header&apos;s title while no deck is loaded.</extracomment>
+        <translation>لم يتم اختيار عرض تقديمي</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Button that opens the file dialog to choose a deck (the platform&apos;s &quot;Browse...&quot;).</extracomment>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>The Browse button once a deck is loaded: choose another deck.</extracomment>
+        <translation>تغيير...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The header&apos;s subtitle while the deck (%1, its file name) is read.</extracomment>
+        <translation>جارٍ قراءة %1...</translation>
+    </message>
+    <message>
+        <source>Open a PowerPoint deck (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+O).</extracomment>
+        <translation>فتح عرض تقديمي من PowerPoint (%1)</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <extracomment>Opens the notes preview window.</extracomment>
+        <translation>معاينة...</translation>
+    </message>
+    <message>
+        <source>See every slide&apos;s notes before exporting</source>
+        <translation>عرض ملاحظات كل شريحة قبل التصدير</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentations (%1)</source>
+        <extracomment>A file type in the open dialog; %1 is the list of patterns.</extracomment>
+        <translation>عروض PowerPoint التقديمية (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <extracomment>The open dialog&apos;s filter that shows every file; %1 is its pattern.</extracomment>
+        <translation>كل الملفات (%1)</translation>
+    </message>
+    <message>
+        <source>Select PowerPoint File</source>
+        <translation>اختيار ملف PowerPoint</translation>
+    </message>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>The header&apos;s subtitle for a file that is no readable deck; the banner says why.</extracomment>
+        <translation>تعذرت قراءة هذا الملف</translation>
+    </message>
+    <message>
+        <source>Browse or drag a .pptx file onto the window</source>
+        <translation>استعرض أو اسحب ملف .pptx إلى النافذة</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::ExportPanel</name>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1, but none has speaker notes</source>
+        <extracomment>The banner after an export of a deck without speaker notes: the file (%1) was written all the same. %n is the slides written.</extracomment>
+        <translation>
+            <numerusform>تم تصدير %Ln شريحة إلى %1، لكن لا توجد فيها ملاحظات للمتحدث</numerusform>
+            <numerusform>تم تصدير شريحة واحدة إلى %1، لكنها لا تحتوي على ملاحظات للمتحدث</numerusform>
+            <numerusform>تم تصدير شريحتين إلى %1، لكن لا تحتوي أي منهما على ملاحظات للمتحدث</numerusform>
+            <numerusform>تم تصدير %Ln شرائح إلى %1، لكن لا تحتوي أي منها على ملاحظات للمتحدث</numerusform>
+            <numerusform>تم تصدير %Ln شريحة إلى %1، لكن لا تحتوي أي منها على ملاحظات للمتحدث</numerusform>
+            <numerusform>تم تصدير %Ln شريحة إلى %1، لكن لا تحتوي أي منها على ملاحظات للمتحدث</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1 (%2 with notes)</source>
+        <extracomment>The banner after an export: %n slides written to the file %1, %2 of them with notes.</extracomment>
+        <translation>
+            <numerusform>تم تصدير %Ln شريحة إلى %1 (%2 منها بملاحظات)</numerusform>
+            <numerusform>تم تصدير شريحة واحدة إلى %1 (%2 منها بملاحظات)</numerusform>
+            <numerusform>تم تصدير شريحتين إلى %1 (%2 منهما بملاحظات)</numerusform>
+            <numerusform>تم تصدير %Ln شرائح إلى %1 (%2 منها بملاحظات)</numerusform>
+            <numerusform>تم تصدير %Ln شريحة إلى %1 (%2 منها بملاحظات)</numerusform>
+            <numerusform>تم تصدير %Ln شريحة إلى %1 (%2 منها بملاحظات)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s), %1 with notes</source>
+        <extracomment>The status bar after an export: %n slides written, %1 of them with notes.</extracomment>
+        <translation>
+            <numerusform>تم تصدير %Ln شريحة، %1 منها بملاحظات</numerusform>
+            <numerusform>تم تصدير شريحة واحدة، %1 منها بملاحظات</numerusform>
+            <numerusform>تم تصدير شريحتين، %1 منهما بملاحظات</numerusform>
+            <numerusform>تم تصدير %Ln شرائح، %1 منها بملاحظات</numerusform>
+            <numerusform>تم تصدير %Ln شريحة، %1 منها بملاحظات</numerusform>
+            <numerusform>تم تصدير %Ln شريحة، %1 منها بملاحظات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
+        <translation>
+            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
+            <numerusform>%1؛ تعذرت قراءة ملاحظات شريحة واحدة</numerusform>
+            <numerusform>%1؛ تعذرت قراءة ملاحظات شريحتين</numerusform>
+            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شرائح</numerusform>
+            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
+            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was moved or deleted since it was loaded</source>
+        <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
+        <translation>تم نقل %1 أو حذفه بعد تحميله</translation>
+    </message>
+    <message>
+        <source>Could not open %1: no program is set up to open it</source>
+        <extracomment>After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.</extracomment>
+        <translation>تعذر فتح %1: لا يوجد برنامج معدّ لفتحه</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <extracomment>The save dialog&apos;s title.
+----------
+The card&apos;s title.</extracomment>
+        <translation>تصدير الملاحظات</translation>
+    </message>
+    <message>
+        <source>Word Document</source>
+        <extracomment>An export format: a Word (.docx) document.</extracomment>
+        <translation>مستند Word</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <extracomment>An export format: a plain text (.txt) file.</extracomment>
+        <translation>نص عادي</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <extracomment>An export format: a Markdown (.md) file. Markdown is a name.</extracomment>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Export Format</source>
+        <extracomment>Above the format choices.</extracomment>
+        <translation>تنسيق التصدير</translation>
+    </message>
+    <message>
+        <source>Export Notes...</source>
+        <extracomment>The button that asks where to save, then exports (the platform&apos;s &quot;Export...&quot;).</extracomment>
+        <translation>تصدير الملاحظات...</translation>
+    </message>
+    <message>
+        <source>Export the notes (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+E).</extracomment>
+        <translation>تصدير الملاحظات (%1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the exported file in its program (the platform&apos;s &quot;Open&quot;).</extracomment>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <extracomment>Shows the exported file in the file manager (the platform&apos;s &quot;Show in Folder&quot;).</extracomment>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>Read out by screen readers in place of the banner&apos;s sign.</extracomment>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>نجح</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of the message box shown when Export is pressed without a deck.</extracomment>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Browse for a .pptx file first.</source>
+        <translation>اختر ملف .pptx أولًا.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
+        <translation>الملف %1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Extracting notes...</source>
+        <extracomment>The status bar while the deck is read again before the export.</extracomment>
+        <translation>جارٍ استخراج الملاحظات...</translation>
+    </message>
+    <message>
+        <source>Writing file...</source>
+        <extracomment>The status bar while the file is written.</extracomment>
+        <translation>جارٍ كتابة الملف...</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <extracomment>The status bar after a failed export; the banner says why.</extracomment>
+        <translation>فشل التصدير</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
+        <translation>فشل التصدير: %1</translation>
+    </message>
+</context>
+<context>
     <name>notes_export::FooterWidget</name>
     <message>
         <source>%1 (free)</source>
@@ -25,6 +242,227 @@
         <source>Opens %1 in the web browser</source>
         <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
         <translation>يفتح %1 في متصفح الويب</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::LoadedDeck</name>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>Why a deck cannot be exported when the reader gave no reason.</extracomment>
+        <translation>تعذرت قراءة هذا الملف</translation>
+    </message>
+    <message>
+        <source>PowerPoint file not found: %1</source>
+        <extracomment>%1 is the deck&apos;s file name.</extracomment>
+        <translation>لم يتم العثور على ملف PowerPoint: %1</translation>
+    </message>
+    <message>
+        <source>under 1 min</source>
+        <translation>أقل من دقيقة</translation>
+    </message>
+    <message>
+        <source>%1 · %2 with notes · %3</source>
+        <extracomment>The header&apos;s subtitle: %1 the slides (&quot;12 slides&quot;), %2 how many have notes, %3 the reading time (&quot;about 4 min&quot;). The dots are middle dots.</extracomment>
+        <translation>%1 · %2 بملاحظات · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s)</source>
+        <extracomment>A deck&apos;s number of slides.</extracomment>
+        <translation>
+            <numerusform>%Ln شريحة</numerusform>
+            <numerusform>شريحة واحدة</numerusform>
+            <numerusform>شريحتان</numerusform>
+            <numerusform>%Ln شرائح</numerusform>
+            <numerusform>%Ln شريحة</numerusform>
+            <numerusform>%Ln شريحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min</source>
+        <translation>
+            <numerusform>نحو %Ln دقيقة</numerusform>
+            <numerusform>نحو دقيقة واحدة</numerusform>
+            <numerusform>نحو دقيقتين</numerusform>
+            <numerusform>نحو %Ln دقائق</numerusform>
+            <numerusform>نحو %Ln دقيقة</numerusform>
+            <numerusform>نحو %Ln دقيقة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PodiaryNotesExportWindow</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status bar when the window waits for the user.</extracomment>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The status bar while a deck is read; %1 is its file name.</extracomment>
+        <translation>جارٍ قراءة %1...</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <extracomment>The status bar once a deck is read; %1 is its file name.</extracomment>
+        <translation>تم تحميل %1</translation>
+    </message>
+    <message>
+        <source>Drop to read %1</source>
+        <extracomment>The status bar while a file that is no deck is dragged over the window; %1 is its file name.</extracomment>
+        <translation>أفلِت لقراءة %1</translation>
+    </message>
+    <message>
+        <source>Drop to load this deck</source>
+        <extracomment>The status bar while a deck is dragged over the window.</extracomment>
+        <translation>أفلِت لتحميل هذا العرض التقديمي</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>جارٍ العمل...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <translation>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات شريحة واحدة</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات شريحتين</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شرائح</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PreviewWindow</name>
+    <message>
+        <source>%1 — Notes Preview</source>
+        <extracomment>The preview window&apos;s title; %1 is the deck&apos;s file name.</extracomment>
+        <translation>%1 — معاينة الملاحظات</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <extracomment>Column of the slide list: the slide&apos;s number.</extracomment>
+        <translation>الشريحة</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <extracomment>Column of the slide list: the slide&apos;s title.</extracomment>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <extracomment>Column of the slide list: the words of its notes.</extracomment>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the slide list: the notes&apos; reading time.</extracomment>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <extracomment>In the slide list, for a slide without a title.</extracomment>
+        <translation>(بلا عنوان)</translation>
+    </message>
+    <message>
+        <source> (hidden)</source>
+        <extracomment>Follows the title of a slide the slide show skips (mind the leading space).</extracomment>
+        <translation> (مخفية)</translation>
+    </message>
+    <message>
+        <source>Slide %1</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number.</extracomment>
+        <translation>الشريحة %1</translation>
+    </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number, %2 its title.</extracomment>
+        <translation>الشريحة %1: %2</translation>
+    </message>
+    <message>
+        <source>The slide show skips this slide</source>
+        <extracomment>Tip on a hidden slide&apos;s row.</extracomment>
+        <translation>يتخطى عرض الشرائح هذه الشريحة</translation>
+    </message>
+    <message>
+        <source>No speaker notes on this slide.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
+        <translation>لا توجد ملاحظات للمتحدث في هذه الشريحة.</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::RefusalText</name>
+    <message>
+        <source>&apos;%1&apos; is password-protected: open it in PowerPoint, remove the password (File &gt; Info &gt; Protect Presentation), save, and try again.</source>
+        <extracomment>%1 is the file name. &quot;File &gt; Info &gt; Protect Presentation&quot; is PowerPoint&apos;s menu path: use the menu names of PowerPoint in this language.</extracomment>
+        <translation>الملف «%1» محمي بكلمة مرور: افتحه في PowerPoint، وأزل كلمة المرور (ملف &gt; معلومات &gt; حماية العرض التقديمي)، واحفظه، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the old PowerPoint .ppt format: open it in PowerPoint or LibreOffice Impress and save it as .pptx.</source>
+        <translation>الملف «%1» بتنسيق PowerPoint القديم ‎.ppt: افتحه في PowerPoint أو LibreOffice Impress واحفظه بتنسيق ‎.pptx.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a PDF document; speaker notes can only be read from the .pptx it was made from).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند PDF؛ لا يمكن قراءة ملاحظات المتحدث إلا من ملف ‎.pptx الذي أُنشئ منه).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument presentation: open it in LibreOffice Impress and save it as PowerPoint .pptx).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه عرض تقديمي بتنسيق OpenDocument: افتحه في LibreOffice Impress واحفظه بتنسيق PowerPoint ‎.pptx).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Keynote presentation: in Keynote choose File &gt; Export To &gt; PowerPoint).</source>
+        <extracomment>&quot;File &gt; Export To &gt; PowerPoint&quot; is Keynote&apos;s menu path: use Keynote&apos;s menu names in this language.</extracomment>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه عرض تقديمي من Keynote: في Keynote اختر ملف &gt; تصدير إلى &gt; PowerPoint).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an older Office file, such as a .doc or .xls, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه ملف Office قديم مثل ‎.doc أو ‎.xls، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument text document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند نصي بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument spreadsheet, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه جدول بيانات بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument file, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه ملف بتنسيق OpenDocument، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Word document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مستند Word، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an Excel workbook, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (إنه مصنف Excel، وليس عرضًا تقديميًا: اختر ملف ‎.pptx الخاص بالعرض بدلًا منه).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (the file is empty).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (الملف فارغ).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is not a ZIP package).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (ليس حزمة ZIP).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (حزمة ZIP تالفة أو مقتطعة).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package: it changed while it was read).</source>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (حزمة ZIP تالفة أو مقتطعة: تغيّر الملف أثناء قراءته).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is password-protected or in the old .ppt format; save it as an unprotected .pptx file and try again.</source>
+        <translation>الملف «%1» محمي بكلمة مرور أو بتنسيق ‎.ppt القديم؛ احفظه كملف ‎.pptx غير محمي ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (%2).</translation>
     </message>
 </context>
 <context>

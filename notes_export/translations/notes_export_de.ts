@@ -10,6 +10,207 @@
     </message>
 </context>
 <context>
+    <name>notes_export::DeckHeroSection</name>
+    <message>
+        <source>No deck selected</source>
+        <extracomment>The header&apos;s title while no deck is loaded.</extracomment>
+        <translation>Keine Präsentation ausgewählt</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Button that opens the file dialog to choose a deck (the platform&apos;s &quot;Browse...&quot;).</extracomment>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>The Browse button once a deck is loaded: choose another deck.</extracomment>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The header&apos;s subtitle while the deck (%1, its file name) is read.</extracomment>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Open a PowerPoint deck (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+O).</extracomment>
+        <translation>Eine PowerPoint-Präsentation öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <extracomment>Opens the notes preview window.</extracomment>
+        <translation>Vorschau...</translation>
+    </message>
+    <message>
+        <source>See every slide&apos;s notes before exporting</source>
+        <translation>Die Notizen jeder Folie vor dem Exportieren ansehen</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentations (%1)</source>
+        <extracomment>A file type in the open dialog; %1 is the list of patterns.</extracomment>
+        <translation>PowerPoint-Präsentationen (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <extracomment>The open dialog&apos;s filter that shows every file; %1 is its pattern.</extracomment>
+        <translation>Alle Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Select PowerPoint File</source>
+        <translation>PowerPoint-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>The header&apos;s subtitle for a file that is no readable deck; the banner says why.</extracomment>
+        <translation>Diese Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Browse or drag a .pptx file onto the window</source>
+        <translation>Durchsuchen oder eine .pptx-Datei auf das Fenster ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::ExportPanel</name>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1, but none has speaker notes</source>
+        <extracomment>The banner after an export of a deck without speaker notes: the file (%1) was written all the same. %n is the slides written.</extracomment>
+        <translation>
+            <numerusform>%Ln Folie nach %1 exportiert, sie hat aber keine Notizen</numerusform>
+            <numerusform>%Ln Folien nach %1 exportiert, aber keine hat Notizen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1 (%2 with notes)</source>
+        <extracomment>The banner after an export: %n slides written to the file %1, %2 of them with notes.</extracomment>
+        <translation>
+            <numerusform>%Ln Folie nach %1 exportiert (%2 mit Notizen)</numerusform>
+            <numerusform>%Ln Folien nach %1 exportiert (%2 mit Notizen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s), %1 with notes</source>
+        <extracomment>The status bar after an export: %n slides written, %1 of them with notes.</extracomment>
+        <translation>
+            <numerusform>%Ln Folie exportiert, %1 mit Notizen</numerusform>
+            <numerusform>%Ln Folien exportiert, %1 mit Notizen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
+        <translation>
+            <numerusform>%1; die Notizen von %Ln Folie konnten nicht gelesen werden</numerusform>
+            <numerusform>%1; die Notizen von %Ln Folien konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was moved or deleted since it was loaded</source>
+        <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
+        <translation>%1 wurde seit dem Laden verschoben oder gelöscht</translation>
+    </message>
+    <message>
+        <source>Could not open %1: no program is set up to open it</source>
+        <extracomment>After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.</extracomment>
+        <translation>%1 konnte nicht geöffnet werden: Kein Programm ist zum Öffnen eingerichtet</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <extracomment>The save dialog&apos;s title.
+----------
+The card&apos;s title.</extracomment>
+        <translation>Notizen exportieren</translation>
+    </message>
+    <message>
+        <source>Word Document</source>
+        <extracomment>An export format: a Word (.docx) document.</extracomment>
+        <translation>Word-Dokument</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <extracomment>An export format: a plain text (.txt) file.</extracomment>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <extracomment>An export format: a Markdown (.md) file. Markdown is a name.</extracomment>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Export Format</source>
+        <extracomment>Above the format choices.</extracomment>
+        <translation>Exportformat</translation>
+    </message>
+    <message>
+        <source>Export Notes...</source>
+        <extracomment>The button that asks where to save, then exports (the platform&apos;s &quot;Export...&quot;).</extracomment>
+        <translation>Notizen exportieren...</translation>
+    </message>
+    <message>
+        <source>Export the notes (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+E).</extracomment>
+        <translation>Die Notizen exportieren (%1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the exported file in its program (the platform&apos;s &quot;Open&quot;).</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <extracomment>Shows the exported file in the file manager (the platform&apos;s &quot;Show in Folder&quot;).</extracomment>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>Read out by screen readers in place of the banner&apos;s sign.</extracomment>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of the message box shown when Export is pressed without a deck.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Browse for a .pptx file first.</source>
+        <translation>Bitte zuerst eine .pptx-Datei auswählen.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Extracting notes...</source>
+        <extracomment>The status bar while the deck is read again before the export.</extracomment>
+        <translation>Notizen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Writing file...</source>
+        <extracomment>The status bar while the file is written.</extracomment>
+        <translation>Datei wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <extracomment>The status bar after a failed export; the banner says why.</extracomment>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>notes_export::FooterWidget</name>
     <message>
         <source>%1 (free)</source>
@@ -25,6 +226,215 @@
         <source>Opens %1 in the web browser</source>
         <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
         <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::LoadedDeck</name>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>Why a deck cannot be exported when the reader gave no reason.</extracomment>
+        <translation>Diese Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>PowerPoint file not found: %1</source>
+        <extracomment>%1 is the deck&apos;s file name.</extracomment>
+        <translation>PowerPoint-Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>under 1 min</source>
+        <translation>unter 1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 with notes · %3</source>
+        <extracomment>The header&apos;s subtitle: %1 the slides (&quot;12 slides&quot;), %2 how many have notes, %3 the reading time (&quot;about 4 min&quot;). The dots are middle dots.</extracomment>
+        <translation>%1 · %2 mit Notizen · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s)</source>
+        <extracomment>A deck&apos;s number of slides.</extracomment>
+        <translation>
+            <numerusform>%Ln Folie</numerusform>
+            <numerusform>%Ln Folien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min</source>
+        <translation>
+            <numerusform>etwa %Ln Min.</numerusform>
+            <numerusform>etwa %Ln Min.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PodiaryNotesExportWindow</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status bar when the window waits for the user.</extracomment>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The status bar while a deck is read; %1 is its file name.</extracomment>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <extracomment>The status bar once a deck is read; %1 is its file name.</extracomment>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>Drop to read %1</source>
+        <extracomment>The status bar while a file that is no deck is dragged over the window; %1 is its file name.</extracomment>
+        <translation>Ablegen, um %1 zu lesen</translation>
+    </message>
+    <message>
+        <source>Drop to load this deck</source>
+        <extracomment>The status bar while a deck is dragged over the window.</extracomment>
+        <translation>Ablegen, um diese Präsentation zu laden</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>In Arbeit...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <translation>
+            <numerusform>%1 geladen; die Notizen von %Ln Folie konnten nicht gelesen werden</numerusform>
+            <numerusform>%1 geladen; die Notizen von %Ln Folien konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PreviewWindow</name>
+    <message>
+        <source>%1 — Notes Preview</source>
+        <extracomment>The preview window&apos;s title; %1 is the deck&apos;s file name.</extracomment>
+        <translation>%1 — Notizvorschau</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <extracomment>Column of the slide list: the slide&apos;s number.</extracomment>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <extracomment>Column of the slide list: the slide&apos;s title.</extracomment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <extracomment>Column of the slide list: the words of its notes.</extracomment>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the slide list: the notes&apos; reading time.</extracomment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <extracomment>In the slide list, for a slide without a title.</extracomment>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source> (hidden)</source>
+        <extracomment>Follows the title of a slide the slide show skips (mind the leading space).</extracomment>
+        <translation> (ausgeblendet)</translation>
+    </message>
+    <message>
+        <source>Slide %1</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number.</extracomment>
+        <translation>Folie %1</translation>
+    </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number, %2 its title.</extracomment>
+        <translation>Folie %1: %2</translation>
+    </message>
+    <message>
+        <source>The slide show skips this slide</source>
+        <extracomment>Tip on a hidden slide&apos;s row.</extracomment>
+        <translation>Die Bildschirmpräsentation überspringt diese Folie</translation>
+    </message>
+    <message>
+        <source>No speaker notes on this slide.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
+        <translation>Diese Folie hat keine Notizen.</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::RefusalText</name>
+    <message>
+        <source>&apos;%1&apos; is password-protected: open it in PowerPoint, remove the password (File &gt; Info &gt; Protect Presentation), save, and try again.</source>
+        <extracomment>%1 is the file name. &quot;File &gt; Info &gt; Protect Presentation&quot; is PowerPoint&apos;s menu path: use the menu names of PowerPoint in this language.</extracomment>
+        <translation>„%1“ ist kennwortgeschützt: Öffnen Sie die Datei in PowerPoint, entfernen Sie das Kennwort (Datei &gt; Informationen &gt; Präsentation schützen), speichern Sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the old PowerPoint .ppt format: open it in PowerPoint or LibreOffice Impress and save it as .pptx.</source>
+        <translation>„%1“ liegt im alten PowerPoint-Format .ppt vor: Öffnen Sie die Datei in PowerPoint oder LibreOffice Impress und speichern Sie sie als .pptx.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a PDF document; speaker notes can only be read from the .pptx it was made from).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist ein PDF-Dokument; Notizen lassen sich nur aus der .pptx-Datei lesen, aus der es erstellt wurde).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument presentation: open it in LibreOffice Impress and save it as PowerPoint .pptx).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist eine OpenDocument-Präsentation: Öffnen Sie sie in LibreOffice Impress und speichern Sie sie als PowerPoint .pptx).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Keynote presentation: in Keynote choose File &gt; Export To &gt; PowerPoint).</source>
+        <extracomment>&quot;File &gt; Export To &gt; PowerPoint&quot; is Keynote&apos;s menu path: use Keynote&apos;s menu names in this language.</extracomment>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist eine Keynote-Präsentation: Wählen Sie in Keynote Ablage &gt; Exportieren &gt; PowerPoint).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an older Office file, such as a .doc or .xls, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist eine ältere Office-Datei wie .doc oder .xls, keine Präsentation: Wählen Sie stattdessen die .pptx-Datei der Präsentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument text document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist ein OpenDocument-Textdokument, keine Präsentation: Wählen Sie stattdessen die .pptx-Datei der Präsentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument spreadsheet, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist eine OpenDocument-Tabelle, keine Präsentation: Wählen Sie stattdessen die .pptx-Datei der Präsentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument file, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist eine OpenDocument-Datei, keine Präsentation: Wählen Sie stattdessen die .pptx-Datei der Präsentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Word document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist ein Word-Dokument, keine Präsentation: Wählen Sie stattdessen die .pptx-Datei der Präsentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an Excel workbook, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist eine Excel-Arbeitsmappe, keine Präsentation: Wählen Sie stattdessen die .pptx-Datei der Präsentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (the file is empty).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (die Datei ist leer).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is not a ZIP package).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (es ist kein ZIP-Paket).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (beschädigtes oder unvollständiges ZIP-Paket).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package: it changed while it was read).</source>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (beschädigtes oder unvollständiges ZIP-Paket: Die Datei hat sich beim Lesen geändert).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is password-protected or in the old .ppt format; save it as an unprotected .pptx file and try again.</source>
+        <translation>„%1“ ist kennwortgeschützt oder im alten .ppt-Format; speichern Sie die Datei als ungeschützte .pptx-Datei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (%2).</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,207 @@
     </message>
 </context>
 <context>
+    <name>notes_export::DeckHeroSection</name>
+    <message>
+        <source>No deck selected</source>
+        <extracomment>The header&apos;s title while no deck is loaded.</extracomment>
+        <translation>Ninguna presentación seleccionada</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Button that opens the file dialog to choose a deck (the platform&apos;s &quot;Browse...&quot;).</extracomment>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>The Browse button once a deck is loaded: choose another deck.</extracomment>
+        <translation>Cambiar...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The header&apos;s subtitle while the deck (%1, its file name) is read.</extracomment>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>Open a PowerPoint deck (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+O).</extracomment>
+        <translation>Abrir una presentación de PowerPoint (%1)</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <extracomment>Opens the notes preview window.</extracomment>
+        <translation>Vista previa...</translation>
+    </message>
+    <message>
+        <source>See every slide&apos;s notes before exporting</source>
+        <translation>Ver las notas de cada diapositiva antes de exportar</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentations (%1)</source>
+        <extracomment>A file type in the open dialog; %1 is the list of patterns.</extracomment>
+        <translation>Presentaciones de PowerPoint (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <extracomment>The open dialog&apos;s filter that shows every file; %1 is its pattern.</extracomment>
+        <translation>Todos los archivos (%1)</translation>
+    </message>
+    <message>
+        <source>Select PowerPoint File</source>
+        <translation>Seleccionar archivo de PowerPoint</translation>
+    </message>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>The header&apos;s subtitle for a file that is no readable deck; the banner says why.</extracomment>
+        <translation>No se pudo leer este archivo</translation>
+    </message>
+    <message>
+        <source>Browse or drag a .pptx file onto the window</source>
+        <translation>Examine o arrastre un archivo .pptx a la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::ExportPanel</name>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1, but none has speaker notes</source>
+        <extracomment>The banner after an export of a deck without speaker notes: the file (%1) was written all the same. %n is the slides written.</extracomment>
+        <translation>
+            <numerusform>Se exportó %Ln diapositiva a %1, pero no tiene notas</numerusform>
+            <numerusform>Se exportaron %Ln diapositivas a %1, pero ninguna tiene notas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1 (%2 with notes)</source>
+        <extracomment>The banner after an export: %n slides written to the file %1, %2 of them with notes.</extracomment>
+        <translation>
+            <numerusform>Se exportó %Ln diapositiva a %1 (%2 con notas)</numerusform>
+            <numerusform>Se exportaron %Ln diapositivas a %1 (%2 con notas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s), %1 with notes</source>
+        <extracomment>The status bar after an export: %n slides written, %1 of them with notes.</extracomment>
+        <translation>
+            <numerusform>Se exportó %Ln diapositiva, %1 con notas</numerusform>
+            <numerusform>Se exportaron %Ln diapositivas, %1 con notas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
+        <translation>
+            <numerusform>%1; no se pudieron leer las notas de %Ln diapositiva</numerusform>
+            <numerusform>%1; no se pudieron leer las notas de %Ln diapositivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was moved or deleted since it was loaded</source>
+        <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
+        <translation>%1 se movió o se eliminó después de cargarse</translation>
+    </message>
+    <message>
+        <source>Could not open %1: no program is set up to open it</source>
+        <extracomment>After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.</extracomment>
+        <translation>No se pudo abrir %1: no hay ningún programa configurado para abrirlo</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <extracomment>The save dialog&apos;s title.
+----------
+The card&apos;s title.</extracomment>
+        <translation>Exportar notas</translation>
+    </message>
+    <message>
+        <source>Word Document</source>
+        <extracomment>An export format: a Word (.docx) document.</extracomment>
+        <translation>Documento de Word</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <extracomment>An export format: a plain text (.txt) file.</extracomment>
+        <translation>Texto sin formato</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <extracomment>An export format: a Markdown (.md) file. Markdown is a name.</extracomment>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Export Format</source>
+        <extracomment>Above the format choices.</extracomment>
+        <translation>Formato de exportación</translation>
+    </message>
+    <message>
+        <source>Export Notes...</source>
+        <extracomment>The button that asks where to save, then exports (the platform&apos;s &quot;Export...&quot;).</extracomment>
+        <translation>Exportar notas...</translation>
+    </message>
+    <message>
+        <source>Export the notes (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+E).</extracomment>
+        <translation>Exportar las notas (%1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the exported file in its program (the platform&apos;s &quot;Open&quot;).</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <extracomment>Shows the exported file in the file manager (the platform&apos;s &quot;Show in Folder&quot;).</extracomment>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>Read out by screen readers in place of the banner&apos;s sign.</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of the message box shown when Export is pressed without a deck.</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Browse for a .pptx file first.</source>
+        <translation>Primero seleccione un archivo .pptx.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Extracting notes...</source>
+        <extracomment>The status bar while the deck is read again before the export.</extracomment>
+        <translation>Extrayendo notas...</translation>
+    </message>
+    <message>
+        <source>Writing file...</source>
+        <extracomment>The status bar while the file is written.</extracomment>
+        <translation>Escribiendo archivo...</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <extracomment>The status bar after a failed export; the banner says why.</extracomment>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
+        <translation>Error al exportar: %1</translation>
+    </message>
+</context>
+<context>
     <name>notes_export::FooterWidget</name>
     <message>
         <source>%1 (free)</source>
@@ -25,6 +226,215 @@
         <source>Opens %1 in the web browser</source>
         <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
         <translation>Abre %1 en el navegador web</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::LoadedDeck</name>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>Why a deck cannot be exported when the reader gave no reason.</extracomment>
+        <translation>No se pudo leer este archivo</translation>
+    </message>
+    <message>
+        <source>PowerPoint file not found: %1</source>
+        <extracomment>%1 is the deck&apos;s file name.</extracomment>
+        <translation>No se encontró el archivo de PowerPoint: %1</translation>
+    </message>
+    <message>
+        <source>under 1 min</source>
+        <translation>menos de 1 min</translation>
+    </message>
+    <message>
+        <source>%1 · %2 with notes · %3</source>
+        <extracomment>The header&apos;s subtitle: %1 the slides (&quot;12 slides&quot;), %2 how many have notes, %3 the reading time (&quot;about 4 min&quot;). The dots are middle dots.</extracomment>
+        <translation>%1 · %2 con notas · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s)</source>
+        <extracomment>A deck&apos;s number of slides.</extracomment>
+        <translation>
+            <numerusform>%Ln diapositiva</numerusform>
+            <numerusform>%Ln diapositivas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min</source>
+        <translation>
+            <numerusform>unos %Ln min</numerusform>
+            <numerusform>unos %Ln min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PodiaryNotesExportWindow</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status bar when the window waits for the user.</extracomment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The status bar while a deck is read; %1 is its file name.</extracomment>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <extracomment>The status bar once a deck is read; %1 is its file name.</extracomment>
+        <translation>%1 cargado</translation>
+    </message>
+    <message>
+        <source>Drop to read %1</source>
+        <extracomment>The status bar while a file that is no deck is dragged over the window; %1 is its file name.</extracomment>
+        <translation>Suelte para leer %1</translation>
+    </message>
+    <message>
+        <source>Drop to load this deck</source>
+        <extracomment>The status bar while a deck is dragged over the window.</extracomment>
+        <translation>Suelte para cargar esta presentación</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <translation>
+            <numerusform>%1 cargado; no se pudieron leer las notas de %Ln diapositiva</numerusform>
+            <numerusform>%1 cargado; no se pudieron leer las notas de %Ln diapositivas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PreviewWindow</name>
+    <message>
+        <source>%1 — Notes Preview</source>
+        <extracomment>The preview window&apos;s title; %1 is the deck&apos;s file name.</extracomment>
+        <translation>%1 — Vista previa de notas</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <extracomment>Column of the slide list: the slide&apos;s number.</extracomment>
+        <translation>Diap.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <extracomment>Column of the slide list: the slide&apos;s title.</extracomment>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <extracomment>Column of the slide list: the words of its notes.</extracomment>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the slide list: the notes&apos; reading time.</extracomment>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <extracomment>In the slide list, for a slide without a title.</extracomment>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source> (hidden)</source>
+        <extracomment>Follows the title of a slide the slide show skips (mind the leading space).</extracomment>
+        <translation> (oculta)</translation>
+    </message>
+    <message>
+        <source>Slide %1</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number.</extracomment>
+        <translation>Diapositiva %1</translation>
+    </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number, %2 its title.</extracomment>
+        <translation>Diapositiva %1: %2</translation>
+    </message>
+    <message>
+        <source>The slide show skips this slide</source>
+        <extracomment>Tip on a hidden slide&apos;s row.</extracomment>
+        <translation>La presentación con diapositivas omite esta diapositiva</translation>
+    </message>
+    <message>
+        <source>No speaker notes on this slide.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
+        <translation>Esta diapositiva no tiene notas.</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::RefusalText</name>
+    <message>
+        <source>&apos;%1&apos; is password-protected: open it in PowerPoint, remove the password (File &gt; Info &gt; Protect Presentation), save, and try again.</source>
+        <extracomment>%1 is the file name. &quot;File &gt; Info &gt; Protect Presentation&quot; is PowerPoint&apos;s menu path: use the menu names of PowerPoint in this language.</extracomment>
+        <translation>«%1» está protegido con contraseña: ábralo en PowerPoint, quite la contraseña (Archivo &gt; Información &gt; Proteger presentación), guárdelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the old PowerPoint .ppt format: open it in PowerPoint or LibreOffice Impress and save it as .pptx.</source>
+        <translation>«%1» está en el antiguo formato .ppt de PowerPoint: ábralo en PowerPoint o LibreOffice Impress y guárdelo como .pptx.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a PDF document; speaker notes can only be read from the .pptx it was made from).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es un documento PDF; las notas solo se pueden leer del .pptx a partir del cual se creó).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument presentation: open it in LibreOffice Impress and save it as PowerPoint .pptx).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es una presentación OpenDocument: ábrala en LibreOffice Impress y guárdela como PowerPoint .pptx).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Keynote presentation: in Keynote choose File &gt; Export To &gt; PowerPoint).</source>
+        <extracomment>&quot;File &gt; Export To &gt; PowerPoint&quot; is Keynote&apos;s menu path: use Keynote&apos;s menu names in this language.</extracomment>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es una presentación de Keynote: en Keynote elija Archivo &gt; Exportar a &gt; PowerPoint).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an older Office file, such as a .doc or .xls, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es un archivo antiguo de Office, como un .doc o un .xls, no una presentación: elija en su lugar el archivo .pptx de la presentación).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument text document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es un documento de texto OpenDocument, no una presentación: elija en su lugar el archivo .pptx de la presentación).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument spreadsheet, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es una hoja de cálculo OpenDocument, no una presentación: elija en su lugar el archivo .pptx de la presentación).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument file, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es un archivo OpenDocument, no una presentación: elija en su lugar el archivo .pptx de la presentación).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Word document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es un documento de Word, no una presentación: elija en su lugar el archivo .pptx de la presentación).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an Excel workbook, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (es un libro de Excel, no una presentación: elija en su lugar el archivo .pptx de la presentación).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (the file is empty).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (el archivo está vacío).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is not a ZIP package).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (no es un paquete ZIP).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (paquete ZIP dañado o truncado).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package: it changed while it was read).</source>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (paquete ZIP dañado o truncado: cambió mientras se leía).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is password-protected or in the old .ppt format; save it as an unprotected .pptx file and try again.</source>
+        <translation>«%1» está protegido con contraseña o en el antiguo formato .ppt; guárdelo como archivo .pptx sin protección y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (%2).</translation>
     </message>
 </context>
 <context>
@@ -61,7 +471,7 @@
     <message>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
-        <translation>Omitir</translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 </TS>

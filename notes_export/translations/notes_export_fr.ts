@@ -10,6 +10,207 @@
     </message>
 </context>
 <context>
+    <name>notes_export::DeckHeroSection</name>
+    <message>
+        <source>No deck selected</source>
+        <extracomment>The header&apos;s title while no deck is loaded.</extracomment>
+        <translation>Aucune présentation sélectionnée</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Button that opens the file dialog to choose a deck (the platform&apos;s &quot;Browse...&quot;).</extracomment>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>The Browse button once a deck is loaded: choose another deck.</extracomment>
+        <translation>Changer...</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The header&apos;s subtitle while the deck (%1, its file name) is read.</extracomment>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Open a PowerPoint deck (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+O).</extracomment>
+        <translation>Ouvrir une présentation PowerPoint (%1)</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <extracomment>Opens the notes preview window.</extracomment>
+        <translation>Aperçu...</translation>
+    </message>
+    <message>
+        <source>See every slide&apos;s notes before exporting</source>
+        <translation>Voir les notes de chaque diapositive avant l’exportation</translation>
+    </message>
+    <message>
+        <source>PowerPoint presentations (%1)</source>
+        <extracomment>A file type in the open dialog; %1 is the list of patterns.</extracomment>
+        <translation>Présentations PowerPoint (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <extracomment>The open dialog&apos;s filter that shows every file; %1 is its pattern.</extracomment>
+        <translation>Tous les fichiers (%1)</translation>
+    </message>
+    <message>
+        <source>Select PowerPoint File</source>
+        <translation>Sélectionner un fichier PowerPoint</translation>
+    </message>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>The header&apos;s subtitle for a file that is no readable deck; the banner says why.</extracomment>
+        <translation>Impossible de lire ce fichier</translation>
+    </message>
+    <message>
+        <source>Browse or drag a .pptx file onto the window</source>
+        <translation>Parcourez ou faites glisser un fichier .pptx sur la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::ExportPanel</name>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1, but none has speaker notes</source>
+        <extracomment>The banner after an export of a deck without speaker notes: the file (%1) was written all the same. %n is the slides written.</extracomment>
+        <translation>
+            <numerusform>%Ln diapositive exportée vers %1, mais elle n’a pas de notes</numerusform>
+            <numerusform>%Ln diapositives exportées vers %1, mais aucune n’a de notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s) to %1 (%2 with notes)</source>
+        <extracomment>The banner after an export: %n slides written to the file %1, %2 of them with notes.</extracomment>
+        <translation>
+            <numerusform>%Ln diapositive exportée vers %1 (%2 avec notes)</numerusform>
+            <numerusform>%Ln diapositives exportées vers %1 (%2 avec notes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln slide(s), %1 with notes</source>
+        <extracomment>The status bar after an export: %n slides written, %1 of them with notes.</extracomment>
+        <translation>
+            <numerusform>%Ln diapositive exportée, %1 avec notes</numerusform>
+            <numerusform>%Ln diapositives exportées, %1 avec notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
+        <translation>
+            <numerusform>%1 ; les notes de %Ln diapositive n’ont pas pu être lues</numerusform>
+            <numerusform>%1 ; les notes de %Ln diapositives n’ont pas pu être lues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was moved or deleted since it was loaded</source>
+        <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
+        <translation>%1 a été déplacé ou supprimé depuis son chargement</translation>
+    </message>
+    <message>
+        <source>Could not open %1: no program is set up to open it</source>
+        <extracomment>After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.</extracomment>
+        <translation>Impossible d’ouvrir %1 : aucun programme n’est configuré pour l’ouvrir</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <extracomment>The save dialog&apos;s title.
+----------
+The card&apos;s title.</extracomment>
+        <translation>Exporter les notes</translation>
+    </message>
+    <message>
+        <source>Word Document</source>
+        <extracomment>An export format: a Word (.docx) document.</extracomment>
+        <translation>Document Word</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <extracomment>An export format: a plain text (.txt) file.</extracomment>
+        <translation>Texte brut</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <extracomment>An export format: a Markdown (.md) file. Markdown is a name.</extracomment>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Export Format</source>
+        <extracomment>Above the format choices.</extracomment>
+        <translation>Format d’exportation</translation>
+    </message>
+    <message>
+        <source>Export Notes...</source>
+        <extracomment>The button that asks where to save, then exports (the platform&apos;s &quot;Export...&quot;).</extracomment>
+        <translation>Exporter les notes...</translation>
+    </message>
+    <message>
+        <source>Export the notes (%1)</source>
+        <extracomment>%1 is the keyboard shortcut (Ctrl+E).</extracomment>
+        <translation>Exporter les notes (%1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the exported file in its program (the platform&apos;s &quot;Open&quot;).</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <extracomment>Shows the exported file in the file manager (the platform&apos;s &quot;Show in Folder&quot;).</extracomment>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>Read out by screen readers in place of the banner&apos;s sign.</extracomment>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of the message box shown when Export is pressed without a deck.</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Browse for a .pptx file first.</source>
+        <translation>Choisissez d’abord un fichier .pptx.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Extracting notes...</source>
+        <extracomment>The status bar while the deck is read again before the export.</extracomment>
+        <translation>Extraction des notes...</translation>
+    </message>
+    <message>
+        <source>Writing file...</source>
+        <extracomment>The status bar while the file is written.</extracomment>
+        <translation>Écriture du fichier...</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <extracomment>The status bar after a failed export; the banner says why.</extracomment>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
+        <translation>Échec de l’exportation : %1</translation>
+    </message>
+</context>
+<context>
     <name>notes_export::FooterWidget</name>
     <message>
         <source>%1 (free)</source>
@@ -25,6 +226,215 @@
         <source>Opens %1 in the web browser</source>
         <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
         <translation>Ouvre %1 dans le navigateur web</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::LoadedDeck</name>
+    <message>
+        <source>Could not read this file</source>
+        <extracomment>Why a deck cannot be exported when the reader gave no reason.</extracomment>
+        <translation>Impossible de lire ce fichier</translation>
+    </message>
+    <message>
+        <source>PowerPoint file not found: %1</source>
+        <extracomment>%1 is the deck&apos;s file name.</extracomment>
+        <translation>Fichier PowerPoint introuvable : %1</translation>
+    </message>
+    <message>
+        <source>under 1 min</source>
+        <translation>moins d’1 min</translation>
+    </message>
+    <message>
+        <source>%1 · %2 with notes · %3</source>
+        <extracomment>The header&apos;s subtitle: %1 the slides (&quot;12 slides&quot;), %2 how many have notes, %3 the reading time (&quot;about 4 min&quot;). The dots are middle dots.</extracomment>
+        <translation>%1 · %2 avec notes · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s)</source>
+        <extracomment>A deck&apos;s number of slides.</extracomment>
+        <translation>
+            <numerusform>%Ln diapositive</numerusform>
+            <numerusform>%Ln diapositives</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %Ln min</source>
+        <translation>
+            <numerusform>environ %Ln min</numerusform>
+            <numerusform>environ %Ln min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PodiaryNotesExportWindow</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status bar when the window waits for the user.</extracomment>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <extracomment>The status bar while a deck is read; %1 is its file name.</extracomment>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <extracomment>The status bar once a deck is read; %1 is its file name.</extracomment>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <source>Drop to read %1</source>
+        <extracomment>The status bar while a file that is no deck is dragged over the window; %1 is its file name.</extracomment>
+        <translation>Déposez pour lire %1</translation>
+    </message>
+    <message>
+        <source>Drop to load this deck</source>
+        <extracomment>The status bar while a deck is dragged over the window.</extracomment>
+        <translation>Déposez pour charger cette présentation</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement en cours...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <translation>
+            <numerusform>%1 chargé ; les notes de %Ln diapositive n’ont pas pu être lues</numerusform>
+            <numerusform>%1 chargé ; les notes de %Ln diapositives n’ont pas pu être lues</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::PreviewWindow</name>
+    <message>
+        <source>%1 — Notes Preview</source>
+        <extracomment>The preview window&apos;s title; %1 is the deck&apos;s file name.</extracomment>
+        <translation>%1 — Aperçu des notes</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <extracomment>Column of the slide list: the slide&apos;s number.</extracomment>
+        <translation>Diapo</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <extracomment>Column of the slide list: the slide&apos;s title.</extracomment>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <extracomment>Column of the slide list: the words of its notes.</extracomment>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the slide list: the notes&apos; reading time.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <extracomment>In the slide list, for a slide without a title.</extracomment>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source> (hidden)</source>
+        <extracomment>Follows the title of a slide the slide show skips (mind the leading space).</extracomment>
+        <translation> (masquée)</translation>
+    </message>
+    <message>
+        <source>Slide %1</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number.</extracomment>
+        <translation>Diapositive %1</translation>
+    </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <extracomment>Above a slide&apos;s notes; %1 is its number, %2 its title.</extracomment>
+        <translation>Diapositive %1 : %2</translation>
+    </message>
+    <message>
+        <source>The slide show skips this slide</source>
+        <extracomment>Tip on a hidden slide&apos;s row.</extracomment>
+        <translation>Le diaporama ignore cette diapositive</translation>
+    </message>
+    <message>
+        <source>No speaker notes on this slide.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
+        <translation>Cette diapositive n’a pas de notes.</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::RefusalText</name>
+    <message>
+        <source>&apos;%1&apos; is password-protected: open it in PowerPoint, remove the password (File &gt; Info &gt; Protect Presentation), save, and try again.</source>
+        <extracomment>%1 is the file name. &quot;File &gt; Info &gt; Protect Presentation&quot; is PowerPoint&apos;s menu path: use the menu names of PowerPoint in this language.</extracomment>
+        <translation>« %1 » est protégé par mot de passe : ouvrez-le dans PowerPoint, supprimez le mot de passe (Fichier &gt; Informations &gt; Protéger la présentation), enregistrez et réessayez.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the old PowerPoint .ppt format: open it in PowerPoint or LibreOffice Impress and save it as .pptx.</source>
+        <translation>« %1 » est dans l’ancien format PowerPoint .ppt : ouvrez-le dans PowerPoint ou LibreOffice Impress et enregistrez-le au format .pptx.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a PDF document; speaker notes can only be read from the .pptx it was made from).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document PDF ; les notes ne peuvent être lues que dans le fichier .pptx dont il est issu).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument presentation: open it in LibreOffice Impress and save it as PowerPoint .pptx).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est une présentation OpenDocument : ouvrez-la dans LibreOffice Impress et enregistrez-la au format PowerPoint .pptx).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Keynote presentation: in Keynote choose File &gt; Export To &gt; PowerPoint).</source>
+        <extracomment>&quot;File &gt; Export To &gt; PowerPoint&quot; is Keynote&apos;s menu path: use Keynote&apos;s menu names in this language.</extracomment>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est une présentation Keynote : dans Keynote, choisissez Fichier &gt; Exporter vers &gt; PowerPoint).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an older Office file, such as a .doc or .xls, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un ancien fichier Office, comme un .doc ou un .xls, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument text document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document texte OpenDocument, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument spreadsheet, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est une feuille de calcul OpenDocument, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument file, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un fichier OpenDocument, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Word document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document Word, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an Excel workbook, not a presentation: choose the deck&apos;s .pptx file instead).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un classeur Excel, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (the file is empty).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (le fichier est vide).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is not a ZIP package).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (ce n’est pas un paquet ZIP).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (paquet ZIP endommagé ou tronqué).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package: it changed while it was read).</source>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (paquet ZIP endommagé ou tronqué : il a changé pendant sa lecture).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is password-protected or in the old .ppt format; save it as an unprotected .pptx file and try again.</source>
+        <translation>« %1 » est protégé par mot de passe ou dans l’ancien format .ppt ; enregistrez-le comme fichier .pptx non protégé et réessayez.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (%2).</translation>
     </message>
 </context>
 <context>
@@ -61,7 +471,7 @@
     <message>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
-        <translation>Omettre</translation>
+        <translation>Exclure</translation>
     </message>
 </context>
 </TS>

@@ -313,8 +313,13 @@ void TestTranslations::layout_direction_entry()
     QTranslator compiled;
     QVERIFY(compiled.load(QStringLiteral(":/i18n/%1.qm").arg(QFileInfo(path).completeBaseName())));
     const QLocale locale(compiled.language());
-    QCOMPARE(compiled.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
-             locale.textDirection() == Qt::RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+    const QString direction = compiled.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    if (locale.language() == QLocale::English) {
+        // The sources' own language holds only plural forms: left to right by default.
+        QVERIFY2(direction.isEmpty(), qPrintable(direction));
+        return;
+    }
+    QCOMPARE(direction, locale.textDirection() == Qt::RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR"));
 }
 
 void TestTranslations::packaging_names_each_language_data()
@@ -334,6 +339,9 @@ void TestTranslations::packaging_names_each_language()
     }
     const TsFile ts = read_ts(path);
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    if (ts.language == QLatin1String("en")) {
+        QSKIP("English is the packaging's own language");
+    }
 
     QFile desktop(desktop_path);
     QVERIFY2(desktop.open(QIODevice::ReadOnly), qPrintable(desktop_path));

@@ -5,10 +5,21 @@
 // same language.
 
 #include "deck_hero_section.h"
+#include "display_text.h"
+#include "export_panel.h"
+#include "preview_window.h"
+#include "refusal_text.h"
 #include "window_fixture.h"
 #include "window_language.h"
 
+#include <file_kind.h>
+#include <zip_package.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -16,10 +27,12 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <optional>
 
 using notes_export::WindowLanguage;
+using notes_export::with_file_name;
 
 class TestWindowLanguage : public QObject, public WindowFixture {
     Q_OBJECT
@@ -29,6 +42,11 @@ private slots:
 
     void window_in_language_data();
     void window_in_language();
+    void every_text_in_language_data();
+    void every_text_in_language();
+    void preview_in_arabic();
+    void refusals_in_language_data();
+    void refusals_in_language();
     void language_follows_environment_data();
     void language_follows_environment();
     void qt_dialogs_follow_data();
@@ -48,7 +66,166 @@ QString footer_link_text(const QWidget& window)
     return link != nullptr ? link->text() : QString();
 }
 
+// Every text the window shows as built, in the order its widgets were made:
+// labels, buttons, the choice list's items, the status bar and tips.
+QStringList shown_texts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (const auto* choice = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < choice->count(); ++i) {
+                texts << choice->itemText(i);
+            }
+        }
+        texts << widget->toolTip() << widget->accessibleName();
+    }
+    return texts;
+}
+
+QList<QLocale> shipped_languages()
+{
+    return {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+            QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Arabic, QLocale::Egypt)};
+}
+
 }  // namespace
+
+void TestWindowLanguage::every_text_in_language_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    for (const QLocale& locale : shipped_languages()) {
+        QTest::newRow(qPrintable(QLocale::languageToString(locale.language()))) << locale;
+    }
+}
+
+// A text left out of tr(), or one lupdate cannot see, stays English: every
+// text of the window and its format filter changes, but for the names that
+// no language translates; and nothing is cut, at the window's smallest size
+// too, in words longer than English's.
+void TestWindowLanguage::every_text_in_language()
+{
+    QFETCH(QLocale, locale);
+    open_window();
+    const QStringList english_texts = shown_texts(*window);
+    const QString english_status = status();
+    const QString english_filter = window->export_panel->get_selected_filter_and_ext().first;
+    close_window();
+
+    const WindowLanguage language(locale);
+    open_window();
+    settle();
+    const QStringList translated = shown_texts(*window);
+    QCOMPARE(translated.size(), english_texts.size());
+    // Names, signs and the product's own title stay as they are.
+    const QStringList kept{QString(), QStringLiteral("Markdown"), QStringLiteral("\u2191")};
+    QStringList unchanged;
+    for (qsizetype i = 0; i < english_texts.size(); ++i) {
+        if (!kept.contains(english_texts.at(i)) && translated.at(i) == english_texts.at(i)) {
+            unchanged << english_texts.at(i);
+        }
+    }
+    QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('\n'))));
+    QVERIFY(status() != english_status);
+    QVERIFY(window->export_panel->get_selected_filter_and_ext().first != english_filter);
+
+    for (const QSize size : {window->size(), window->minimumSize()}) {
+        window->resize(size);
+        settle();
+        const QStringList cut = cut_widgets();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // A file with an Office compound file's signature and nothing else: the
+    // reader's refusal of it, in the banner and the status bar.
+    const QString locked = dir->filePath(QStringLiteral("locked.pptx"));
+    QFile file(locked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8) + QByteArray(504, '\0'));
+    file.close();
+    browse(locked);
+    settle();
+    const QString banner = window->export_panel->result_text->text();
+    QVERIFY2(banner.contains(QLatin1String("locked.pptx")), qPrintable(banner));
+    QVERIFY2(!banner.contains(QLatin1String("password-protected")), qPrintable(banner));
+    QCOMPARE(status(), banner);
+    const QStringList cut = cut_widgets();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The preview under Arabic in Egypt: numbers, words and reading times in the
+// locale's digits, a hidden slide marked in words rather than in italics
+// (which Arabic fonts lack), the deck's Latin file name on the right.
+void TestWindowLanguage::preview_in_arabic()
+{
+    const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+    QLocale::setDefault(egypt);
+    const WindowLanguage language(egypt);
+    open_window();
+    QList<test_decks::SlideSpec> slides = slides_with_notes({QStringLiteral("word ").repeated(140).trimmed()});
+    slides[0].slide_attributes = QStringLiteral(" show=\"0\"");
+    browse(deck(QStringLiteral("talk.pptx"), slides));
+    window->hero->preview_btn->click();
+    const notes_export::PreviewWindow* preview = window->preview();
+    QVERIFY(preview != nullptr);
+    const QAbstractItemModel* model = preview->slide_list->model();
+    const auto cell = [model](int column, int role = Qt::DisplayRole) { return model->data(model->index(0, column), role); };
+    QCOMPARE(cell(0).toString(), QStringLiteral("\u0661"));
+    QCOMPARE(cell(2).toString(), QStringLiteral("\u0661\u0664\u0660"));
+    QCOMPARE(cell(3).toString(), QStringLiteral("\u0661:\u0660\u0660"));
+    QVERIFY2(cell(1).toString().endsWith(notes_export::PreviewWindow::tr(" (hidden)")), qPrintable(cell(1).toString()));
+    QVERIFY(notes_export::PreviewWindow::tr(" (hidden)") != QLatin1String(" (hidden)"));
+    QVERIFY(!cell(1, Qt::FontRole).value<QFont>().italic());
+    QVERIFY(preview->deck_name->alignment() & Qt::AlignRight);
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestWindowLanguage::refusals_in_language_data()
+{
+    QTest::addColumn<QString>("reason");  // the reader's sentence for talk.pptx
+    const QString path = QStringLiteral("/decks/talk.pptx");
+    using notes_extract::FileKind;
+    for (const FileKind kind : {FileKind::EncryptedPackage, FileKind::OldPowerPoint, FileKind::Pdf,
+                                FileKind::OpenDocumentPresentation, FileKind::Keynote, FileKind::OldOffice,
+                                FileKind::OpenDocumentText, FileKind::OpenDocumentSpreadsheet,
+                                FileKind::OpenDocumentOther, FileKind::Word, FileKind::Excel}) {
+        QTest::addRow("kind %d", static_cast<int>(kind))
+            << QString::fromStdString(notes_extract::refusal_message(path, kind));
+    }
+    using Reason = notes_extract::ZipError::Reason;
+    for (const Reason reason : {Reason::Empty, Reason::NotZip, Reason::Damaged, Reason::Changed}) {
+        QTest::addRow("ZIP reason %d", static_cast<int>(reason))
+            << QString::fromStdString(notes_extract::unreadable_message(path, reason));
+    }
+    QTest::newRow("the general sentence, a detail")
+        << QString::fromStdString(notes_extract::not_readable(path, "ppt/slides/slide3.xml is not well-formed XML"));
+}
+
+// Every refusal the reader words itself reaches the banner in the window's
+// language, naming the file; a change of the reader's words that the window
+// no longer recognises fails here rather than showing English.
+void TestWindowLanguage::refusals_in_language()
+{
+    QFETCH(QString, reason);
+    const QString shown = with_file_name(reason, QStringLiteral("/decks/talk.pptx"));
+    QVERIFY2(shown.contains(QLatin1String("'talk.pptx'")), qPrintable(shown));
+    QCOMPARE(notes_export::translated_refusal(shown), shown);  // English: unchanged
+    for (const QLocale& locale : shipped_languages()) {
+        const WindowLanguage language(locale);
+        const QString translated = notes_export::translated_refusal(shown);
+        QVERIFY2(translated != shown, qPrintable(shown));
+        QVERIFY2(translated.contains(QLatin1String("talk.pptx")), qPrintable(translated));
+        QVERIFY2(!translated.contains(QLatin1String("is not a readable")), qPrintable(translated));
+        if (reason.contains(QLatin1String("well-formed"))) {
+            // The technical detail stays as the reader wrote it.
+            QVERIFY2(translated.contains(QLatin1String("ppt/slides/slide3.xml is not well-formed XML")),
+                     qPrintable(translated));
+        }
+    }
+}
 
 void TestWindowLanguage::window_in_language_data()
 {
@@ -162,8 +339,8 @@ void TestWindowLanguage::qt_dialogs_follow_data()
 void TestWindowLanguage::qt_dialogs_follow()
 {
     QFETCH(QLocale, locale);
-    const QDialogButtonBox english(QDialogButtonBox::Cancel);
-    const QString cancel = english.button(QDialogButtonBox::Cancel)->text();
+    const QDialogButtonBox in_english(QDialogButtonBox::Cancel);
+    const QString cancel = in_english.button(QDialogButtonBox::Cancel)->text();
 
     const WindowLanguage language(locale);
     if (!language.has_qt_translation()) {

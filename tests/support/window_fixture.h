@@ -9,6 +9,7 @@
 #include "fake_opener.h"
 #include "main_window.h"
 #include "test_decks.h"
+#include "window_language.h"
 
 #include <QImage>
 #include <QRect>
@@ -20,6 +21,11 @@
 
 class WindowFixture {
 protected:
+    // The window's English, as main() installs it where the user's language
+    // is English: the plural forms of its counted texts ("1 slide"). A
+    // language a test installs later is asked first.
+    notes_export::WindowLanguage english{QLocale(QLocale::English)};
+
     void open_window();
     void close_window();
 
