@@ -37,7 +37,11 @@ find_ours() {  # find_ours NAME: the path of our DLL of that name, case aside
     find "$dir" -maxdepth 1 -iname "$1" -print -quit
   done | head -n 1
 }
-is_system() { [[ -n $(find "$system_dlls" -maxdepth 1 -iname "$1" -print -quit) ]]; }
+# api-ms-win-* names are API sets, which Windows (8 and later; Qt 6 needs 10)
+# resolves to its own DLLs: never files to ship.
+is_system() {
+  [[ ${1,,} == api-ms-win-* ]] || [[ -n $(find "$system_dlls" -maxdepth 1 -iname "$1" -print -quit) ]]
+}
 
 for program in notes_export notes_extract notes_write; do
   cp "$build/$program/$program.exe" "$stage/"
