@@ -36,6 +36,10 @@ compare_deck() {  # compare_deck DECK: prints one line per difference
     [[ $status_l == "$status_w" ]] ||
       echo "$name: notes_write .$format exit status $status_l on Linux, $status_w on Windows"
     [[ -f $out/linux/notes.$format ]] || continue
+    if [[ ! -f $out/windows/notes.$format ]]; then
+      echo "$name: notes_write .$format written on Linux only"
+      continue
+    fi
     if [[ $format != docx ]]; then
       # Every line feed must have become CR LF: none may be left alone.
       if [[ $(tr -cd '\n' < "$out/windows/notes.$format" | wc -c) != \
