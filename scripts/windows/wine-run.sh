@@ -27,6 +27,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 # a pipe), Qt sends its warnings and Qt Test its whole log to the debugger
 # channel, which nobody reads here: standard error and output instead.
 export QT_FORCE_STDERR_LOGGING=1
+# Under Wine, a program whose worker thread matched a QRegularExpression
+# (compiled by PCRE2's JIT, with a stack kept per thread) hangs as it exits,
+# after its work is done; without the JIT it exits.
+export QT_ENABLE_REGEXP_JIT=0
 # Wine keeps this machine's QT_* variables from Windows programs (they are
 # meant for the Linux Qt) and hands them WINEQT_* ones as QT_*: so a test's
 # QT_QPA_PLATFORM=offscreen reaches it.
