@@ -9,6 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 #ifndef NOTES_VERSION
 #error "NOTES_VERSION is set by the build from the window's APP_VERSION"
 #endif
@@ -22,6 +28,26 @@ QStringList decode_arguments(int argc, const char* const* argv)
         args.append(notes_write::decode_file_name(QByteArray(argv[i])));
     }
     return args;
+}
+
+QStringList console_arguments(int argc, const char* const* argv)
+{
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    SetConsoleOutputCP(CP_UTF8);
+    QStringList args;
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count); wide != nullptr) {
+        for (int i = 0; i < count; ++i) {
+            args.append(QString::fromWCharArray(wide[i]));
+        }
+        LocalFree(wide);
+    }
+    return args;
+#else
+    return decode_arguments(argc, argv);
+#endif
 }
 
 void print_line(const QString& line)

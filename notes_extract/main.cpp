@@ -10,11 +10,6 @@
 #include <cstdio>
 #include <exception>
 
-#ifdef _WIN32
-#include <QCoreApplication>
-#include <windows.h>
-#endif
-
 namespace {
 
 // Also the source of the manual page (help2man): the usage line, a paragraph
@@ -39,14 +34,7 @@ const char* const HELP_TEXT =
 int main(int argc, char** argv)
 {
     using notes_extract::cli::print_line;
-#ifdef _WIN32
-    // Wide arguments and a UTF-8 console, so any file name and title show right.
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    SetConsoleOutputCP(CP_UTF8);
-#else
-    const QStringList args = notes_extract::cli::decode_arguments(argc, argv);
-#endif
+    const QStringList args = notes_extract::cli::console_arguments(argc, argv);
     using notes_extract::cli::checked_exit;
     if (args.size() < 2) {
         print_line(QStringLiteral("Usage: notes_extract <deck.pptx>"));
