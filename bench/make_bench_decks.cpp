@@ -140,6 +140,15 @@ const char* const GROUP_PROPS =
     "<p:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/>"
     "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"0\" cy=\"0\"/></a:xfrm></p:grpSpPr>";
 
+// A master's background and the opening of its shape tree, and its colour
+// map: the slide master's and the notes master's are alike.
+const char* const MASTER_TREE_OPEN =
+    "<p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg><p:spTree>";
+const char* const MASTER_COLOR_MAP =
+    "<p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" accent2=\"accent2\" "
+    "accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" accent6=\"accent6\" hlink=\"hlink\" "
+    "folHlink=\"folHlink\"/>";
+
 std::string root_open(const char* tag)
 {
     return std::string(XML_DECL) + "<p:" + tag + " xmlns:a=\"" + NS_A + "\" xmlns:r=\"" + NS_R +
@@ -306,9 +315,7 @@ std::string placeholder_shape(Random& rng, int id, const std::string& name, cons
 
 std::string master_xml(Random& rng)
 {
-    std::string x = root_open("sldMaster") +
-                    "<p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>"
-                    "<p:spTree>" + GROUP_PROPS;
+    std::string x = root_open("sldMaster") + MASTER_TREE_OPEN + GROUP_PROPS;
     x += placeholder_shape(rng, 2, "Title Placeholder 1", "<p:ph type=\"title\"/>",
                            "Click to edit Master title style");
     x += placeholder_shape(rng, 3, "Text Placeholder 2", "<p:ph type=\"body\" idx=\"1\"/>",
@@ -320,9 +327,7 @@ std::string master_xml(Random& rng)
     x += placeholder_shape(rng, 6, "Slide Number Placeholder 5",
                            "<p:ph type=\"sldNum\" sz=\"quarter\" idx=\"4\"/>", "‹#›");
     x += "</p:spTree>" + creation_ext(rng) +
-         "</p:cSld><p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" "
-         "accent2=\"accent2\" accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" "
-         "accent6=\"accent6\" hlink=\"hlink\" folHlink=\"folHlink\"/><p:sldLayoutIdLst>";
+         "</p:cSld>" + MASTER_COLOR_MAP + "<p:sldLayoutIdLst>";
     for (int i = 1; i <= LAYOUT_COUNT; ++i) {
         x += "<p:sldLayoutId id=\"" + std::to_string(2147483648u + static_cast<unsigned>(i)) +
              "\" r:id=\"rId" + std::to_string(i) + "\"/>";
@@ -365,9 +370,7 @@ std::string layout_xml(Random& rng, int i)
 
 std::string notes_master_xml(Random& rng)
 {
-    std::string x = root_open("notesMaster") +
-                    "<p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>"
-                    "<p:spTree>" + GROUP_PROPS;
+    std::string x = root_open("notesMaster") + MASTER_TREE_OPEN + GROUP_PROPS;
     x += placeholder_shape(rng, 2, "Header Placeholder 1", "<p:ph type=\"hdr\" sz=\"quarter\"/>", "");
     x += placeholder_shape(rng, 3, "Date Placeholder 2", "<p:ph type=\"dt\" idx=\"1\"/>", "1/1/2024");
     x += placeholder_shape(rng, 4, "Notes Placeholder 4", "<p:ph type=\"body\" sz=\"quarter\" idx=\"3\"/>",
@@ -375,9 +378,7 @@ std::string notes_master_xml(Random& rng)
     x += placeholder_shape(rng, 5, "Slide Number Placeholder 6",
                            "<p:ph type=\"sldNum\" sz=\"quarter\" idx=\"5\"/>", "‹#›");
     x += "</p:spTree>" + creation_ext(rng) +
-         "</p:cSld><p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" "
-         "accent2=\"accent2\" accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" "
-         "accent6=\"accent6\" hlink=\"hlink\" folHlink=\"folHlink\"/><p:notesStyle>" +
+         "</p:cSld>" + MASTER_COLOR_MAP + "<p:notesStyle>" +
          text_styles() + "</p:notesStyle></p:notesMaster>";
     return x;
 }
