@@ -89,4 +89,13 @@ int checked_exit(const char* program, const char* what, int status)
     return 1;
 }
 
+int failed_exit(const char* program, const char* reason)
+{
+    // Flushed first: where both streams go to one place, the error follows
+    // the lines printed before it.
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: error: %s\n", program, reason);
+    return 1;
+}
+
 }  // namespace notes_extract::cli

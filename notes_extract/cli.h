@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the notes_extract and notes_write programs share: their arguments,
-// UTF-8 output lines, the --help and --version switches and the check that
-// standard output was written.
+// UTF-8 output lines, the --help and --version switches, the check that
+// standard output was written and the line of an error.
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,10 @@ void print_line(const QString& line);
 // descriptor), prints "{program}: cannot write {what}: {reason}" on standard
 // error and gives 1, so no script takes a lost output for a success.
 int checked_exit(const char* program, const char* what, int status);
+
+// The exit status of a run that failed: prints "{program}: error: {reason}" on
+// standard error after whatever standard output already holds, and gives 1.
+int failed_exit(const char* program, const char* reason);
 
 // A first argument of exactly "--help" prints help_text, one of exactly
 // "--version" prints "{program} {version}"; both return true and the caller

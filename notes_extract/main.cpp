@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -55,8 +54,6 @@ int main(int argc, char** argv)
         }
         return checked_exit("notes_extract", "the summary", 0);
     } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "notes_extract: error: %s\n", e.what());
-        return 1;
+        return notes_extract::cli::failed_exit("notes_extract", e.what());
     }
 }

@@ -107,8 +107,6 @@ int main(int argc, char** argv)
         print_line(QStringLiteral("Created: %1").arg(written));
         return checked_exit("notes_write", "to standard output", 0);
     } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "notes_write: error: %s\n", e.what());
-        return 1;
+        return notes_extract::cli::failed_exit("notes_write", e.what());
     }
 }
