@@ -30,12 +30,11 @@ QStringList decode_arguments(int argc, const char* const* argv)
     return args;
 }
 
-QStringList console_arguments(int argc, const char* const* argv)
+QStringList program_arguments(int argc, const char* const* argv)
 {
 #ifdef _WIN32
     (void)argc;
     (void)argv;
-    SetConsoleOutputCP(CP_UTF8);
     QStringList args;
     int count = 0;
     if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count); wide != nullptr) {
@@ -48,6 +47,14 @@ QStringList console_arguments(int argc, const char* const* argv)
 #else
     return decode_arguments(argc, argv);
 #endif
+}
+
+QStringList console_arguments(int argc, const char* const* argv)
+{
+#ifdef _WIN32
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+    return program_arguments(argc, argv);
 }
 
 void print_line(const QString& line)

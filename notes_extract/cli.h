@@ -13,10 +13,13 @@ namespace notes_extract::cli {
 // (decode_file_name), so a path that is not UTF-8 keeps its bytes.
 QStringList decode_arguments(int argc, const char* const* argv);
 
-// Readies a command-line program and gives its arguments without loss: as
-// decode_arguments on Linux and macOS; on Windows from the wide command line
-// (argv holds it in the ANSI code page), with the console switched to UTF-8
-// output, so any file name and title show right.
+// The program's arguments without loss: as decode_arguments on Linux and
+// macOS; on Windows from the wide command line, as argv holds them in the
+// ANSI code page, which loses any character outside it.
+QStringList program_arguments(int argc, const char* const* argv);
+
+// program_arguments, with a Windows console first switched to UTF-8 output,
+// so any file name and title print right.
 QStringList console_arguments(int argc, const char* const* argv);
 
 // Writes the line and a line feed to standard output as UTF-8, a file
