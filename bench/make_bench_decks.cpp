@@ -127,10 +127,27 @@ std::string shape_name_props(Random& rng, int id, const std::string& name)
            guid(rng) + "\"/></a:ext></a:extLst></p:cNvPr>";
 }
 
+// A placeholder shape up to its shape properties: its name and creation id,
+// its locks (the attributes of a:spLocks) and its p:ph element.
+std::string placeholder_open(Random& rng, int id, const std::string& name, const char* locks, const std::string& ph)
+{
+    return "<p:sp><p:nvSpPr>" + shape_name_props(rng, id, name) + "<p:cNvSpPr><a:spLocks " + locks +
+           "/></p:cNvSpPr><p:nvPr>" + ph + "</p:nvPr></p:nvSpPr>";
+}
+
 const char* const GROUP_PROPS =
     "<p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
     "<p:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/>"
     "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"0\" cy=\"0\"/></a:xfrm></p:grpSpPr>";
+
+// A master's background and the opening of its shape tree, and its colour
+// map: the slide master's and the notes master's are alike.
+const char* const MASTER_TREE_OPEN =
+    "<p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg><p:spTree>";
+const char* const MASTER_COLOR_MAP =
+    "<p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" accent2=\"accent2\" "
+    "accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" accent6=\"accent6\" hlink=\"hlink\" "
+    "folHlink=\"folHlink\"/>";
 
 std::string root_open(const char* tag)
 {
@@ -149,15 +166,13 @@ std::string slide_xml(Random& rng, int number, int picture)
 {
     std::string x = root_open("sld") + "<p:cSld><p:spTree>" + GROUP_PROPS;
     // Title placeholder.
-    x += "<p:sp><p:nvSpPr>" + shape_name_props(rng, 2, "Title 1") +
-         "<p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph type=\"title\"/></p:nvPr>"
-         "</p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p>" +
+    x += placeholder_open(rng, 2, "Title 1", "noGrp=\"1\"", "<p:ph type=\"title\"/>") +
+         "<p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p>" +
          run(std::to_string(number) + ". " + words(rng, 2 + rng.below(5), false), true) +
          "<a:endParaRPr lang=\"en-US\" dirty=\"0\"/></a:p></p:txBody></p:sp>";
     // Body placeholder with a few bullets, some of them indented.
-    x += "<p:sp><p:nvSpPr>" + shape_name_props(rng, 3, "Content Placeholder 2") +
-         "<p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph idx=\"1\"/></p:nvPr>"
-         "</p:nvSpPr><p:spPr/><p:txBody><a:bodyPr><a:normAutofit/></a:bodyPr><a:lstStyle/>";
+    x += placeholder_open(rng, 3, "Content Placeholder 2", "noGrp=\"1\"", "<p:ph idx=\"1\"/>") +
+         "<p:spPr/><p:txBody><a:bodyPr><a:normAutofit/></a:bodyPr><a:lstStyle/>";
     const int bullets = 3 + rng.below(3);
     for (int b = 0; b < bullets; ++b) {
         x += rng.below(3) == 0 ? "<a:p><a:pPr lvl=\"1\"/>" : "<a:p>";
@@ -181,12 +196,11 @@ std::string slide_xml(Random& rng, int number, int picture)
 std::string notes_xml(Random& rng, int number)
 {
     std::string x = root_open("notes") + "<p:cSld><p:spTree>" + GROUP_PROPS;
-    x += "<p:sp><p:nvSpPr>" + shape_name_props(rng, 2, "Slide Image Placeholder 1") +
-         "<p:cNvSpPr><a:spLocks noGrp=\"1\" noRot=\"1\" noChangeAspect=\"1\"/></p:cNvSpPr>"
-         "<p:nvPr><p:ph type=\"sldImg\"/></p:nvPr></p:nvSpPr><p:spPr/></p:sp>";
-    x += "<p:sp><p:nvSpPr>" + shape_name_props(rng, 3, "Notes Placeholder 2") +
-         "<p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph type=\"body\" idx=\"1\"/>"
-         "</p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/>";
+    x += placeholder_open(rng, 2, "Slide Image Placeholder 1", "noGrp=\"1\" noRot=\"1\" noChangeAspect=\"1\"",
+                          "<p:ph type=\"sldImg\"/>") +
+         "<p:spPr/></p:sp>";
+    x += placeholder_open(rng, 3, "Notes Placeholder 2", "noGrp=\"1\"", "<p:ph type=\"body\" idx=\"1\"/>") +
+         "<p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/>";
     const int paragraphs = 2 + rng.below(3);
     for (int p = 0; p < paragraphs; ++p) {
         x += "<a:p>";
@@ -203,9 +217,9 @@ std::string notes_xml(Random& rng, int number)
         x += "<a:endParaRPr lang=\"en-US\" dirty=\"0\"/></a:p>";
     }
     x += "</p:txBody></p:sp>";
-    x += "<p:sp><p:nvSpPr>" + shape_name_props(rng, 4, "Slide Number Placeholder 3") +
-         "<p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph type=\"sldNum\" "
-         "sz=\"quarter\" idx=\"5\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/>"
+    x += placeholder_open(rng, 4, "Slide Number Placeholder 3", "noGrp=\"1\"",
+                          "<p:ph type=\"sldNum\" sz=\"quarter\" idx=\"5\"/>") +
+         "<p:spPr/><p:txBody><a:bodyPr/>"
          "<a:lstStyle/><a:p><a:fld id=\"" + guid(rng) +
          "\" type=\"slidenum\"><a:rPr lang=\"en-US\"/><a:t>" + std::to_string(number) +
          "</a:t></a:fld><a:endParaRPr lang=\"en-US\"/></a:p></p:txBody></p:sp>";
@@ -290,9 +304,8 @@ std::string theme_xml(const char* name)
 std::string placeholder_shape(Random& rng, int id, const std::string& name, const std::string& ph,
                               const std::string& text)
 {
-    return "<p:sp><p:nvSpPr>" + shape_name_props(rng, id, name) +
-           "<p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr>" + ph +
-           "</p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" y=\"365125\"/>"
+    return placeholder_open(rng, id, name, "noGrp=\"1\"", ph) +
+           "<p:spPr><a:xfrm><a:off x=\"838200\" y=\"365125\"/>"
            "<a:ext cx=\"10515600\" cy=\"1325563\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/>"
            "</a:prstGeom></p:spPr><p:txBody><a:bodyPr vert=\"horz\" lIns=\"91440\" tIns=\"45720\" "
            "rIns=\"91440\" bIns=\"45720\" rtlCol=\"0\" anchor=\"ctr\"><a:normAutofit/></a:bodyPr>"
@@ -302,9 +315,7 @@ std::string placeholder_shape(Random& rng, int id, const std::string& name, cons
 
 std::string master_xml(Random& rng)
 {
-    std::string x = root_open("sldMaster") +
-                    "<p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>"
-                    "<p:spTree>" + GROUP_PROPS;
+    std::string x = root_open("sldMaster") + MASTER_TREE_OPEN + GROUP_PROPS;
     x += placeholder_shape(rng, 2, "Title Placeholder 1", "<p:ph type=\"title\"/>",
                            "Click to edit Master title style");
     x += placeholder_shape(rng, 3, "Text Placeholder 2", "<p:ph type=\"body\" idx=\"1\"/>",
@@ -316,9 +327,7 @@ std::string master_xml(Random& rng)
     x += placeholder_shape(rng, 6, "Slide Number Placeholder 5",
                            "<p:ph type=\"sldNum\" sz=\"quarter\" idx=\"4\"/>", "‹#›");
     x += "</p:spTree>" + creation_ext(rng) +
-         "</p:cSld><p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" "
-         "accent2=\"accent2\" accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" "
-         "accent6=\"accent6\" hlink=\"hlink\" folHlink=\"folHlink\"/><p:sldLayoutIdLst>";
+         "</p:cSld>" + MASTER_COLOR_MAP + "<p:sldLayoutIdLst>";
     for (int i = 1; i <= LAYOUT_COUNT; ++i) {
         x += "<p:sldLayoutId id=\"" + std::to_string(2147483648u + static_cast<unsigned>(i)) +
              "\" r:id=\"rId" + std::to_string(i) + "\"/>";
@@ -361,9 +370,7 @@ std::string layout_xml(Random& rng, int i)
 
 std::string notes_master_xml(Random& rng)
 {
-    std::string x = root_open("notesMaster") +
-                    "<p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>"
-                    "<p:spTree>" + GROUP_PROPS;
+    std::string x = root_open("notesMaster") + MASTER_TREE_OPEN + GROUP_PROPS;
     x += placeholder_shape(rng, 2, "Header Placeholder 1", "<p:ph type=\"hdr\" sz=\"quarter\"/>", "");
     x += placeholder_shape(rng, 3, "Date Placeholder 2", "<p:ph type=\"dt\" idx=\"1\"/>", "1/1/2024");
     x += placeholder_shape(rng, 4, "Notes Placeholder 4", "<p:ph type=\"body\" sz=\"quarter\" idx=\"3\"/>",
@@ -371,9 +378,7 @@ std::string notes_master_xml(Random& rng)
     x += placeholder_shape(rng, 5, "Slide Number Placeholder 6",
                            "<p:ph type=\"sldNum\" sz=\"quarter\" idx=\"5\"/>", "‹#›");
     x += "</p:spTree>" + creation_ext(rng) +
-         "</p:cSld><p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" "
-         "accent2=\"accent2\" accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" "
-         "accent6=\"accent6\" hlink=\"hlink\" folHlink=\"folHlink\"/><p:notesStyle>" +
+         "</p:cSld>" + MASTER_COLOR_MAP + "<p:notesStyle>" +
          text_styles() + "</p:notesStyle></p:notesMaster>";
     return x;
 }

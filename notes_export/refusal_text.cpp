@@ -38,90 +38,85 @@ QRegularExpression pattern_of(const std::string& sentence)
                               QRegularExpression::DotMatchesEverythingOption);
 }
 
-QString translated_kind(FileKind kind)
-{
-    switch (kind) {
-    case FileKind::Unknown:
-        break;
-    case FileKind::EncryptedPackage:
-        //: %1 is the file name. "File > Info > Protect Presentation" is PowerPoint's menu path: use the
-        //: menu names of PowerPoint in this language.
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is password-protected: open it in PowerPoint, remove the "
-                                                    "password (File > Info > Protect Presentation), save, and try again.");
-    case FileKind::OldPowerPoint:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is in the old PowerPoint .ppt format: open it in PowerPoint "
-                                                    "or LibreOffice Impress and save it as .pptx.");
-    case FileKind::Pdf:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is a PDF "
+// What the window says for each kind of file the reader recognises and each
+// way a ZIP package fails (%1 the file name), in the order they are tried:
+// the most particular first.
+template <typename Key>
+struct KeyedText {
+    Key key;
+    const char* text;
+};
+const KeyedText<FileKind> KIND_TEXTS[] = {
+    {FileKind::EncryptedPackage,
+     //: %1 is the file name. "File > Info > Protect Presentation" is PowerPoint's menu path: use the
+     //: menu names of PowerPoint in this language.
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is password-protected: open it in PowerPoint, remove the "
+                                                    "password (File > Info > Protect Presentation), save, and try again.")},
+    {FileKind::OldPowerPoint,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is in the old PowerPoint .ppt format: open it in PowerPoint "
+                                                    "or LibreOffice Impress and save it as .pptx.")},
+    {FileKind::Pdf,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is a PDF "
                                                     "document; speaker notes can only be read from the .pptx it was "
-                                                    "made from).");
-    case FileKind::OpenDocumentPresentation:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
+                                                    "made from).")},
+    {FileKind::OpenDocumentPresentation,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
                                                     "OpenDocument presentation: open it in LibreOffice Impress and "
-                                                    "save it as PowerPoint .pptx).");
-    case FileKind::Keynote:
-        //: "File > Export To > PowerPoint" is Keynote's menu path: use Keynote's menu names in this language.
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is a Keynote "
-                                                    "presentation: in Keynote choose File > Export To > PowerPoint).");
-    case FileKind::OldOffice:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an older "
+                                                    "save it as PowerPoint .pptx).")},
+    {FileKind::Keynote,
+     //: "File > Export To > PowerPoint" is Keynote's menu path: use Keynote's menu names in this language.
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is a Keynote "
+                                                    "presentation: in Keynote choose File > Export To > PowerPoint).")},
+    {FileKind::OldOffice,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an older "
                                                     "Office file, such as a .doc or .xls, not a presentation: choose "
-                                                    "the deck's .pptx file instead).");
-    case FileKind::OpenDocumentText:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
+                                                    "the deck's .pptx file instead).")},
+    {FileKind::OpenDocumentText,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
                                                     "OpenDocument text document, not a presentation: choose the "
-                                                    "deck's .pptx file instead).");
-    case FileKind::OpenDocumentSpreadsheet:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
+                                                    "deck's .pptx file instead).")},
+    {FileKind::OpenDocumentSpreadsheet,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
                                                     "OpenDocument spreadsheet, not a presentation: choose the deck's "
-                                                    ".pptx file instead).");
-    case FileKind::OpenDocumentOther:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
+                                                    ".pptx file instead).")},
+    {FileKind::OpenDocumentOther,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an "
                                                     "OpenDocument file, not a presentation: choose the deck's .pptx "
-                                                    "file instead).");
-    case FileKind::Word:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is a Word "
+                                                    "file instead).")},
+    {FileKind::Word,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is a Word "
                                                     "document, not a presentation: choose the deck's .pptx file "
-                                                    "instead).");
-    case FileKind::Excel:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an Excel "
+                                                    "instead).")},
+    {FileKind::Excel,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an Excel "
                                                     "workbook, not a presentation: choose the deck's .pptx file "
-                                                    "instead).");
-    }
-    return {};
-}
-
-QString translated_zip_reason(ZipReason reason)
-{
-    switch (reason) {
-    case ZipReason::Empty:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (the file is empty).");
-    case ZipReason::NotZip:
-        return QCoreApplication::translate("notes_export::RefusalText",
-                                           "'%1' is not a readable PowerPoint (.pptx) file (it is not a ZIP package).");
-    case ZipReason::Damaged:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (damaged or "
-                                                    "truncated ZIP package).");
-    case ZipReason::Changed:
-        return QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (damaged or "
-                                                    "truncated ZIP package: it changed while it was read).");
-    }
-    return {};
-}
+                                                    "instead).")},
+};
+const KeyedText<ZipReason> ZIP_TEXTS[] = {
+    {ZipReason::Empty,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (the file is empty).")},
+    {ZipReason::NotZip,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is not a ZIP package).")},
+    {ZipReason::Damaged,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (damaged or "
+                                                    "truncated ZIP package).")},
+    {ZipReason::Changed,
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (damaged or "
+                                                    "truncated ZIP package: it changed while it was read).")},
+};
 
 // Every sentence the window knows, the most particular first: the general
 // "not readable (...)" sentence matches what the others say in its words.
 QList<Refusal> known_refusals()
 {
     QList<Refusal> known;
-    for (const FileKind kind : {FileKind::EncryptedPackage, FileKind::OldPowerPoint, FileKind::Pdf,
-                                FileKind::OpenDocumentPresentation, FileKind::Keynote, FileKind::OldOffice,
-                                FileKind::OpenDocumentText, FileKind::OpenDocumentSpreadsheet,
-                                FileKind::OpenDocumentOther, FileKind::Word, FileKind::Excel}) {
-        known.append({pattern_of(notes_extract::refusal_message(NAME_MARK, kind)), translated_kind(kind)});
+    for (const auto& [kind, text] : KIND_TEXTS) {
+        known.append({pattern_of(notes_extract::refusal_message(NAME_MARK, kind)),
+                      QCoreApplication::translate("notes_export::RefusalText", text)});
     }
-    for (const ZipReason reason : {ZipReason::Empty, ZipReason::NotZip, ZipReason::Damaged, ZipReason::Changed}) {
-        known.append({pattern_of(notes_extract::unreadable_message(NAME_MARK, reason)), translated_zip_reason(reason)});
+    for (const auto& [reason, text] : ZIP_TEXTS) {
+        known.append({pattern_of(notes_extract::unreadable_message(NAME_MARK, reason)),
+                      QCoreApplication::translate("notes_export::RefusalText", text)});
     }
     // An OLE compound file of no kind the reader tells apart.
     known.append({pattern_of(notes_extract::quoted(NAME_MARK)

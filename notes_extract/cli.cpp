@@ -9,6 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 #ifndef NOTES_VERSION
 #error "NOTES_VERSION is set by the build from the window's APP_VERSION"
 #endif
@@ -22,6 +28,33 @@ QStringList decode_arguments(int argc, const char* const* argv)
         args.append(notes_write::decode_file_name(QByteArray(argv[i])));
     }
     return args;
+}
+
+QStringList program_arguments(int argc, const char* const* argv)
+{
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    QStringList args;
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count); wide != nullptr) {
+        for (int i = 0; i < count; ++i) {
+            args.append(QString::fromWCharArray(wide[i]));
+        }
+        LocalFree(wide);
+    }
+    return args;
+#else
+    return decode_arguments(argc, argv);
+#endif
+}
+
+QStringList console_arguments(int argc, const char* const* argv)
+{
+#ifdef _WIN32
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+    return program_arguments(argc, argv);
 }
 
 void print_line(const QString& line)
@@ -60,6 +93,15 @@ int checked_exit(const char* program, const char* what, int status)
     // reason is gone by then.
     const char* reason = !flushed && error != 0 ? std::strerror(error) : "write error";
     std::fprintf(stderr, "%s: cannot write %s: %s\n", program, what, reason);
+    return 1;
+}
+
+int failed_exit(const char* program, const char* reason)
+{
+    // Flushed first: where both streams go to one place, the error follows
+    // the lines printed before it.
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: error: %s\n", program, reason);
     return 1;
 }
 

@@ -8,7 +8,6 @@
 #include "text.h"
 #include "text_trim.h"
 
-#include <QFile>
 #include <QStringBuilder>
 
 #include <filesystem>

@@ -7,13 +7,7 @@
 
 #include <QString>
 
-#include <cstdio>
 #include <exception>
-
-#ifdef _WIN32
-#include <QCoreApplication>
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -39,14 +33,7 @@ const char* const HELP_TEXT =
 int main(int argc, char** argv)
 {
     using notes_extract::cli::print_line;
-#ifdef _WIN32
-    // Wide arguments and a UTF-8 console, so any file name and title show right.
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    SetConsoleOutputCP(CP_UTF8);
-#else
-    const QStringList args = notes_extract::cli::decode_arguments(argc, argv);
-#endif
+    const QStringList args = notes_extract::cli::console_arguments(argc, argv);
     using notes_extract::cli::checked_exit;
     if (args.size() < 2) {
         print_line(QStringLiteral("Usage: notes_extract <deck.pptx>"));
@@ -67,8 +54,6 @@ int main(int argc, char** argv)
         }
         return checked_exit("notes_extract", "the summary", 0);
     } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "notes_extract: error: %s\n", e.what());
-        return 1;
+        return notes_extract::cli::failed_exit("notes_extract", e.what());
     }
 }

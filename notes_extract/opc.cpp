@@ -2,7 +2,6 @@
 #include "opc.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace notes_extract {
 

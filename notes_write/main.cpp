@@ -17,11 +17,6 @@
 #include <exception>
 #include <optional>
 
-#ifdef _WIN32
-#include <QCoreApplication>
-#include <windows.h>
-#endif
-
 namespace {
 
 // Also the source of the manual page (help2man): the usage line, a paragraph
@@ -63,14 +58,7 @@ const char* const HELP_TEXT =
 int main(int argc, char** argv)
 {
     using notes_extract::cli::print_line;
-#ifdef _WIN32
-    // Wide arguments and a UTF-8 console, so any file name and title show right.
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    SetConsoleOutputCP(CP_UTF8);
-#else
-    const QStringList args = notes_extract::cli::decode_arguments(argc, argv);
-#endif
+    const QStringList args = notes_extract::cli::console_arguments(argc, argv);
     using notes_extract::cli::checked_exit;
     if (notes_extract::cli::print_help_or_version(args, QStringLiteral("notes_write"),
                                                   QString::fromUtf8(HELP_TEXT))) {
@@ -119,8 +107,6 @@ int main(int argc, char** argv)
         print_line(QStringLiteral("Created: %1").arg(written));
         return checked_exit("notes_write", "to standard output", 0);
     } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "notes_write: error: %s\n", e.what());
-        return 1;
+        return notes_extract::cli::failed_exit("notes_write", e.what());
     }
 }

@@ -36,15 +36,27 @@ QString reading(const ScriptPlan& plan, qsizetype i, const ScriptOptions& option
                                                                       : QString();
 }
 
-}  // namespace
+// The lines of a text script: the plan laid out in one format.
+using LayOut = QStringList (*)(const ScriptPlan& plan, const ScriptOptions& options);
 
-QString export_to_txt(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
-                      const ScriptOptions& options)
+// What every text format does around its lay-out: checks the options, logs
+// "Creating {kind}: {name}", writes the lines whole and logs the count of
+// slides with notes.
+QString write_text_script(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
+                          const ScriptOptions& options, const QString& kind, LayOut lay_out)
 {
     check_options(options);
     const QString name = _base_name(output_path);
-    _log(log_callback, QStringLiteral("Creating text file: %1").arg(name));
+    _log(log_callback, QStringLiteral("Creating %1: %2").arg(kind, name));
     const ScriptPlan plan = plan_script(notes, options);
+    write_elements(lay_out(plan, options), output_path);
+    _log(log_callback,
+         QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(plan.slides)).arg(name));
+    return output_path;
+}
+
+QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options)
+{
     const QString single_rule(RULE_LENGTH, QChar(0x2500));
     const QString double_rule(RULE_LENGTH, QChar(0x2550));
     QStringList elements;
@@ -62,19 +74,11 @@ QString export_to_txt(const NotesList& notes, const QString& output_path, const 
                  << (slide.notes.isEmpty() ? QStringLiteral("[No notes]") : slide.notes) << QString() << double_rule
                  << QString();
     }
-    write_elements(elements, output_path);
-    _log(log_callback,
-         QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(plan.slides)).arg(name));
-    return output_path;
+    return elements;
 }
 
-QString export_to_md(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
-                     const ScriptOptions& options)
+QStringList md_elements(const ScriptPlan& plan, const ScriptOptions& options)
 {
-    check_options(options);
-    const QString name = _base_name(output_path);
-    _log(log_callback, QStringLiteral("Creating Markdown file: %1").arg(name));
-    const ScriptPlan plan = plan_script(notes, options);
     QStringList elements;
     elements.reserve(4 + plan.slides.size() * 8);
     elements << QStringLiteral("# Speaker Notes") << QString();
@@ -90,10 +94,22 @@ QString export_to_md(const NotesList& notes, const QString& output_path, const L
         elements << (slide.notes.isEmpty() ? QStringLiteral("*[No notes]*") : slide.notes) << QString()
                  << QStringLiteral("---") << QString();
     }
-    write_elements(elements, output_path);
-    _log(log_callback,
-         QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(plan.slides)).arg(name));
-    return output_path;
+    return elements;
+}
+
+}  // namespace
+
+QString export_to_txt(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
+                      const ScriptOptions& options)
+{
+    return write_text_script(notes, output_path, log_callback, options, QStringLiteral("text file"), txt_elements);
+}
+
+QString export_to_md(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
+                     const ScriptOptions& options)
+{
+    return write_text_script(notes, output_path, log_callback, options, QStringLiteral("Markdown file"),
+                             md_elements);
 }
 
 }  // namespace notes_write

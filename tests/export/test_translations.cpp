@@ -36,7 +36,24 @@ struct Entry {
     {
         return QStringLiteral("%1:%2 [%3] \"%4\"").arg(file).arg(line).arg(context, source);
     }
+
+    // What the program finds for the entry in the compiled translation, for
+    // the count n (-1 for an entry without plural forms); empty when nothing.
+    QString translated_by(const QTranslator& compiled, int n) const
+    {
+        const QByteArray context_bytes = context.toUtf8();
+        const QByteArray source_bytes = source.toUtf8();
+        const QByteArray comment_bytes = comment.toUtf8();
+        return compiled.translate(context_bytes.constData(), source_bytes.constData(),
+                                  comment_bytes.isEmpty() ? nullptr : comment_bytes.constData(), n);
+    }
 };
+
+// Where the program keeps the compiled form of the .ts file at path.
+QString qm_resource(const QString& ts_path)
+{
+    return QStringLiteral(":/i18n/%1.qm").arg(QFileInfo(ts_path).completeBaseName());
+}
 
 struct TsFile {
     QString language;  // the TS element's language attribute
@@ -187,8 +204,7 @@ void TestTranslations::each_language_is_compiled_in()
              qPrintable(QStringLiteral("%1 declares the language %2").arg(stem, ts.language)));
 
     QTranslator translator;
-    QVERIFY2(translator.load(QStringLiteral(":/i18n/%1.qm").arg(stem)),
-             qPrintable(QStringLiteral("no :/i18n/%1.qm in the program").arg(stem)));
+    QVERIFY2(translator.load(qm_resource(path)), qPrintable(QStringLiteral("no %1 in the program").arg(qm_resource(path))));
     QCOMPARE(translator.language(), ts.language);
     // The language Qt picks the file by is the one the file says it is.
     QTranslator by_locale;
@@ -210,7 +226,7 @@ void TestTranslations::every_text_is_translated()
     QVERIFY2(!ts.entries.isEmpty(), "no entries");
     const QString file = QFileInfo(path).fileName();
     QTranslator compiled;
-    QVERIFY(compiled.load(QStringLiteral(":/i18n/%1.qm").arg(QFileInfo(path).completeBaseName())));
+    QVERIFY(compiled.load(qm_resource(path)));
 
     QStringList faults;
     for (const Entry& entry : ts.entries) {
@@ -241,13 +257,7 @@ void TestTranslations::every_text_is_translated()
             }
         }
         // What the program really finds for the entry.
-        const QByteArray context = entry.context.toUtf8();
-        const QByteArray source = entry.source.toUtf8();
-        const QByteArray comment = entry.comment.toUtf8();
-        const QString found = compiled.translate(context.constData(), source.constData(),
-                                                 comment.isEmpty() ? nullptr : comment.constData(),
-                                                 entry.numerus ? 1 : -1);
-        if (found.isEmpty()) {
+        if (entry.translated_by(compiled, entry.numerus ? 1 : -1).isEmpty()) {
             faults.append(QStringLiteral("%1: not in the compiled translation").arg(at));
         }
     }
@@ -269,20 +279,16 @@ void TestTranslations::plural_forms_show_their_count()
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
     const QString file = QFileInfo(path).fileName();
     QTranslator compiled;
-    QVERIFY(compiled.load(QStringLiteral(":/i18n/%1.qm").arg(QFileInfo(path).completeBaseName())));
+    QVERIFY(compiled.load(qm_resource(path)));
 
     QStringList faults;
     for (const Entry& entry : ts.entries) {
         if (!entry.numerus) {
             continue;
         }
-        const QByteArray context = entry.context.toUtf8();
-        const QByteArray source = entry.source.toUtf8();
-        const QByteArray comment = entry.comment.toUtf8();
         std::map<QString, QList<int>> counts_of_form;
         for (const int n : sample_counts()) {
-            const QString form = compiled.translate(context.constData(), source.constData(),
-                                                    comment.isEmpty() ? nullptr : comment.constData(), n);
+            const QString form = entry.translated_by(compiled, n);
             if (form.isEmpty()) {
                 faults.append(QStringLiteral("%1: no form for %2").arg(entry.where(file)).arg(n));
                 break;
@@ -311,7 +317,7 @@ void TestTranslations::layout_direction_entry()
 {
     QFETCH(QString, path);
     QTranslator compiled;
-    QVERIFY(compiled.load(QStringLiteral(":/i18n/%1.qm").arg(QFileInfo(path).completeBaseName())));
+    QVERIFY(compiled.load(qm_resource(path)));
     const QLocale locale(compiled.language());
     const QString direction = compiled.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
     if (locale.language() == QLocale::English) {

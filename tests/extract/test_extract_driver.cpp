@@ -126,6 +126,8 @@ QByteArray file_bytes(const QString& path)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(test_decks::SlideSpec)
+
 class TestExtractDriver : public QObject {
     Q_OBJECT
 
@@ -135,8 +137,8 @@ private slots:
     void real_decks_data();
     void real_decks();
 
-    void titles_printed_as_written();
-    void damaged_notes_page_warns();
+    void built_decks_data();
+    void built_decks();
 
     void usage();
 
@@ -219,40 +221,61 @@ void TestExtractDriver::real_decks()
     QCOMPARE(lines_of(run.out), expected);
 }
 
-// Titles are user text: markers like %1 and line feeds must come out unchanged,
-// and the summary counts the sanitised notes while progress counts the raw ones.
-void TestExtractDriver::titles_printed_as_written()
+void TestExtractDriver::built_decks_data()
 {
-    const QString path = QDir(tmp_dir_).filePath(QStringLiteral("built.pptx"));
-    test_decks::write_deck(path, {test_decks::slide(QStringLiteral("Growth 5%1 vs %2"), QStringLiteral("Up 100%")),
-                                  test_decks::slide(QStringLiteral("Two\nlines"), QStringLiteral("\u0001"))});
-    const Run run = run_extract({path}, tmp_dir_);
-    QVERIFY(run.finished);
-    QCOMPARE(run.status, 0);
-    QCOMPARE(lines_of(run.out), QStringList({
-        QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
-        QStringLiteral("[notes_extract]   Slide 1: 7 chars"),
-        QStringLiteral("[notes_extract]   Slide 2: 1 chars"),
-        QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
-        QStringLiteral("Slide 1: Growth 5%1 vs %2 \u2014 7 chars"),
-        QStringLiteral("Slide 2: Two"),
-        QStringLiteral("lines \u2014 0 chars"),
-    }));
+    QTest::addColumn<QList<test_decks::SlideSpec>>("slides");
+    QTest::addColumn<QString>("damaged");  // the entry whose checksum is spoiled; empty: none
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("err");
+
+    // Titles are user text: markers like %1 and line feeds must come out
+    // unchanged, and the summary counts the sanitised notes while progress
+    // counts the raw ones.
+    QTest::newRow("titles printed as written")
+        << QList<test_decks::SlideSpec>{test_decks::slide(QStringLiteral("Growth 5%1 vs %2"), QStringLiteral("Up 100%")),
+                                        test_decks::slide(QStringLiteral("Two\nlines"), QStringLiteral("\u0001"))}
+        << QString()
+        << QStringList({
+               QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
+               QStringLiteral("[notes_extract]   Slide 1: 7 chars"),
+               QStringLiteral("[notes_extract]   Slide 2: 1 chars"),
+               QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
+               QStringLiteral("Slide 1: Growth 5%1 vs %2 \u2014 7 chars"),
+               QStringLiteral("Slide 2: Two"),
+               QStringLiteral("lines \u2014 0 chars"),
+           })
+        << QString();
+    // A notes page that cannot be read still reads as "(no notes)" on standard
+    // output and exits 0, but standard error says which slide lost its notes.
+    QTest::newRow("damaged notes page warns")
+        << QList<test_decks::SlideSpec>{test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world")),
+                                        test_decks::slide(QStringLiteral("Lost"), QStringLiteral("gone"))}
+        << QStringLiteral("ppt/notesSlides/notesSlide2.xml")
+        << QStringList({
+               QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
+               QStringLiteral("[notes_extract]   Slide 1: 11 chars"),
+               QStringLiteral("[notes_extract]   Slide 2: (no notes)"),
+               QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
+               QStringLiteral("Slide 1: Intro \u2014 11 chars"),
+               QStringLiteral("Slide 2: Lost \u2014 0 chars"),
+           })
+        << QStringLiteral("warning: slide 2: notes could not be read (ppt/notesSlides/notesSlide2.xml: CRC mismatch)\n");
 }
 
-// A notes page that cannot be read still reads as "(no notes)" on standard
-// output and exits 0, but standard error says which slide lost its notes.
-void TestExtractDriver::damaged_notes_page_warns()
+void TestExtractDriver::built_decks()
 {
+    QFETCH(QList<test_decks::SlideSpec>, slides);
+    QFETCH(QString, damaged);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, err);
     QList<raw_zip::RawEntry> entries;
-    for (const test_decks::Entry& e : test_decks::deck_entries({test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world")),
-                                                                test_decks::slide(QStringLiteral("Lost"), QStringLiteral("gone"))})) {
+    for (const test_decks::Entry& e : test_decks::deck_entries(slides)) {
         entries.append(raw_zip::deflated(e.first.toUtf8(), e.second));
-        if (e.first == QStringLiteral("ppt/notesSlides/notesSlide2.xml")) {
+        if (e.first == damaged) {
             entries.last().crc ^= 1;
         }
     }
-    const QString path = QDir(tmp_dir_).filePath(QStringLiteral("damaged.pptx"));
+    const QString path = QDir(tmp_dir_).filePath(QStringLiteral("built.pptx"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(raw_zip::build(entries));
@@ -261,16 +284,8 @@ void TestExtractDriver::damaged_notes_page_warns()
     const Run run = run_extract({path}, tmp_dir_);
     QVERIFY(run.finished);
     QCOMPARE(run.status, 0);
-    QCOMPARE(lines_of(run.out), QStringList({
-        QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
-        QStringLiteral("[notes_extract]   Slide 1: 11 chars"),
-        QStringLiteral("[notes_extract]   Slide 2: (no notes)"),
-        QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
-        QStringLiteral("Slide 1: Intro \u2014 11 chars"),
-        QStringLiteral("Slide 2: Lost \u2014 0 chars"),
-    }));
-    QCOMPARE(QString::fromUtf8(run.err),
-             QStringLiteral("warning: slide 2: notes could not be read (ppt/notesSlides/notesSlide2.xml: CRC mismatch)\n"));
+    QCOMPARE(lines_of(run.out), lines);
+    QCOMPARE(QString::fromUtf8(run.err), err);
 }
 
 void TestExtractDriver::usage()
