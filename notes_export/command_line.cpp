@@ -8,12 +8,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <shellapi.h>
-#endif
-
 namespace notes_export {
 
 void describe_command_line(QCommandLineParser& parser)
@@ -48,26 +42,13 @@ bool asks_help_or_version(const QStringList& arguments)
 QStringList program_arguments(int argc, char** argv)
 {
 #ifdef Q_OS_WIN
-    // The wide command line: argv holds it in the ANSI code page, which loses
-    // any character outside it. Once an application exists, Qt's own list
-    // also leaves out the options Qt took.
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
+    // Once an application exists, Qt's own list leaves out the options Qt
+    // took, as argc and argv do elsewhere.
     if (QCoreApplication::instance() != nullptr) {
         return QCoreApplication::arguments();
     }
-    QStringList arguments;
-    int count = 0;
-    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count); wide != nullptr) {
-        for (int i = 0; i < count; ++i) {
-            arguments.append(QString::fromWCharArray(wide[i]));
-        }
-        LocalFree(wide);
-    }
-    return arguments;
-#else
-    return notes_extract::cli::decode_arguments(argc, argv);
 #endif
+    return notes_extract::cli::program_arguments(argc, argv);
 }
 
 }  // namespace notes_export
