@@ -30,11 +30,15 @@ compare_deck() {  # compare_deck DECK: prints one line per difference
   cmp -s "$out/linux/extract" "$out/windows/extract" || echo "$name: notes_extract output differs"
   for format in docx txt md; do
     status_l=0 status_w=0
-    "$linux/notes_write/notes_write" "$deck" "$out/linux/notes.$format" >/dev/null 2>&1 || status_l=$?
-    "$here/wine-run.sh" "$windows/notes_write/notes_write.exe" "$deck" "$out/windows/notes.$format" \
-      >/dev/null 2>&1 || status_w=$?
+    # The paper named: by default it follows the system's locale, which Wine's
+    # prefix and this machine need not share.
+    "$linux/notes_write/notes_write" --paper a4 "$deck" "$out/linux/notes.$format" >/dev/null 2>&1 ||
+      status_l=$?
+    "$here/wine-run.sh" "$windows/notes_write/notes_write.exe" --paper a4 "$deck" "$out/windows/notes.$format" \
+      >/dev/null 2>"$out/windows/err" || status_w=$?
     [[ $status_l == "$status_w" ]] ||
-      echo "$name: notes_write .$format exit status $status_l on Linux, $status_w on Windows"
+      echo "$name: notes_write .$format exit status $status_l on Linux, $status_w on Windows:" \
+           "$(tr -d '\r' < "$out/windows/err" | tail -n 1)"
     [[ -f $out/linux/notes.$format ]] || continue
     if [[ ! -f $out/windows/notes.$format ]]; then
       echo "$name: notes_write .$format written on Linux only"
