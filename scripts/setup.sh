@@ -27,7 +27,7 @@ for arg in "$@"; do
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
                        mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build dpkg-dev
-                       perl xvfb xauth) ;;
+                       perl xvfb xauth fonts-dejavu-core) ;;
     *) echo "usage: $0 [--tests] [--fuzz] [--windows]" >&2; exit 64 ;;
   esac
 done
