@@ -19,9 +19,9 @@ using test_decks::SlideSpec;
 
 SlideSpec hidden(const QString& title, const QString& notes)
 {
-    SlideSpec spec = test_decks::slide(title, notes);
-    spec.slide_attributes = QStringLiteral(" show=\"0\"");
-    return spec;
+    SlideSpec slide = test_decks::slide(title, notes);
+    slide.slide_attributes = QStringLiteral(" show=\"0\"");
+    return slide;
 }
 
 }  // namespace
