@@ -272,10 +272,18 @@ void PodiaryNotesExportWindow::show_preview()
 void PodiaryNotesExportWindow::fit_to_content()
 {
     QLayout* column = centralWidget()->layout();
-    // Measured now, not from sizes the layouts cached before the banner
-    // changed (their own update comes later, from the event loop).
-    export_panel->layout()->invalidate();
-    export_panel->updateGeometry();
+    // Measured now, not from sizes the layouts cached before a text changed
+    // (their own update comes later, from the event loop): the banner, and
+    // the deck's line above it, which can wrap to a second line in a longer
+    // language. Inner widgets first, so each layout reads its children's
+    // new sizes.
+    const QList<QWidget*> inside = centralWidget()->findChildren<QWidget*>();
+    for (auto widget = inside.crbegin(); widget != inside.crend(); ++widget) {
+        if (QLayout* own = (*widget)->layout()) {
+            own->invalidate();
+            (*widget)->updateGeometry();
+        }
+    }
     column->invalidate();
     // The central widget spans the window's width.
     const int content = column->hasHeightForWidth() ? column->totalHeightForWidth(width())

@@ -141,6 +141,7 @@ private slots:
     void window_fits_its_content();
     void banner_is_never_cut_data();
     void banner_is_never_cut();
+    void height_follows_the_header();
     void keyboard_data();
     void keyboard();
     void open_and_show_in_folder_data();
@@ -1184,6 +1185,22 @@ void TestWindow::banner_is_never_cut()
     if (!error) {
         QVERIFY(panel->open_btn->height() >= panel->open_btn->sizeHint().height());
     }
+}
+
+// The smallest height follows what the window shows now: while a deck is
+// read the header says "Reading {file_name}...", over more lines when the name
+// is long; once it is read, the window is no taller than for a short name.
+void TestWindow::height_follows_the_header()
+{
+    window->resize(window->minimumSize());
+    const QList<test_decks::SlideSpec> slides = slides_with_notes({QStringLiteral("a")});
+    browse(deck(QStringLiteral("talk.pptx"), slides));
+    settle();
+    const int short_name = window->minimumHeight();
+    browse(deck(QStringLiteral("Quarterly business review for the regional sales teams, final version 3.pptx"), slides));
+    settle();
+    QCOMPARE(window->minimumHeight(), short_name);
+    QCOMPARE(window->height(), short_name);
 }
 
 void TestWindow::keyboard_data()
