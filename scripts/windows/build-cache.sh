@@ -3,7 +3,7 @@
 # Builds, once, what the Windows build links against: Qt 6.4.2 base (Core, Gui,
 # Widgets, Test, the windows and offscreen platform plugins), pugixml, libdeflate
 # and libzip, all cross-compiled with MinGW-w64 from Debian's source packages,
-# into a cache outside the repository. Does nothing when the cache is complete.
+# into a cache outside the repository, with Qt's own translations beside them. Does nothing when the cache is complete.
 #   scripts/windows/build-cache.sh          build what is missing
 #   scripts/windows/build-cache.sh --check  exit 0 when complete, 1 when not; build nothing
 #   scripts/windows/build-cache.sh --dir    print the cache folder
@@ -27,8 +27,9 @@ declare -A want=(
   [pugixml]="1.13 recipe 1"
   [libdeflate]="1.14 recipe 1"
   [libzip]="1.7.3 recipe 1"
+  [qt6-translations]="6.4.2 recipe 1"
 )
-order=(libdeflate pugixml libzip qt6-base)
+order=(libdeflate pugixml libzip qt6-base qt6-translations)
 
 stamp() { echo "$prefix/.stamps/$1"; }
 is_built() { [[ -f $(stamp "$1") && "$(cat "$(stamp "$1")")" == "${want[$1]}" ]]; }
@@ -147,6 +148,17 @@ build_qt6-base() {
   fi
   cmake --build "$build" -j"$jobs"
   cmake --install "$build"
+}
+
+build_qt6-translations() {
+  # Compiled translations are data, the same on every system: Debian's package
+  # of this Qt version has them, where Qt looks for them (translations/).
+  local version
+  version=$(dpkg-query -W -f '${Version}' qt6-translations-l10n 2>/dev/null) || version=none
+  [[ $version == 6.4.2-* ]] ||
+    { echo "$0: needs qt6-translations-l10n 6.4.2 (found $version): run scripts/setup.sh" >&2; exit 1; }
+  mkdir -p "$prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
 }
 
 for c in "${missing[@]}"; do

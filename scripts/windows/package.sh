@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Packs a Windows build for users: the three programs with exactly the DLLs
 # they load (read from their import tables, and from those of the DLLs they
-# bring in), Qt's windows platform and style plugins, and the licences of
-# everything shipped; then a portable zip of that folder and the installer.
+# bring in), Qt's windows platform and style plugins, Qt's own translations
+# into the window's languages, and the licences of everything shipped; then a
+# portable zip of that folder and the installer.
 #   scripts/windows/package.sh BUILD_DIR OUT_DIR
 # writes OUT_DIR/PodiaryNotesExport-{version}-win64.zip and
 # OUT_DIR/PodiaryNotesExport-{version}-win64-setup.exe.
@@ -49,6 +50,15 @@ done
 mkdir -p "$stage/platforms" "$stage/styles"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Qt's own words (its dialogs' buttons) in each language the window speaks;
+# Qt looks for them in translations/ beside the programs.
+mkdir -p "$stage/translations"
+for ts in "$root"/notes_export/translations/notes_export_*.ts; do
+  language=${ts##*/notes_export_}
+  language=${language%.ts}
+  [[ $language == en ]] && continue
+  cp "$prefix/translations/qtbase_$language.qm" "$stage/translations/"
+done
 
 # Follow the import tables until no new DLL turns up.
 pending=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll)
@@ -81,6 +91,7 @@ qt_src=$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)
 licence Qt-copyright "$qt_src/debian/copyright"
 licence Qt-LGPL-3.0 "$qt_src/LICENSES/LGPL-3.0-only.txt"
 licence Qt-GPL-3.0 "$qt_src/LICENSES/GPL-3.0-only.txt"
+licence Qt-translations-copyright /usr/share/doc/qt6-translations-l10n/copyright
 for library in libzip pugixml libdeflate; do
   licence "$library" "$(find "$cache/src" -maxdepth 1 -type d -name "$library-*" -print -quit)/debian/copyright"
 done

@@ -335,7 +335,8 @@ void TestWindowLanguage::qt_dialogs_follow_data()
 
 // The file dialogs and message boxes are Qt's: their buttons speak the
 // window's language when Qt's own translation of it is installed (Debian:
-// qt6-translations-l10n, which the package recommends).
+// qt6-translations-l10n, which the package recommends; on Windows the
+// translations/ folder beside Qt).
 void TestWindowLanguage::qt_dialogs_follow()
 {
     QFETCH(QLocale, locale);
@@ -344,8 +345,10 @@ void TestWindowLanguage::qt_dialogs_follow()
 
     const WindowLanguage language(locale);
     if (!language.has_qt_translation()) {
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX)
         QFAIL("Qt's own translation is not installed (Debian: qt6-translations-l10n; scripts/setup.sh installs it)");
+#elif defined(Q_OS_WIN)
+        QFAIL("Qt's own translation is not beside this build's Qt (scripts/windows/build-cache.sh puts it there)");
 #else
         QSKIP("Qt's own translations are not installed beside this build's Qt");
 #endif
