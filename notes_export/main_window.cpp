@@ -302,9 +302,20 @@ void PodiaryNotesExportWindow::fit_to_content()
     // Known before the minimum changes: raising it above the current height
     // resizes the window at once, and that resize is not the person's choice.
     fitted_height = target;
+    const int before = height();
     setMinimumHeight(needed);
     if (height() != target) {
         resize(width(), target);
+    }
+    // Grown downwards past the screen's bottom (Windows leaves a window where
+    // the program puts it), the status bar and the end of the banner would be
+    // out of sight: the window moves up as far as needed.
+    const QScreen* where = screen();
+    if (height() > before && where != nullptr) {
+        const int below = frameGeometry().bottom() - where->availableGeometry().bottom();
+        if (below > 0) {
+            move(x(), std::max(where->availableGeometry().top(), y() - below));
+        }
     }
 }
 

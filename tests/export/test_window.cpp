@@ -142,6 +142,7 @@ private slots:
     void banner_is_never_cut_data();
     void banner_is_never_cut();
     void height_follows_the_header();
+    void grown_window_stays_on_screen();
     void keyboard_data();
     void keyboard();
     void open_and_show_in_folder_data();
@@ -1201,6 +1202,23 @@ void TestWindow::height_follows_the_header()
     settle();
     QCOMPARE(window->minimumHeight(), short_name);
     QCOMPARE(window->height(), short_name);
+}
+
+// A window near the screen's bottom that grows for a banner moves up rather
+// than push its status bar out of sight.
+void TestWindow::grown_window_stays_on_screen()
+{
+    const QRect available = window->screen()->availableGeometry();
+    window->move(available.left(), available.bottom() - window->frameGeometry().height() - 4);
+    settle();
+    const int before = window->height();
+    browse(locked_deck(QStringLiteral("Handout draft.pptx")));
+    settle();
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    QVERIFY(window->height() > before);
+    QVERIFY2(window->frameGeometry().bottom() <= available.bottom(),
+             qPrintable(QStringLiteral("%1 > %2").arg(window->frameGeometry().bottom()).arg(available.bottom())));
+    QVERIFY(window->frameGeometry().top() >= available.top());
 }
 
 void TestWindow::keyboard_data()
