@@ -20,8 +20,11 @@ export WINEPREFIX=$cache/wine WINEDEBUG=-all
 
 work=$(mktemp -d)
 xvfb_pid=
+app_pid=
 cleanup() {
-  wineserver -k 2>/dev/null || true  # the window, and any dialog it left open
+  # The window and any dialog it left open are one process; other programs
+  # in the same Wine prefix (tests running meanwhile) are left alone.
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -40,16 +43,16 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$here/wine-run.sh" --bare "$stage/notes_export.exe" "$deck" >"$work/app.out" 2>&1 &
-window=$(timeout 120 xdotool search --sync --name '^Podiary Notes Export v' | head -1)
+app_pid=$!
+# Wine keeps hidden X windows of its own: only a mapped one can take the focus.
+window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Podiary Notes Export$' | head -1)
 sleep 2
-# Ctrl+E: Export Notes, with Word chosen; the Windows save dialog takes the name.
+# Ctrl+E: Export Notes, with Word chosen; the Windows save dialog proposes
+# "Quarterly review_notes.docx" beside the deck, and Return takes it.
 xdotool windowfocus --sync "$window" key ctrl+e
-dialog=$(timeout 60 xdotool search --sync --name '^Export Notes$' | head -1)
+dialog=$(timeout 60 xdotool search --sync --onlyvisible --name '^Export Notes$' | head -1)
 sleep 1
-xdotool windowfocus --sync "$dialog"
-xdotool key ctrl+a
-xdotool type --delay 20 "Z:${work//\//\\}\\Quarterly review_notes.docx"
-xdotool key Return
+xdotool windowfocus --sync "$dialog" key Return
 for _ in $(seq 300); do [[ -s "$work/Quarterly review_notes.docx" ]] && break; sleep 0.1; done
 [[ -s "$work/Quarterly review_notes.docx" ]] || { echo "$0: the export wrote nothing" >&2; exit 1; }
 sleep 2
