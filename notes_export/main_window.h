@@ -75,7 +75,8 @@ public slots:
     // column needs at the current width (a long banner wraps to more lines
     // when narrow), a window shorter than that grows, and one that grew for a
     // banner shrinks back when the banner goes, to the height the person
-    // gave it; never above the screen's available height.
+    // gave it; never above the screen's available height, and moved up when
+    // it grew past the screen's bottom.
     void fit_to_content();
 
 protected:
