@@ -16,26 +16,44 @@ decks=$(cd "$3" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# on_windows WHAT STDOUT STDERR PROGRAM.exe ARGS...: runs it under Wine and
+# sets status_w. Our programs give a reason with every failure; a failure with
+# not a word on standard error is not one of theirs but Wine's, as far as we
+# can tell (seen only with the machine under heavy load, about one start in a
+# thousand, a different deck each time): that one is tried once more, and
+# noted.
+on_windows() {
+  local what=$1 stdout=$2 stderr=$3
+  shift 3
+  status_w=0
+  "$here/wine-run.sh" "$@" > "$stdout" 2> "$stderr" || status_w=$?
+  if [[ $status_w -ne 0 && ! -s $stderr ]]; then
+    echo "$what: exit status $status_w under Wine with nothing on standard error; tried again" >> "$work/retries"
+    status_w=0
+    "$here/wine-run.sh" "$@" > "$stdout" 2> "$stderr" || status_w=$?
+  fi
+}
+
 compare_deck() {  # compare_deck DECK: prints one line per difference
   local deck=$1 name out status_l status_w
   name=$(basename "$deck")
   out=$work/$name
   mkdir -p "$out/linux" "$out/windows"
-  status_l=0 status_w=0
+  status_l=0
   "$linux/notes_extract/notes_extract" "$deck" > "$out/linux/extract" 2>/dev/null || status_l=$?
-  "$here/wine-run.sh" "$windows/notes_extract/notes_extract.exe" "$deck" > "$out/windows/extract" 2>/dev/null ||
-    status_w=$?
+  on_windows "$name: notes_extract" "$out/windows/extract" "$out/windows/err" \
+    "$windows/notes_extract/notes_extract.exe" "$deck"
   [[ $status_l == "$status_w" ]] || echo "$name: notes_extract exit status $status_l on Linux, $status_w on Windows"
   sed -i 's/\r$//' "$out/windows/extract"
   cmp -s "$out/linux/extract" "$out/windows/extract" || echo "$name: notes_extract output differs"
   for format in docx txt md; do
-    status_l=0 status_w=0
+    status_l=0
     # The paper named: by default it follows the system's locale, which Wine's
     # prefix and this machine need not share.
     "$linux/notes_write/notes_write" --paper a4 "$deck" "$out/linux/notes.$format" >/dev/null 2>&1 ||
       status_l=$?
-    "$here/wine-run.sh" "$windows/notes_write/notes_write.exe" --paper a4 "$deck" "$out/windows/notes.$format" \
-      >/dev/null 2>"$out/windows/err" || status_w=$?
+    on_windows "$name: notes_write .$format" /dev/null "$out/windows/err" \
+      "$windows/notes_write/notes_write.exe" --paper a4 "$deck" "$out/windows/notes.$format"
     [[ $status_l == "$status_w" ]] ||
       echo "$name: notes_write .$format exit status $status_l on Linux, $status_w on Windows:" \
            "$(tr -d '\r' < "$out/windows/err" | tail -n 1)"
@@ -57,13 +75,14 @@ compare_deck() {  # compare_deck DECK: prints one line per difference
   done
   rm -rf "$out"
 }
-export -f compare_deck
+export -f on_windows compare_deck
 export linux windows here work
 
 count=$(find "$decks" -maxdepth 1 -type f ! -name 'README*' | wc -l)
 [[ $count -gt 0 ]] || { echo "$0: no decks in $decks" >&2; exit 1; }
 find "$decks" -maxdepth 1 -type f ! -name 'README*' -print0 | sort -z |
   xargs -0 -n 1 -P "$(nproc)" bash -c 'compare_deck "$1"' _ > "$work/differences"
+[[ -s $work/retries ]] && cat "$work/retries"
 if [[ -s $work/differences ]]; then
   cat "$work/differences"
   echo "$(cut -d: -f1 "$work/differences" | sort -u | wc -l) of $count decks differ between Windows and Linux"
