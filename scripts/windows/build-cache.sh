@@ -3,7 +3,8 @@
 # Builds, once, what the Windows build links against: Qt 6.4.2 base (Core, Gui,
 # Widgets, Test, the windows and offscreen platform plugins), pugixml, libdeflate
 # and libzip, all cross-compiled with MinGW-w64 from Debian's source packages,
-# into a cache outside the repository, with Qt's own translations beside them. Does nothing when the cache is complete.
+# into a cache outside the repository, with Qt's own translations beside them.
+# Does nothing when the cache is complete.
 #   scripts/windows/build-cache.sh          build what is missing
 #   scripts/windows/build-cache.sh --check  exit 0 when complete, 1 when not; build nothing
 #   scripts/windows/build-cache.sh --dir    print the cache folder
