@@ -19,9 +19,8 @@ trap 'rm -rf "$work"' EXIT
 # on_windows WHAT STDOUT STDERR PROGRAM.exe ARGS...: runs it under Wine and
 # sets status_w. Our programs give a reason with every failure; a failure with
 # not a word on standard error is not one of theirs but Wine's, as far as we
-# can tell (seen only with the machine under heavy load, about one start in a
-# thousand, a different deck each time): that one is tried once more, and
-# noted.
+# can tell (about one start in a thousand, a different deck each time, most
+# with the machine under heavy load): that one is tried once more, and noted.
 on_windows() {
   local what=$1 stdout=$2 stderr=$3
   shift 3
