@@ -65,20 +65,7 @@ installer_round_trip() {
     scripts/windows/roundtrip.sh "$packages" tests/data/libreoffice-impress.pptx
 }
 
-results=()
-failed=0
-phase() {
-  local title=$1 fn=$2 start=$SECONDS status=0
-  echo "== $title"
-  "$fn" || status=$?
-  local took="$((SECONDS - start)) s"
-  if [[ $status -eq 0 ]]; then
-    results+=("passed  $title ($took)")
-  else
-    results+=("FAILED  $title ($took, exit status $status)")
-    failed=1
-  fi
-}
+source scripts/phases.sh
 
 phase "Windows libraries, built once into $cache" toolchain_cache
 phase "Windows build, no warnings" cross_build
@@ -86,6 +73,4 @@ phase "tests under Wine" tests_under_wine
 phase "parity with the Linux build on the decks in $corpus" corpus_parity
 phase "installer and portable zip under Wine" installer_round_trip
 
-echo "== summary"
-printf '%s\n' "${results[@]}"
-exit "$failed"
+summary

@@ -30,25 +30,10 @@ sanitizers() {
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 }
 
-results=()
-failed=0
-phase() {
-  local title=$1 fn=$2 start=$SECONDS status=0
-  echo "== $title"
-  "$fn" || status=$?
-  local took="$((SECONDS - start)) s"
-  if [[ $status -eq 0 ]]; then
-    results+=("passed  $title ($took)")
-  else
-    results+=("FAILED  $title ($took, exit status $status)")
-    failed=1
-  fi
-}
+source scripts/phases.sh
 
 phase "build and test" build_and_test
 phase "fuzz targets, fixed number of inputs" fuzz_runs
 phase "sanitizers: address, undefined behaviour" sanitizers
 
-echo "== summary"
-printf '%s\n' "${results[@]}"
-exit "$failed"
+summary
