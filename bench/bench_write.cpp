@@ -36,6 +36,7 @@
 #include <vector>
 
 using namespace notes_write;
+using namespace notes_base;
 
 namespace {
 

@@ -48,7 +48,7 @@ QStringList program_arguments(int argc, char** argv)
         return QCoreApplication::arguments();
     }
 #endif
-    return notes_extract::cli::program_arguments(argc, argv);
+    return notes_base::cli::program_arguments(argc, argv);
 }
 
 }  // namespace notes_export

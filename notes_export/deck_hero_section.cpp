@@ -163,7 +163,7 @@ void DeckHeroSection::load(const QString& path)
         show_no_deck();
     } else {
         deck_name->set_full_text(display_name(path));
-        deck_name->setToolTip(notes_write::readable_file_name(path));
+        deck_name->setToolTip(notes_base::readable_file_name(path));
         deck_subtitle->setText(reading_text(path));
         browse_btn->setText(change_text());
     }
@@ -183,7 +183,7 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
         show_no_deck();
     } else {
         deck_name->set_full_text(display_name(current_deck->path));
-        deck_name->setToolTip(notes_write::readable_file_name(current_deck->path));
+        deck_name->setToolTip(notes_base::readable_file_name(current_deck->path));
         if (current_deck->readable()) {
             deck_subtitle->setText(deck_summary(*current_deck));
         } else {

@@ -14,12 +14,12 @@ namespace notes_export {
 
 QString message_text(const char* what)
 {
-    return notes_write::decode_file_name(QByteArray(what));
+    return notes_base::decode_file_name(QByteArray(what));
 }
 
 QString display_name(const QString& path)
 {
-    return notes_write::readable_file_name(QFileInfo(path).fileName());
+    return notes_base::readable_file_name(QFileInfo(path).fileName());
 }
 
 QString with_file_name(const QString& message, const QString& path)
@@ -29,10 +29,10 @@ QString with_file_name(const QString& message, const QString& path)
     }
     const QFileInfo info(path);
     std::error_code ec;
-    const std::filesystem::path canonical = std::filesystem::canonical(notes_write::native_path(path), ec);
+    const std::filesystem::path canonical = std::filesystem::canonical(notes_base::native_path(path), ec);
     QStringList forms;
     for (const QString& form : {path, info.absoluteFilePath(), QDir::cleanPath(info.absoluteFilePath()),
-                                ec ? QString() : notes_write::from_native_path(canonical)}) {
+                                ec ? QString() : notes_base::from_native_path(canonical)}) {
         if (!form.isEmpty()) {
             forms << form << QDir::toNativeSeparators(form);
         }

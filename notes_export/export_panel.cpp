@@ -12,6 +12,7 @@
 #include <file_name.h>
 #include <notes_extract.h>
 #include <notes_write.h>
+#include <output_path.h>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -204,7 +205,7 @@ private:
 
 void write_stderr(const QString& text)
 {
-    const QByteArray bytes = notes_write::message_bytes(text);
+    const QByteArray bytes = notes_base::message_bytes(text);
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fflush(stderr);
 }
@@ -417,7 +418,7 @@ void ExportPanel::show_banner(const QString& message, const QString& state)
                                    : is_warning ? tr("Warning")
                                                 //: Read out by screen readers in place of the banner's sign.
                                                 : tr("Succeeded"));
-    result_text->setText(notes_write::readable_file_name(message));
+    result_text->setText(notes_base::readable_file_name(message));
     const bool actions = !is_error && !exported_path.isEmpty();
     open_btn->setVisible(actions);
     folder_btn->setVisible(actions);
@@ -495,7 +496,7 @@ void ExportPanel::set_opener(std::shared_ptr<DesktopOpener> replacement)
 QString ExportPanel::proposed_output_path(const QString& deck, const QString& ext) const
 {
     std::error_code ec;
-    if (!last_save_folder.isEmpty() && std::filesystem::is_directory(notes_write::native_path(last_save_folder), ec)) {
+    if (!last_save_folder.isEmpty() && std::filesystem::is_directory(notes_base::native_path(last_save_folder), ec)) {
         return output_path_in(last_save_folder + u'/', deck, ext);
     }
     const QString name = QFileInfo(deck).fileName();
@@ -543,7 +544,7 @@ void ExportPanel::on_export()
         }
         output_path += ext;
         // The dialog confirmed replacing the name it returned, not this one.
-        if (notes_write::path_exists(output_path)
+        if (notes_base::path_exists(output_path)
             && !dialogs->confirm(this, save_caption(),
                                  //: Asked before replacing a file whose extension was added after the save dialog; %1 is its name.
                                  tr("%1 already exists.\nDo you want to replace it?")
@@ -560,7 +561,7 @@ void ExportPanel::on_export()
         // (saved again in the presentation program) is read again, so the
         // script never holds notes the deck no longer has.
         // Replacing the deck with its own notes would lose the deck.
-        notes_extract::check_output_is_not_deck(deck->path, output_path);
+        notes_write::check_output_is_not_deck(deck->path, output_path);
         if (deck->changed_on_disk()) {
             //: The status bar while the deck is read again before the export.
             window_busy(tr("Extracting notes..."));

@@ -19,7 +19,7 @@ QString local_path_of(const QUrl& url)
         return url.toLocalFile();  // a share on another host, named as Qt names it
     }
     const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
-    return notes_write::decode_file_name(QByteArray::fromPercentEncoding(encoded));
+    return notes_base::decode_file_name(QByteArray::fromPercentEncoding(encoded));
 #endif
 }
 
@@ -29,7 +29,7 @@ QUrl url_of_local_path(const QString& path)
 #ifdef _WIN32
     return QUrl::fromLocalFile(absolute);
 #else
-    return QUrl::fromEncoded("file://" + notes_write::encode_file_name(absolute).toPercentEncoding("/"));
+    return QUrl::fromEncoded("file://" + notes_base::encode_file_name(absolute).toPercentEncoding("/"));
 #endif
 }
 

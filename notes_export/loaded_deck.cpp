@@ -34,7 +34,7 @@ struct Stamp {
 // A file that cannot be examined gives the zero stamp.
 Stamp stamp_of(const QString& path)
 {
-    const std::filesystem::path native = notes_write::native_path(path);
+    const std::filesystem::path native = notes_base::native_path(path);
     std::error_code ec;
     Stamp stamp;
     stamp.modified = std::filesystem::last_write_time(native, ec);
@@ -56,7 +56,7 @@ void stamp(LoadedDeck& deck)
 
 bool LoadedDeck::gone() const
 {
-    return !notes_write::is_file(path);
+    return !notes_base::is_file(path);
 }
 
 bool LoadedDeck::changed_on_disk() const
@@ -69,7 +69,7 @@ LoadedDeck extract_deck(const QString& path)
 {
     LoadedDeck deck;
     deck.path = path;
-    deck.found = notes_write::is_file(path);
+    deck.found = notes_base::is_file(path);
     // Taken before the reading, so a change made while it runs is noticed later.
     stamp(deck);
     QSet<int> unread;
@@ -98,7 +98,7 @@ LoadedDeck read_deck(const QString& path)
     if (path.isEmpty()) {
         return deck;
     }
-    if (!notes_write::is_file(path)) {
+    if (!notes_base::is_file(path)) {
         //: %1 is the deck's file name.
         deck.error = QCoreApplication::translate("notes_export::LoadedDeck", "PowerPoint file not found: %1").arg(display_name(path));
         return deck;
@@ -111,7 +111,7 @@ LoadedDeck read_deck(const QString& path)
         // A reason-less failure still makes the file unreadable.
         deck.error = reason.isEmpty()
                          ? could_not_read_text()
-                         : translated_refusal(notes_write::readable_file_name(with_file_name(reason, path)));
+                         : translated_refusal(notes_base::readable_file_name(with_file_name(reason, path)));
     } catch (...) {
         // Whatever else a reader throws must not escape into Qt's event loop.
         log(QStringLiteral("extract_notes failed for %1: ").arg(path));

@@ -11,7 +11,7 @@ void log(const QString& msg)
 {
     // A windowed start may have no console; logging must never fail the window,
     // so write errors are ignored.
-    const QByteArray line = notes_write::message_bytes(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n');
+    const QByteArray line = notes_base::message_bytes(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n');
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     std::fflush(stdout);
 }

@@ -355,7 +355,7 @@ std::optional<QString> PodiaryNotesExportWindow::_deck_from_mime(const QMimeData
             continue;
         }
         const QString path = local_path_of(url);
-        if (!notes_write::is_file(path)) {
+        if (!notes_base::is_file(path)) {
             continue;
         }
         const QString lower = path.toLower();
@@ -379,7 +379,7 @@ std::optional<QString> PodiaryNotesExportWindow::file_to_load(const QMimeData* m
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
         const QString path = local_path_of(url);
-        if (notes_write::is_file(path)) {
+        if (notes_base::is_file(path)) {
             return path;
         }
     }

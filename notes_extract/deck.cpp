@@ -199,7 +199,7 @@ ReadOnlyFile open_file(const QString& path)
     try {
         return ReadOnlyFile(path);
     } catch (const FileOpenError& e) {
-        throw PackageError(quoted(path) + " cannot be opened: " + e.what());
+        throw DeckReadError(ReadError::Kind::CannotOpen, path, quoted(path) + " cannot be opened: " + e.what(), e.what());
     }
 }
 
@@ -210,9 +210,10 @@ OpcPackage open_package(const QString& path)
     const std::string head = head_of(file);
     if (is_compound_file(head)) {
         throw_if_recognised(path, kind_of_compound_file(file, head));
-        throw PackageError(quoted(path) +
-                           " is password-protected or in the old .ppt format; save it as an "
-                           "unprotected .pptx file and try again.");
+        throw DeckReadError(ReadError::Kind::LockedOrOld, path,
+                            quoted(path) +
+                                " is password-protected or in the old .ppt format; save it as an "
+                                "unprotected .pptx file and try again.");
     }
     try {
         return OpcPackage(std::move(file));
@@ -220,7 +221,7 @@ OpcPackage open_package(const QString& path)
         if (is_pdf(head)) {
             throw_if_recognised(path, FileKind::Pdf);
         }
-        throw PackageError(unreadable_message(path, e.reason()));
+        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
     }
 }
 
@@ -231,7 +232,7 @@ Deck::Deck(const QString& path) : package_(open_package(path))
     try {
         read_slide_list(path);
     } catch (const ZipError& e) {
-        throw PackageError(unreadable_message(path, e.reason()));
+        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
     }
 }
 
@@ -250,11 +251,12 @@ void Deck::read_slide_list(const QString& path)
     } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
-        throw PackageError(not_readable(path, e.what()));
+        throw DeckReadError(ReadError::Kind::NotReadable, path, not_readable(path, e.what()), e.what());
     }
     if (main_part.empty()) {
         throw_if_recognised(path, kind_of_package(package_, {}, {}));
-        throw PackageError(not_readable(path, "the package has no main document part"));
+        throw DeckReadError(ReadError::Kind::NotReadable, path, not_readable(path, "the package has no main document part"),
+                            "the package has no main document part");
     }
 
     // The presentation is read first, so its errors come first; its tree
@@ -272,18 +274,19 @@ void Deck::read_slide_list(const QString& path)
     } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
-        throw PackageError(quoted(path) + ": " + e.what() + ".");
+        throw DeckReadError(ReadError::Kind::PartUnreadable, path, quoted(path) + ": " + e.what() + ".", e.what());
     }
     try {
         package_.relationships(main_part, rels);
     } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {
-        throw PackageError(quoted(path) + ": " + e.what() + ".");
+        throw DeckReadError(ReadError::Kind::PartUnreadable, path, quoted(path) + ": " + e.what() + ".", e.what());
     }
     if (root_name != "presentation") {
         throw_if_recognised(path, kind_of_package(package_, main_part, root_name));
-        throw PackageError(not_readable(path, "its main part " + main_part + " is no presentation"));
+        const std::string why = "its main part " + main_part + " is no presentation";
+        throw DeckReadError(ReadError::Kind::NotReadable, path, not_readable(path, why), why);
     }
 
     // Slide relationships by id; of two with one id the first counts.

@@ -4,6 +4,7 @@
 // a slide's shapes and title placeholder, its notes slide and notes text.
 
 #include "opc.h"
+#include "read_error.h"
 
 #include <QString>
 
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace notes_extract {
-
-// The file is no deck we can read, or it changed while it was read; the
-// message is for the user and names the file.
-class PackageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A top-level shape of a slide's shape tree, as read from its part; valid
 // until the SlidePart that gave it reads another part.
@@ -86,7 +80,7 @@ struct SlideRef {
 class Deck {
 public:
     // Opens the file and reads the presentation part's slide list. Throws
-    // PackageError when the file is no presentation package.
+    // DeckReadError when the file is no presentation package.
     explicit Deck(const QString& path);
 
     // The slides' parts, in presentation order (a part may repeat).

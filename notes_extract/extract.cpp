@@ -4,7 +4,7 @@
 #include "deck.h"
 #include "file_kind.h"
 #include "file_name.h"
-#include "notes_write.h"
+#include "sanitize.h"
 #include "text.h"
 #include "text_trim.h"
 
@@ -18,8 +18,8 @@ namespace notes_extract {
 
 namespace {
 
-using notes_write::from_native_path;
-using notes_write::native_path;
+using notes_base::from_native_path;
+using notes_base::native_path;
 
 // Absolute, symbolic links resolved, dot segments removed; a path that does
 // not exist is resolved as far as it goes.
@@ -77,11 +77,6 @@ void warn(const WarningCallback& callback, int slide_number, ReadWarning::Field 
     }
 }
 
-[[noreturn]] void rethrow_as_read_error(const std::exception& e)
-{
-    throw DeckReadError(e.what());
-}
-
 // The result of read(), or no value when one of this slide's parts could not
 // be read (damaged, ill-formed): the first such failure is kept in failure.
 // Everything else goes on to the caller: failures of the whole deck (the file
@@ -106,14 +101,14 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
 {
     const std::optional<QString> placeholder = absorbing(failure, [&] {
         const Shape* title = slide.placeholder({"title", "ctrTitle"});
-        return title && title->has_text_frame ? notes_write::trimmed(slide.text(*title)) : QString();
+        return title && title->has_text_frame ? notes_base::trimmed(slide.text(*title)) : QString();
     });
     if (placeholder && !placeholder->isEmpty()) {
         return *placeholder;
     }
     return absorbing(failure, [&] {
                for (const Shape& shape : slide.shapes()) {
-                   const QString text = shape.has_text_frame ? notes_write::trimmed(slide.text(shape)) : QString();
+                   const QString text = shape.has_text_frame ? notes_base::trimmed(slide.text(shape)) : QString();
                    if (!text.isEmpty() && code_point_count(text) < 100) {
                        return text;
                    }
@@ -132,7 +127,7 @@ QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<
                    return QString();
                }
                const Shape* body = notes_page.placeholder({"body"});
-               return body && body->has_text_frame ? notes_write::trimmed(notes_page.text(*body)) : QString();
+               return body && body->has_text_frame ? notes_base::trimmed(notes_page.text(*body)) : QString();
            })
         .value_or(QString());
 }
@@ -143,9 +138,9 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                         const WarningCallback& warning_callback)
 {
     const QString path = resolve_path(pptx_path);
-    if (!notes_write::is_file(path)) {
+    if (!notes_base::is_file(path)) {
         const QString message = QStringLiteral("PowerPoint file not found: ") + path;
-        throw DeckNotFoundError(notes_write::message_bytes(message).toStdString());
+        throw DeckNotFoundError(ReadError::Kind::NotFound, path, notes_base::message_bytes(message).toStdString());
     }
     try {
         Deck deck(path);
@@ -157,7 +152,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         // repeats the first one's record, progress line and warnings.
         struct FirstListing {
             qsizetype index = 0;         // of its record in the list
-            qsizetype notes_length = 0;  // code points of the notes before sanitising
+            qsizetype notes_length = 0;  // code points of the record's notes
         };
         std::unordered_map<PartEntry, FirstListing> first_listings;
         first_listings.reserve(slides.size());
@@ -183,13 +178,17 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 // A part that cannot be read is shown: its title's warning names the failure.
                 const bool hidden =
                     absorbing(failed.title, [&] { return slide.hidden(); }).value_or(false);
-                const QString notes = _get_slide_notes(slide, notes_page, failed.notes);
-                first->second.notes_length = code_point_count(notes);
+                SlideNotes record{number, notes_base::cleaned_text(title),
+                                  notes_base::cleaned_text(_get_slide_notes(slide, notes_page, failed.notes)), hidden};
+                // A title found in spite of a failure was read; notes are all or nothing.
+                record.title_unreadable = failed.title && record.slide_title.isEmpty();
+                record.notes_unreadable = failed.notes.has_value();
+                // The progress line counts what the record holds, as the summary does.
+                first->second.notes_length = code_point_count(record.notes);
                 if (failed.title || failed.notes) {
                     failures.emplace(i, std::move(failed));
                 }
-                list.append(SlideNotes{number, notes_write::sanitize_text(title), notes_write::sanitize_text(notes),
-                                       hidden});
+                list.append(std::move(record));
             } else {
                 SlideNotes repeated = list.at(first->second.index);
                 repeated.slide_number = number;
@@ -201,30 +200,26 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
             }
             const qsizetype notes_length = first->second.notes_length;
             const QString number_text = QString::number(number);
-            route(log_callback, notes_length == 0
-                                    ? QString(u"  Slide " % number_text % u": (no notes)")
-                                    : QString(u"  Slide " % number_text % u": " % QString::number(notes_length) % u" chars"));
+            route(log_callback,
+                  list.last().notes_unreadable ? QString(u"  Slide " % number_text % u": (notes could not be read)")
+                  : notes_length == 0          ? QString(u"  Slide " % number_text % u": (no notes)")
+                                               : QString(u"  Slide " % number_text % u": " %
+                                                         QString::number(notes_length) % u" chars"));
         }
         route(log_callback,
               QStringLiteral("Extracted notes from %1 of %2 slides").arg(count_with_notes(list)).arg(slide_count));
         return list;
-    } catch (const PackageError& e) {
-        rethrow_as_read_error(e);
     } catch (const ZipError& e) {
-        throw DeckReadError(unreadable_message(path, e.reason()));
+        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
     } catch (const PartTooLargeError& e) {
-        throw DeckReadError(quoted(path) + ": " + e.what() + ".");
+        throw DeckReadError(ReadError::Kind::PartUnreadable, path, quoted(path) + ": " + e.what() + ".", e.what());
     }
 }
 
 int get_slide_count(const QString& pptx_path)
 {
-    try {
-        Deck deck(pptx_path);
-        return static_cast<int>(deck.slides().size());
-    } catch (const PackageError& e) {
-        rethrow_as_read_error(e);
-    }
+    Deck deck(pptx_path);
+    return static_cast<int>(deck.slides().size());
 }
 
 }  // namespace notes_extract

@@ -54,7 +54,7 @@ std::string mimetype_of(OpcPackage& package)
 
 std::string quoted(const QString& path)
 {
-    return "'" + notes_write::message_bytes(path).toStdString() + "'";
+    return "'" + notes_base::message_bytes(path).toStdString() + "'";
 }
 
 std::string not_readable(const QString& path, std::string_view why)
@@ -161,7 +161,7 @@ std::string refusal_message(const QString& path, FileKind kind)
 void throw_if_recognised(const QString& path, FileKind kind)
 {
     if (kind != FileKind::Unknown) {
-        throw PackageError(refusal_message(path, kind));
+        throw DeckReadError(kind, path, refusal_message(path, kind));
     }
 }
 

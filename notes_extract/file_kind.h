@@ -5,6 +5,7 @@
 // an OpenDocument or Keynote file, a PDF) and one step that works; and the one
 // sentence for every other file that cannot be read as a deck.
 
+#include "read_error.h"
 #include "read_only_file.h"
 #include "zip_package.h"
 
@@ -16,22 +17,6 @@
 namespace notes_extract {
 
 class OpcPackage;
-
-// The kinds of file that are refused with their own advice.
-enum class FileKind {
-    Unknown,                   // none of the kinds below, or too damaged to tell
-    EncryptedPackage,          // an Office package locked with a password
-    OldPowerPoint,             // a binary .ppt presentation
-    OldOffice,                 // another OLE compound file (.doc, .xls, ...)
-    Pdf,
-    OpenDocumentPresentation,  // .odp
-    OpenDocumentText,          // .odt
-    OpenDocumentSpreadsheet,   // .ods
-    OpenDocumentOther,         // drawing, formula, chart, ...
-    Keynote,
-    Word,
-    Excel,
-};
 
 // The path in single quotes, as every message names the file.
 std::string quoted(const QString& path);
@@ -60,7 +45,7 @@ FileKind kind_of_package(OpcPackage& package, std::string_view main_part, std::s
 // that works. Empty for Unknown.
 std::string refusal_message(const QString& path, FileKind kind);
 
-// Throws PackageError with refusal_message when kind is not Unknown.
+// Throws DeckReadError with refusal_message when kind is not Unknown.
 void throw_if_recognised(const QString& path, FileKind kind);
 
 }  // namespace notes_extract

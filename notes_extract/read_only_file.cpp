@@ -14,7 +14,7 @@ namespace notes_extract {
 ReadOnlyFile::ReadOnlyFile(const QString& path) : file_(std::make_unique<QFile>())
 {
     // Unbuffered: every read is a positioned one of its own.
-    if (const QString error = notes_write::open_for_reading(*file_, path, QIODevice::Unbuffered); !error.isEmpty()) {
+    if (const QString error = notes_base::open_for_reading(*file_, path, QIODevice::Unbuffered); !error.isEmpty()) {
         throw FileOpenError(error.toStdString());
     }
     const qint64 size = file_->size();

@@ -21,7 +21,7 @@ public:
 
 class ReadOnlyFile {
 public:
-    // Opens path by its own bytes (notes_write::open_for_reading). Throws
+    // Opens path by its own bytes (notes_base::open_for_reading). Throws
     // FileOpenError.
     explicit ReadOnlyFile(const QString& path);
     ~ReadOnlyFile();

@@ -11,16 +11,47 @@
 
 namespace notes_extract {
 
-// One slide's notes. Both texts are trimmed, then sanitised; empty means "none".
+// What a record says of one of its texts: there, none, or not known because
+// the part that holds it could not be read. An unreadable text is never
+// passed off as none.
+enum class TextState { present, absent, unreadable };
+
+// One slide's notes. Both texts are sanitised, then trimmed; an empty text is
+// either none or unreadable, as the flags say.
 struct SlideNotes {
     int slide_number = 0;  // position in presentation order, from 1, no gaps
     QString slide_title;   // best-effort title; may hold line feeds
     QString notes;         // speaker notes, paragraphs joined by line feeds
     bool hidden = false;   // the slide show skips this slide
+    bool title_unreadable = false;  // the slide's part could not be read: slide_title is empty
+    bool notes_unreadable = false;  // its notes page could not be read: notes is empty
+
+    TextState notes_state() const { return state_of(notes, notes_unreadable); }
+    TextState title_state() const { return state_of(slide_title, title_unreadable); }
+    // Title or notes could not be read.
+    bool unreadable() const { return title_unreadable || notes_unreadable; }
+
+private:
+    static TextState state_of(const QString& text, bool unreadable)
+    {
+        return unreadable ? TextState::unreadable : text.isEmpty() ? TextState::absent : TextState::present;
+    }
 };
 
 // One record per slide of the deck, in presentation order.
 using NotesList = QList<SlideNotes>;
+
+// The numbers of the slides whose title or notes could not be read, in order.
+inline QList<int> unreadable_slides(const NotesList& notes)
+{
+    QList<int> numbers;
+    for (const SlideNotes& n : notes) {
+        if (n.unreadable()) {
+            numbers.append(n.slide_number);
+        }
+    }
+    return numbers;
+}
 
 // Number of records whose notes are non-empty: the "with notes" of every
 // progress line, banner and status message.

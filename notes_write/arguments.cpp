@@ -12,7 +12,7 @@ namespace {
 [[noreturn]] void usage_error(const QString& message)
 {
     // An argument quoted in it keeps its own bytes.
-    throw UsageError(message_bytes(message).toStdString());
+    throw UsageError(notes_base::message_bytes(message).toStdString());
 }
 
 int words_per_minute(const QString& value)

@@ -58,15 +58,12 @@ void add_title_block(docx::Document& doc, const QString& deck_name, const QStrin
     add_note_line(doc, total, 24);  // set apart from the first slide
 }
 
-void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, const QString& mark,
+void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, const ScriptOptions& options,
                const QString& reading)
 {
     // The test is on the title as recorded: a title of control characters only
     // still gives "Slide N: ".
-    const QString header = (slide.slide_title.isEmpty()
-                                ? QStringLiteral("Slide %1").arg(slide.slide_number)
-                                : QStringLiteral("Slide %1: ").arg(slide.slide_number) + sanitize_text(slide.slide_title))
-        + mark;
+    const QString header = sanitize_text(slide_header(slide, options));
     docx::Paragraph& heading = doc.add_paragraph();
     docx::Run& heading_run = heading.add_run(header);
     heading_run.format.bold = true;
@@ -94,7 +91,7 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, cons
         const QString clean = sanitize_text(slide.notes);
         // Only line feeds split: a CR of a CR LF pair is trimmed away with the blanks.
         for (QStringView line : QStringView(clean).split(u'\n')) {
-            const QStringView text = trimmed(line);
+            const QStringView text = notes_base::trimmed(line);
             if (!text.isEmpty()) {
                 docx::Paragraph& paragraph = doc.add_paragraph(text.toString());
                 paragraph.format.line_spacing = 1.5;
@@ -105,7 +102,7 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, cons
             }
         }
     } else {
-        doc.add_paragraph(QStringLiteral("[No notes]")).runs.first().format.italic = true;
+        doc.add_paragraph(missing_notes_text(slide)).runs.first().format.italic = true;
     }
 
     docx::Paragraph& spacer = doc.add_paragraph();
@@ -143,7 +140,7 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
     }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
-        add_slide(doc, slide, font_size, hidden_mark(slide, options),
+        add_slide(doc, slide, font_size, options,
                   options.reading_time && !slide.notes.isEmpty() ? reading_line(plan.counts.at(i), options) : QString());
     }
     doc.save(output_path);

@@ -11,7 +11,7 @@ void log(const QString& msg)
 {
     // A missing console (a windowed start) must never fail an operation, so
     // write errors are ignored.
-    const QByteArray line = message_bytes(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n');
+    const QByteArray line = notes_base::message_bytes(QLatin1String(LOG_PREFIX) + u' ' + msg + u'\n');
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     std::fflush(stdout);
 }

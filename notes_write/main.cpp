@@ -8,6 +8,7 @@
 #include "format_key.h"
 #include "notes_extract.h"
 #include "notes_write.h"
+#include "output_path.h"
 #include "save_file.h"
 
 #include <QString>
@@ -49,18 +50,20 @@ const char* const HELP_TEXT =
     "ignored. An output that is a folder, the deck itself (by any name or link), or\n"
     "a file without one of the three extensions is refused before the deck is read.\n"
     "\n"
-    "Exit status: 0 when the file was written, 64 with fewer than two arguments or a\n"
-    "wrong option (said before the deck is read), 1 on any failure, a lost standard\n"
+    "Exit status: 0 when the file was written, 2 when it was written but the title\n"
+    "or notes of some slide could not be read (the script says so in their place,\n"
+    "and standard error names them), 64 with fewer than two arguments or a wrong\n"
+    "option (said before the deck is read), 1 on any failure, a lost standard\n"
     "output included (the reason is printed on standard error).\n";
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    using notes_extract::cli::print_line;
-    const QStringList args = notes_extract::cli::console_arguments(argc, argv);
-    using notes_extract::cli::checked_exit;
-    if (notes_extract::cli::print_help_or_version(args, QStringLiteral("notes_write"),
+    using notes_base::cli::print_line;
+    const QStringList args = notes_base::cli::console_arguments(argc, argv);
+    using notes_base::cli::checked_exit;
+    if (notes_base::cli::print_help_or_version(args, QStringLiteral("notes_write"),
                                                   QString::fromUtf8(HELP_TEXT))) {
         return checked_exit("notes_write", "to standard output", 0);
     }
@@ -72,7 +75,7 @@ int main(int argc, char** argv)
         return 64;
     }
     if (parsed.help || parsed.version) {
-        notes_extract::cli::print_help_or_version(
+        notes_base::cli::print_help_or_version(
             {args.first(), parsed.help ? QStringLiteral("--help") : QStringLiteral("--version")},
             QStringLiteral("notes_write"), QString::fromUtf8(HELP_TEXT));
         return checked_exit("notes_write", "to standard output", 0);
@@ -89,24 +92,24 @@ int main(int argc, char** argv)
         // read, the output's own problem (a folder, a missing folder, the deck
         // itself) before its format, so a mistyped output fails at once.
         notes_write::check_output_path(output_path);
-        notes_extract::check_output_is_not_deck(deck_path, output_path);
+        notes_write::check_output_is_not_deck(deck_path, output_path);
         const std::optional<notes_write::OutputFormat> format = notes_write::format_of_path(output_path);
         if (!format) {
             // Names the suffix that is no format: "Unknown format: bak. ...".
             const QString message = notes_write::unknown_format_message(notes_write::format_key_from_path(output_path));
-            throw notes_write::UnknownFormatError(notes_write::message_bytes(message).toStdString());
+            throw notes_write::UnknownFormatError(notes_base::message_bytes(message).toStdString());
         }
         const QString key = QLatin1String(format->key);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
         // The writers know no decks: the script's title block names it, as a
         // person reads the name.
-        parsed.options.deck_name = notes_write::readable_file_name(
-            notes_write::from_native_path(notes_write::native_path(deck_path).filename()));
+        parsed.options.deck_name = notes_base::readable_file_name(
+            notes_base::from_native_path(notes_base::native_path(deck_path).filename()));
         const QString written = notes_write::write_notes(notes, output_path, key, parsed.options);
         print_line(QString());
         print_line(QStringLiteral("Created: %1").arg(written));
-        return checked_exit("notes_write", "to standard output", 0);
+        return notes_extract::unreadable_exit_status(notes, checked_exit("notes_write", "to standard output", 0));
     } catch (const std::exception& e) {
-        return notes_extract::cli::failed_exit("notes_write", e.what());
+        return notes_base::cli::failed_exit("notes_write", e.what());
     }
 }

@@ -4,6 +4,7 @@
 // or Markdown (.md), and the control-character sanitiser.
 
 #include "script_options.h"
+#include "sanitize.h"
 #include "slide_notes.h"
 
 #include <QString>
@@ -24,9 +25,7 @@ inline constexpr const char* LOG_PREFIX = "[notes_write]";
 // Prints "[notes_write] {msg}" and a line feed on standard output, flushed at once.
 void log(const QString& msg);
 
-// Deletes U+0000..U+0008, U+000B, U+000C, U+000E..U+001F and U+007F; every
-// other code point (tab, LF, CR, C1 controls, surrogates) is kept in order.
-QString sanitize_text(const QString& text);
+using notes_base::sanitize_text;
 
 // The format key names none of "docx", "txt", "md" after normalisation.
 class UnknownFormatError : public std::invalid_argument {

@@ -43,7 +43,7 @@ QString native(const QString& path)
 fs::path folder_of(const QString& path)
 {
     std::error_code ec;
-    return fs::absolute(native_path(path), ec).lexically_normal().parent_path();
+    return fs::absolute(notes_base::native_path(path), ec).lexically_normal().parent_path();
 }
 
 // Why no file can be written at path, whatever its contents; no value when
@@ -51,11 +51,11 @@ fs::path folder_of(const QString& path)
 std::optional<QString> obstacle(const QString& path)
 {
     std::error_code ec;
-    if (fs::is_directory(native_path(path), ec)) {
+    if (fs::is_directory(notes_base::native_path(path), ec)) {
         return QStringLiteral("it is a folder, not a file");
     }
     const fs::path folder = folder_of(path);
-    const QString folder_name = native(from_native_path(folder));
+    const QString folder_name = native(notes_base::from_native_path(folder));
     if (!fs::exists(folder, ec)) {
         return QStringLiteral("the folder %1 does not exist").arg(folder_name);
     }
@@ -73,7 +73,7 @@ QString plain_reason(const QString& path, qint64 size, const QString& system_rea
         return *reason;
     }
     const fs::path folder = folder_of(path);
-    const QString folder_name = native(from_native_path(folder));
+    const QString folder_name = native(notes_base::from_native_path(folder));
 #ifndef _WIN32
     // The effective identity, as the kernel checked it when the file was
     // made; access() alone would ask with the real one.
@@ -242,7 +242,7 @@ private:
 
 void replace_whole(const QString& path, const QByteArray& bytes)
 {
-    const fs::path target = replaced_file(native_path(path));
+    const fs::path target = replaced_file(notes_base::native_path(path));
     TempFile file(target);
     int error = file.open_error();
     if (error == 0) {
@@ -265,7 +265,7 @@ void replace_whole(const QString& path, const QByteArray& bytes)
 
 WriteError write_error(const QString& path, const QString& reason)
 {
-    return WriteError(message_bytes(QStringLiteral("Cannot write %1: %2").arg(native(path), reason)).toStdString());
+    return WriteError(notes_base::message_bytes(QStringLiteral("Cannot write %1: %2").arg(native(path), reason)).toStdString());
 }
 
 void save_file(const QString& path, const QByteArray& bytes)

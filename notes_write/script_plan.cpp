@@ -42,7 +42,7 @@ ScriptPlan plan_script(const notes_extract::NotesList& notes, const ScriptOption
     if (options.skip_empty || options.hidden == HiddenSlides::skip) {
         plan.slides.reserve(notes.size());
         for (const notes_extract::SlideNotes& slide : notes) {
-            if (!(options.skip_empty && slide.notes.isEmpty())
+            if (!(options.skip_empty && slide.notes_state() == notes_extract::TextState::absent)
                 && !(slide.hidden && options.hidden == HiddenSlides::skip)) {
                 plan.slides.append(slide);
             }
@@ -57,6 +57,22 @@ ScriptPlan plan_script(const notes_extract::NotesList& notes, const ScriptOption
         }
     }
     return plan;
+}
+
+QString slide_header(const notes_extract::SlideNotes& slide, const ScriptOptions& options)
+{
+    QString header = QStringLiteral("Slide ") + QString::number(slide.slide_number);
+    if (slide.title_unreadable) {
+        header += QStringLiteral(": ") + QLatin1StringView(UNREADABLE_TITLE);
+    } else if (!slide.slide_title.isEmpty()) {
+        header += QStringLiteral(": ") + slide.slide_title;
+    }
+    return header + hidden_mark(slide, options);
+}
+
+QString missing_notes_text(const notes_extract::SlideNotes& slide)
+{
+    return slide.notes_unreadable ? QString::fromLatin1(UNREADABLE_NOTES) : QStringLiteral("[No notes]");
 }
 
 QString hidden_mark(const notes_extract::SlideNotes& slide, const ScriptOptions& options)

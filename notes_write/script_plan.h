@@ -17,9 +17,23 @@ struct ScriptPlan {
     WordCount total;                  // of every slide written, when reading times are shown
 };
 
-// Leaves out what the options leave out and, for reading times, counts
+// What a script says in place of notes that could not be read, and of a title
+// that could not be read: never the same as a slide that has none.
+inline constexpr const char* UNREADABLE_NOTES = "[Notes could not be read]";
+inline constexpr const char* UNREADABLE_TITLE = "[Title could not be read]";
+
+// Leaves out what the options leave out (a slide whose notes could not be
+// read is never left out as empty) and, for reading times, counts
 // every slide once.
 ScriptPlan plan_script(const notes_extract::NotesList& notes, const ScriptOptions& options);
+
+// "Slide {n}: {title}", "Slide {n}" without a title, "Slide {n}: [Title could
+// not be read]", each followed by hidden_mark.
+QString slide_header(const notes_extract::SlideNotes& slide, const ScriptOptions& options);
+
+// What stands for the notes of a slide without them: "[No notes]", or
+// UNREADABLE_NOTES when they could not be read.
+QString missing_notes_text(const notes_extract::SlideNotes& slide);
 
 // " (hidden)" for a hidden slide when hidden slides are marked; else empty.
 QString hidden_mark(const notes_extract::SlideNotes& slide, const ScriptOptions& options);

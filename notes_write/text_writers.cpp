@@ -21,13 +21,6 @@ void write_elements(const QStringList& elements, const QString& output_path)
     save_file(output_path, text.toUtf8());
 }
 
-QString heading(const SlideNotes& slide, const ScriptOptions& options)
-{
-    return (slide.slide_title.isEmpty() ? QStringLiteral("Slide %1").arg(slide.slide_number)
-                                        : QStringLiteral("Slide %1: ").arg(slide.slide_number) + slide.slide_title)
-        + hidden_mark(slide, options);
-}
-
 // The reading-time line of the plan's slide i: empty when reading times are
 // not shown or the slide has no notes.
 QString reading(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options)
@@ -66,12 +59,12 @@ QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options)
     }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
-        elements << heading(slide, options);
+        elements << slide_header(slide, options);
         if (const QString line = reading(plan, i, options); !line.isEmpty()) {
             elements << line;
         }
         elements << single_rule << QString()
-                 << (slide.notes.isEmpty() ? QStringLiteral("[No notes]") : slide.notes) << QString() << double_rule
+                 << (slide.notes.isEmpty() ? missing_notes_text(slide) : slide.notes) << QString() << double_rule
                  << QString();
     }
     return elements;
@@ -87,11 +80,11 @@ QStringList md_elements(const ScriptPlan& plan, const ScriptOptions& options)
     }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
-        elements << QStringLiteral("## ") + heading(slide, options) << QString();
+        elements << QStringLiteral("## ") + slide_header(slide, options) << QString();
         if (const QString line = reading(plan, i, options); !line.isEmpty()) {
             elements << u'*' + line + u'*' << QString();
         }
-        elements << (slide.notes.isEmpty() ? QStringLiteral("*[No notes]*") : slide.notes) << QString()
+        elements << (slide.notes.isEmpty() ? u'*' + missing_notes_text(slide) + u'*' : slide.notes) << QString()
                  << QStringLiteral("---") << QString();
     }
     return elements;

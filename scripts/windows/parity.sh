@@ -16,65 +16,88 @@ decks=$(cd "$3" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# on_windows WHAT STDOUT STDERR PROGRAM.exe ARGS...: runs it under Wine and
-# sets status_w. Our programs give a reason with every failure; a failure with
-# not a word on standard error is not one of theirs but Wine's, as far as we
-# can tell (about one start in a thousand, a different deck each time, most
-# with the machine under heavy load): that one is tried once more, and noted.
-on_windows() {
-  local what=$1 stdout=$2 stderr=$3
-  shift 3
+# run_windows STDOUT STDERR PROGRAM.exe ARGS...: runs it under Wine and sets
+# status_w.
+run_windows() {
+  local stdout=$1 stderr=$2
+  shift 2
   status_w=0
   "$here/wine-run.sh" "$@" > "$stdout" 2> "$stderr" || status_w=$?
-  if [[ $status_w -ne 0 && ! -s $stderr ]]; then
-    echo "$what: exit status $status_w under Wine with nothing on standard error; tried again" >> "$work/retries"
-    status_w=0
-    "$here/wine-run.sh" "$@" > "$stdout" 2> "$stderr" || status_w=$?
+}
+
+# extract_differences DECK OUT: runs notes_extract under Wine and prints each
+# way it differs from the Linux run already in OUT/linux.
+extract_differences() {
+  local deck=$1 out=$2 name
+  name=$(basename "$deck")
+  run_windows "$out/windows/extract" "$out/windows/err" "$windows/notes_extract/notes_extract.exe" "$deck"
+  [[ $status_l == "$status_w" ]] || echo "$name: notes_extract exit status $status_l on Linux, $status_w on Windows"
+  sed -i 's/\r$//' "$out/windows/extract"
+  cmp -s "$out/linux/extract" "$out/windows/extract" || echo "$name: notes_extract output differs"
+}
+
+# write_differences DECK OUT FORMAT: the same for notes_write in one format.
+write_differences() {
+  local deck=$1 out=$2 format=$3 name
+  name=$(basename "$deck")
+  rm -f "$out/windows/notes.$format"
+  run_windows /dev/null "$out/windows/err" \
+    "$windows/notes_write/notes_write.exe" --paper a4 "$deck" "$out/windows/notes.$format"
+  [[ $status_l == "$status_w" ]] ||
+    echo "$name: notes_write .$format exit status $status_l on Linux, $status_w on Windows:" \
+         "$(tr -d '\r' < "$out/windows/err" | tail -n 1)"
+  [[ -f $out/linux/notes.$format ]] || return 0
+  if [[ ! -f $out/windows/notes.$format ]]; then
+    echo "$name: notes_write .$format written on Linux only"
+    return 0
   fi
+  if [[ $format != docx ]]; then
+    # Every line feed must have become CR LF: none may be left alone.
+    if [[ $(tr -cd '\n' < "$out/windows/notes.$format" | wc -c) != \
+          $(grep -c $'\r$' "$out/windows/notes.$format" || true) ]]; then
+      echo "$name: notes_write .$format has a line feed without a carriage return on Windows"
+    fi
+    sed -i 's/\r$//' "$out/windows/notes.$format"
+  fi
+  cmp -s "$out/linux/notes.$format" "$out/windows/notes.$format" || echo "$name: notes_write .$format differs"
+}
+
+# compared WHAT OUT COMMAND...: runs a *_differences command; a difference is
+# tried once more, whatever Wine printed (Wine now and then fails a start or a
+# run, most under heavy load, with or without a word on standard error), and
+# the retry is noted with what the first try wrote there. Only a difference
+# that survives the retry is printed.
+compared() {
+  local what=$1 out=$2 first
+  shift 2
+  first=$("$@")
+  [[ -z $first ]] && return 0
+  {
+    echo "$what: tried again after: $(tr '\n' ' ' <<< "$first")"
+    tr -d '\r' < "$out/windows/err" | tail -n 3 | sed 's/^/    first try wrote: /'
+  } >> "$work/retries"
+  "$@"
 }
 
 compare_deck() {  # compare_deck DECK: prints one line per difference
-  local deck=$1 name out status_l status_w
+  local deck=$1 name out
   name=$(basename "$deck")
   out=$work/$name
   mkdir -p "$out/linux" "$out/windows"
   status_l=0
   "$linux/notes_extract/notes_extract" "$deck" > "$out/linux/extract" 2>/dev/null || status_l=$?
-  on_windows "$name: notes_extract" "$out/windows/extract" "$out/windows/err" \
-    "$windows/notes_extract/notes_extract.exe" "$deck"
-  [[ $status_l == "$status_w" ]] || echo "$name: notes_extract exit status $status_l on Linux, $status_w on Windows"
-  sed -i 's/\r$//' "$out/windows/extract"
-  cmp -s "$out/linux/extract" "$out/windows/extract" || echo "$name: notes_extract output differs"
+  compared "$name: notes_extract" "$out" extract_differences "$deck" "$out"
   for format in docx txt md; do
     status_l=0
     # The paper named: by default it follows the system's locale, which Wine's
     # prefix and this machine need not share.
     "$linux/notes_write/notes_write" --paper a4 "$deck" "$out/linux/notes.$format" >/dev/null 2>&1 ||
       status_l=$?
-    on_windows "$name: notes_write .$format" /dev/null "$out/windows/err" \
-      "$windows/notes_write/notes_write.exe" --paper a4 "$deck" "$out/windows/notes.$format"
-    [[ $status_l == "$status_w" ]] ||
-      echo "$name: notes_write .$format exit status $status_l on Linux, $status_w on Windows:" \
-           "$(tr -d '\r' < "$out/windows/err" | tail -n 1)"
-    [[ -f $out/linux/notes.$format ]] || continue
-    if [[ ! -f $out/windows/notes.$format ]]; then
-      echo "$name: notes_write .$format written on Linux only"
-      continue
-    fi
-    if [[ $format != docx ]]; then
-      # Every line feed must have become CR LF: none may be left alone.
-      if [[ $(tr -cd '\n' < "$out/windows/notes.$format" | wc -c) != \
-            $(grep -c $'\r$' "$out/windows/notes.$format" || true) ]]; then
-        echo "$name: notes_write .$format has a line feed without a carriage return on Windows"
-      fi
-      sed -i 's/\r$//' "$out/windows/notes.$format"
-    fi
-    cmp -s "$out/linux/notes.$format" "$out/windows/notes.$format" ||
-      echo "$name: notes_write .$format differs"
+    compared "$name: notes_write .$format" "$out" write_differences "$deck" "$out" "$format"
   done
   rm -rf "$out"
 }
-export -f on_windows compare_deck
+export -f run_windows extract_differences write_differences compared compare_deck
 export linux windows here work
 
 count=$(find "$decks" -maxdepth 1 -type f ! -name 'README*' | wc -l)

@@ -225,7 +225,7 @@ void TestDrop::lookup()
                 QSKIP("This file system takes only UTF-8 names");
             }
             list.append(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
-            path = notes_write::decode_file_name(bytes);
+            path = notes_base::decode_file_name(bytes);
         } else if (entry.contains(QStringLiteral("://"))) {
             list.append(QUrl(entry));
         } else if (entry.startsWith(QStringLiteral("text:"))) {
@@ -277,7 +277,7 @@ void TestDrop::lookup()
         QCOMPARE(window->get_deck_path(), path);  // exactly as given, case kept
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.at(0).at(0).toString(), path);
-        const QString shown = notes_write::readable_file_name(QFileInfo(path).fileName());
+        const QString shown = notes_base::readable_file_name(QFileInfo(path).fileName());
         QCOMPARE(window->hero->deck_name->text(), shown);
         QCOMPARE(window->hero->deck_subtitle->text(), is_deck ? QStringLiteral("2 slides \u00b7 1 with notes \u00b7 under 1 min")
                                                               : QStringLiteral("Could not read this file"));

@@ -1449,7 +1449,7 @@ void TestWindow::deck_named_by_bytes()
         QSKIP("This file system takes only UTF-8 names");
     }
     // How main() and the dialogs hand such a name on: its bytes kept as escapes.
-    const QString path = notes_write::decode_file_name(deck_bytes);
+    const QString path = notes_base::decode_file_name(deck_bytes);
     const QString shown = QStringLiteral("Caf\uFFFD talk.pptx");
 
     const Captured loading = capture_std_streams([&] {
@@ -1469,10 +1469,10 @@ void TestWindow::deck_named_by_bytes()
     QVERIFY(window->export_panel->export_btn->isEnabled());
 
     window->export_panel->format_options.at(1).first->click();
-    dialogs->save_answers = {notes_write::decode_file_name(notes_bytes)};
+    dialogs->save_answers = {notes_base::decode_file_name(notes_bytes)};
     capture_std_streams([&] { window->export_panel->export_btn->click(); });
     // Proposed beside the deck, under a name built from the deck's own bytes.
-    QCOMPARE(dialogs->asked_of(QStringLiteral("save")).last().text, notes_write::decode_file_name(notes_bytes));
+    QCOMPARE(dialogs->asked_of(QStringLiteral("save")).last().text, notes_base::decode_file_name(notes_bytes));
     QCOMPARE(window->export_panel->result_text->text(),
              QStringLiteral("Exported 1 slide to Caf\uFFFD talk_notes.txt (1 with notes)"));
     const std::optional<QByteArray> written = test_support::file_at_bytes(notes_bytes);
@@ -1508,7 +1508,7 @@ void TestWindow::deck_from_the_command_line()
     app.setProcessEnvironment(env);
     test_support::start_program(app, QStringLiteral(NOTES_EXPORT_EXE),
                                 {QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                 notes_write::decode_file_name(path)});
+                                 notes_base::decode_file_name(path)});
     QVERIFY(app.waitForStarted());
     // Loading the deck reads it, and its refusal is logged with the path,
     // byte for byte: the window opened that very file.

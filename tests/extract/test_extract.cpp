@@ -145,8 +145,8 @@ void TestExtract::trimming()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(notes_write::trimmed(in), out);
-    QCOMPARE(notes_write::trimmed(QStringView(in)), QStringView(out));
+    QCOMPARE(notes_base::trimmed(in), out);
+    QCOMPARE(notes_base::trimmed(QStringView(in)), QStringView(out));
 }
 
 void TestExtract::code_points()
@@ -294,22 +294,24 @@ void TestExtract::notes_data()
         << QStringLiteral("First\n\nThird") << QStringLiteral("  Slide 1: 12 chars");
     QTest::newRow("blank only") << std::optional<QString>(notes_body(QStringLiteral(" \n\t"))) << QString()
                                 << QStringLiteral("  Slide 1: (no notes)");
-    QTest::newRow("control only counts before sanitising")
-        << std::optional<QString>(notes_body(QStringLiteral("\u0001"))) << QString() << QStringLiteral("  Slide 1: 1 chars");
-    QTest::newRow("control, blank, word keeps the blank")
-        << std::optional<QString>(notes_body(QStringLiteral("\u0001 word"))) << QStringLiteral(" word")
-        << QStringLiteral("  Slide 1: 6 chars");
+    // Sanitised, then trimmed, and counted as recorded: the progress line
+    // and the summary line agree.
+    QTest::newRow("control only is no notes")
+        << std::optional<QString>(notes_body(QStringLiteral("\u0001"))) << QString() << QStringLiteral("  Slide 1: (no notes)");
+    QTest::newRow("control, blank, word loses the blank")
+        << std::optional<QString>(notes_body(QStringLiteral("\u0001 word"))) << QStringLiteral("word")
+        << QStringLiteral("  Slide 1: 4 chars");
     QTest::newRow("U+FEFF at both ends kept and counted")
         << std::optional<QString>(notes_body(QStringLiteral("\uFEFFSay\uFEFF"))) << QStringLiteral("\uFEFFSay\uFEFF")
         << QStringLiteral("  Slide 1: 5 chars");
     // Characters XML 1.0 forbids, written raw by some generators: read as
-    // text, counted by the progress line, removed by the sanitiser.
+    // text, removed by the sanitiser before anything counts them.
     QTest::newRow("raw control characters read leniently")
         << std::optional<QString>(sp_with_body(QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), QStringLiteral("<a:p><a:r><a:t>Be\u0007ll\u000B \u001Bon</a:t></a:r></a:p>")))
-        << QStringLiteral("Bell on") << QStringLiteral("  Slide 1: 10 chars");
+        << QStringLiteral("Bell on") << QStringLiteral("  Slide 1: 7 chars");
     QTest::newRow("raw NUL read leniently")
         << std::optional<QString>(sp_with_body(QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), QStringLiteral("<a:p><a:r><a:t>Hello\u0000</a:t></a:r></a:p>")))
-        << QStringLiteral("Hello") << QStringLiteral("  Slide 1: 6 chars");
+        << QStringLiteral("Hello") << QStringLiteral("  Slide 1: 5 chars");
     QTest::newRow("no body placeholder")
         << std::optional<QString>(text_box(QStringLiteral("not the notes"))) << QString()
         << QStringLiteral("  Slide 1: (no notes)");

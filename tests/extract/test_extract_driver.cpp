@@ -144,6 +144,9 @@ private slots:
 
     void help_and_version_data();
     void help_and_version();
+    void options_data();
+    void options();
+    void deck_after_options_end();
 
     void file_name_not_utf8();
 
@@ -188,7 +191,7 @@ void TestExtractDriver::real_decks_data()
         << "reordered-slides.pptx" << QString() << false << none << REORDERED_OUT;
     QTest::newRow("further arguments ignored")
         << "libreoffice-impress.pptx" << QString() << false
-        << QStringList{QStringLiteral("--verbose"), QStringLiteral("other.pptx")} << IMPRESS_OUT;
+        << QStringList{QStringLiteral("other.pptx"), QStringLiteral("-v")} << IMPRESS_OUT;
     QTest::newRow("suffix not examined")
         << "reordered-slides.pptx" << "slides.backup" << false << none << REORDERED_OUT;
 }
@@ -227,6 +230,7 @@ void TestExtractDriver::built_decks_data()
     QTest::addColumn<QString>("damaged");  // the entry whose checksum is spoiled; empty: none
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
 
     // Titles are user text: markers like %1 and line feeds must come out
     // unchanged, and the summary counts the sanitised notes while progress
@@ -238,15 +242,15 @@ void TestExtractDriver::built_decks_data()
         << QStringList({
                QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
                QStringLiteral("[notes_extract]   Slide 1: 7 chars"),
-               QStringLiteral("[notes_extract]   Slide 2: 1 chars"),
+               QStringLiteral("[notes_extract]   Slide 2: (no notes)"),
                QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
                QStringLiteral("Slide 1: Growth 5%1 vs %2 \u2014 7 chars"),
                QStringLiteral("Slide 2: Two"),
                QStringLiteral("lines \u2014 0 chars"),
            })
-        << QString();
-    // A notes page that cannot be read still reads as "(no notes)" on standard
-    // output and exits 0, but standard error says which slide lost its notes.
+        << QString() << 0;
+    // A notes page that cannot be read is never passed off as none: the
+    // lines say so, standard error names the slide, and the status is 2.
     QTest::newRow("damaged notes page warns")
         << QList<test_decks::SlideSpec>{test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world")),
                                         test_decks::slide(QStringLiteral("Lost"), QStringLiteral("gone"))}
@@ -254,12 +258,14 @@ void TestExtractDriver::built_decks_data()
         << QStringList({
                QStringLiteral("[notes_extract] Extracting notes from 2 slides..."),
                QStringLiteral("[notes_extract]   Slide 1: 11 chars"),
-               QStringLiteral("[notes_extract]   Slide 2: (no notes)"),
+               QStringLiteral("[notes_extract]   Slide 2: (notes could not be read)"),
                QStringLiteral("[notes_extract] Extracted notes from 1 of 2 slides"),
                QStringLiteral("Slide 1: Intro \u2014 11 chars"),
-               QStringLiteral("Slide 2: Lost \u2014 0 chars"),
+               QStringLiteral("Slide 2: Lost \u2014 notes could not be read"),
            })
-        << QStringLiteral("warning: slide 2: notes could not be read (ppt/notesSlides/notesSlide2.xml: CRC mismatch)\n");
+        << QStringLiteral("warning: slide 2: notes could not be read (ppt/notesSlides/notesSlide2.xml: CRC mismatch)\n"
+                          "1 slide could not be read: 2\n")
+        << 2;
 }
 
 void TestExtractDriver::built_decks()
@@ -268,6 +274,7 @@ void TestExtractDriver::built_decks()
     QFETCH(QString, damaged);
     QFETCH(QStringList, lines);
     QFETCH(QString, err);
+    QFETCH(int, status);
     QList<raw_zip::RawEntry> entries;
     for (const test_decks::Entry& e : test_decks::deck_entries(slides)) {
         entries.append(raw_zip::deflated(e.first.toUtf8(), e.second));
@@ -283,7 +290,7 @@ void TestExtractDriver::built_decks()
 
     const Run run = run_extract({path}, tmp_dir_);
     QVERIFY(run.finished);
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.status, status);
     QCOMPARE(lines_of(run.out), lines);
     QCOMPARE(QString::fromUtf8(run.err), err);
 }
@@ -311,6 +318,52 @@ void TestExtractDriver::help_and_version_data()
                                           << usage;
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
                                << QStringLiteral("notes_extract " NOTES_VERSION);
+    QTest::newRow("--help after a path") << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("--help")}
+                                         << usage;
+}
+
+// Options are read as notes_write reads its own: "--" ends them, an unknown
+// one is a usage error said before any deck is looked for.
+void TestExtractDriver::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");  // a part of standard error
+
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << 64
+                                    << QStringLiteral("notes_extract: unknown option '--bogus'");
+    QTest::newRow("unknown option after a path")
+        << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("--verbose")} << 64
+        << QStringLiteral("unknown option '--verbose'");
+    QTest::newRow("near-switch") << QStringList{QStringLiteral("--help=all")} << 64
+                                 << QStringLiteral("unknown option '--help=all'");
+    QTest::newRow("-- then a path like a switch") << QStringList{QStringLiteral("--"), QStringLiteral("--help")} << 1
+                                                  << QStringLiteral("PowerPoint file not found: ");
+    QTest::newRow("-- alone is no deck") << QStringList{QStringLiteral("--")} << 64 << QString();
+}
+
+void TestExtractDriver::options()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    const Run run = run_extract(args, tmp_dir_);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, status);
+    QVERIFY2(QString::fromUtf8(run.err).contains(err), run.err.constData());
+    QVERIFY2(!run.out.contains("Extracting"), run.out.constData());
+}
+
+void TestExtractDriver::deck_after_options_end()
+{
+    const QString path = QDir(tmp_dir_).filePath(QStringLiteral("--deck.pptx"));
+    test_decks::write_deck(path, {test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world"))});
+    const Run run = run_extract({QStringLiteral("--"), QStringLiteral("--deck.pptx")}, tmp_dir_);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(lines_of(run.out).last(), QStringLiteral("Slide 1: Intro \u2014 11 chars"));
 }
 
 void TestExtractDriver::help_and_version()
@@ -366,7 +419,6 @@ void TestExtractDriver::not_found_data()
     QTest::newRow("directory") << "talks" << "talks";
     QTest::newRow("directory with trailing slash") << "talks/" << "talks";
     QTest::newRow("short switch taken as a path") << "-h" << "-h";
-    QTest::newRow("near-switch taken as a path") << "--help=all" << "--help=all";
     QTest::newRow("empty argument is the working folder") << "" << "";
 }
 

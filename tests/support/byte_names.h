@@ -13,7 +13,7 @@
 namespace test_support {
 
 // The text form of a name's byte that is not UTF-8, as the programs hold it
-// (notes_write::decode_file_name): U+DC00 plus the byte.
+// (notes_base::decode_file_name): U+DC00 plus the byte.
 QString undecodable(unsigned char byte);
 
 // The file at exactly these bytes; no value when there is none.

@@ -34,7 +34,7 @@ void start_program(QProcess& process, const QString& program, const QStringList&
 {
     bool bytes_needed = false;
     for (const QString& arg : args) {
-        bytes_needed = bytes_needed || notes_write::encode_file_name(arg) != arg.toUtf8();
+        bytes_needed = bytes_needed || notes_base::encode_file_name(arg) != arg.toUtf8();
     }
     if (!bytes_needed) {
         process.start(program, args);
@@ -43,7 +43,7 @@ void start_program(QProcess& process, const QString& program, const QStringList&
     // QProcess encodes every argument as UTF-8, as a shell would not.
     QString script = QStringLiteral("exec \"$0\"");
     for (const QString& arg : args) {
-        script += u' ' + printf_argument(notes_write::encode_file_name(arg));
+        script += u' ' + printf_argument(notes_base::encode_file_name(arg));
     }
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program});
 }

@@ -33,7 +33,7 @@ struct RunOptions {
 
 // Starts program with args in working_dir (empty: the test's own), standard
 // input closed, and waits for its end. An argument may hold bytes that are not
-// UTF-8 as escapes of notes_write::decode_file_name: the program gets those
+// UTF-8 as escapes of notes_base::decode_file_name: the program gets those
 // very bytes.
 Run run_program(const QString& program, const QStringList& args, const QString& working_dir,
                 const RunOptions& options = {});

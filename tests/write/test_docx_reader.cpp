@@ -21,6 +21,7 @@
 #include <algorithm>
 
 using namespace notes_write;
+using namespace notes_base;
 
 namespace {
 

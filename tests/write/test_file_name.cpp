@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-using notes_write::decode_file_name;
-using notes_write::encode_file_name;
+using notes_base::decode_file_name;
+using notes_base::encode_file_name;
 
 class TestFileName : public QObject {
     Q_OBJECT

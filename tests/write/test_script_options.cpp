@@ -14,6 +14,7 @@
 #include <optional>
 
 using namespace notes_write;
+using namespace notes_base;
 
 namespace {
 

@@ -29,6 +29,7 @@
 #endif
 
 using namespace notes_write;
+using namespace notes_base;
 using test_support::undecodable;
 
 Q_DECLARE_METATYPE(notes_write::SlideNotes)

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace notes_write {
+namespace notes_base {
 
 // True for the white-space code points that trimming removes: U+0009..U+000D,
 // U+001C..U+0020, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029,
@@ -19,4 +19,4 @@ QStringView trimmed(QStringView text);
 // The same for a QString; the text itself when there is nothing to remove.
 QString trimmed(const QString& text);
 
-}  // namespace notes_write
+}  // namespace notes_base

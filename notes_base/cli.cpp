@@ -19,13 +19,13 @@
 #error "NOTES_VERSION is set by the build from the window's APP_VERSION"
 #endif
 
-namespace notes_extract::cli {
+namespace notes_base::cli {
 
 QStringList decode_arguments(int argc, const char* const* argv)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i) {
-        args.append(notes_write::decode_file_name(QByteArray(argv[i])));
+        args.append(notes_base::decode_file_name(QByteArray(argv[i])));
     }
     return args;
 }
@@ -59,7 +59,7 @@ QStringList console_arguments(int argc, const char* const* argv)
 
 void print_line(const QString& line)
 {
-    const QByteArray bytes = notes_write::message_bytes(line);
+    const QByteArray bytes = notes_base::message_bytes(line);
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fputc('\n', stdout);
 }
@@ -105,4 +105,4 @@ int failed_exit(const char* program, const char* reason)
     return 1;
 }
 
-}  // namespace notes_extract::cli
+}  // namespace notes_base::cli

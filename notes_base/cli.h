@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace notes_extract::cli {
+namespace notes_base::cli {
 
 // The program's arguments, its own name first, each decoded as a file name
 // (decode_file_name), so a path that is not UTF-8 keeps its bytes.
@@ -42,4 +42,4 @@ int failed_exit(const char* program, const char* reason);
 bool print_help_or_version(const QStringList& args, const QString& program,
                            const QString& help_text);
 
-}  // namespace notes_extract::cli
+}  // namespace notes_base::cli

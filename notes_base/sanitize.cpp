@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "notes_write.h"
+#include "sanitize.h"
 
-namespace notes_write {
+#include "text_trim.h"
+
+namespace notes_base {
 
 namespace {
 
@@ -35,4 +37,9 @@ QString sanitize_text(const QString& text)
     return out;
 }
 
-}  // namespace notes_write
+QString cleaned_text(const QString& text)
+{
+    return trimmed(sanitize_text(text));
+}
+
+}  // namespace notes_base

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "text_trim.h"
 
-namespace notes_write {
+namespace notes_base {
 
 bool is_trim_space(char16_t u)
 {
@@ -36,4 +36,4 @@ QString trimmed(const QString& text)
     return inner.size() == text.size() ? text : inner.toString();
 }
 
-}  // namespace notes_write
+}  // namespace notes_base

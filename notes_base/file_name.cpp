@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-namespace notes_write {
+namespace notes_base {
 
 namespace {
 
@@ -169,4 +169,4 @@ QString open_for_reading(QFile& file, const QString& path, QIODevice::OpenMode e
 #endif
 }
 
-}  // namespace notes_write
+}  // namespace notes_base

@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-namespace notes_write {
+namespace notes_base {
 
 // Valid UTF-8 decoded as usual; every byte of an invalid, overlong, truncated
 // or surrogate sequence becomes U+DC00 plus the byte (0x80..0xFF).
@@ -55,4 +55,4 @@ QString open_for_reading(QFile& file, const QString& path, QIODevice::OpenMode e
 // so a message names the very file (decode_file_name reads it back).
 QByteArray message_bytes(const QString& text);
 
-}  // namespace notes_write
+}  // namespace notes_base

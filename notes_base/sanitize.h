@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The control-character sanitiser, and the one way a title or notes text is
+// cleaned for the record.
+
+#include <QString>
+
+namespace notes_base {
+
+// Deletes U+0000..U+0008, U+000B, U+000C, U+000E..U+001F and U+007F; every
+// other code point (tab, LF, CR, C1 controls, surrogates) is kept in order.
+QString sanitize_text(const QString& text);
+
+// Sanitised, then trimmed: a control character at either end must not shield
+// the white space beside it from trimming.
+QString cleaned_text(const QString& text);
+
+}  // namespace notes_base
