@@ -5,7 +5,6 @@
 // its exact standard output, standard error and exit status.
 
 #include "byte_names.h"
-#include "raw_zip.h"
 #include "run_program.h"
 #include "test_decks.h"
 
@@ -275,18 +274,8 @@ void TestExtractDriver::built_decks()
     QFETCH(QStringList, lines);
     QFETCH(QString, err);
     QFETCH(int, status);
-    QList<raw_zip::RawEntry> entries;
-    for (const test_decks::Entry& e : test_decks::deck_entries(slides)) {
-        entries.append(raw_zip::deflated(e.first.toUtf8(), e.second));
-        if (e.first == damaged) {
-            entries.last().crc ^= 1;
-        }
-    }
     const QString path = QDir(tmp_dir_).filePath(QStringLiteral("built.pptx"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(raw_zip::build(entries));
-    file.close();
+    test_decks::write_damaged_deck(path, slides, damaged.isEmpty() ? QStringList() : QStringList{damaged});
 
     const Run run = run_extract({path}, tmp_dir_);
     QVERIFY(run.finished);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "test_decks.h"
 
+#include "raw_zip.h"
+
+#include <QFile>
+
 #include <zip.h>
 
 #include <cstdlib>
@@ -135,6 +139,21 @@ QList<Entry> deck_entries(const QList<SlideSpec>& slides)
 void write_deck(const QString& path, const QList<SlideSpec>& slides)
 {
     write_zip(path, deck_entries(slides));
+}
+
+void write_damaged_deck(const QString& path, const QList<SlideSpec>& slides, const QStringList& damaged)
+{
+    QList<raw_zip::RawEntry> entries;
+    for (const Entry& e : deck_entries(slides)) {
+        entries.append(raw_zip::deflated(e.first.toUtf8(), e.second));
+        if (damaged.contains(e.first)) {
+            entries.last().crc ^= 1;
+        }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(raw_zip::build(entries)) < 0) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
 }
 
 QString xml_escape(const QString& text)

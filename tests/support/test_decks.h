@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -34,6 +35,10 @@ QList<Entry> deck_entries(const QList<SlideSpec>& slides);
 
 // deck_entries written as a ZIP file at path.
 void write_deck(const QString& path, const QList<SlideSpec>& slides);
+
+// write_deck with the stored checksum of each named entry spoiled, as a bad
+// download or a failing disk leaves a part: it inflates, but fails its check.
+void write_damaged_deck(const QString& path, const QList<SlideSpec>& slides, const QStringList& damaged);
 
 // XML escaping of text for element content; control characters become
 // character references.

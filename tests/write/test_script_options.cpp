@@ -167,6 +167,8 @@ private slots:
     void paper_of_locale();
     void counts_data();
     void counts();
+    void unreadable_slides_data();
+    void unreadable_slides();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -418,6 +420,80 @@ void TestScriptOptions::counts()
     const QStringList lines = QString::fromUtf8(read_file(path)).split(u'\n');
     QCOMPARE(lines.value(0).trimmed(), total);
     QCOMPARE(lines.value(3).trimmed(), reading);
+}
+
+
+// Notes or a title that could not be read are said in every format, in the
+// place of the text, and a script without empty slides still holds them: a
+// narrator must see what is missing, never take it for a slide without notes.
+void TestScriptOptions::unreadable_slides_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("skip_empty");
+    QTest::addColumn<QStringList>("expected");  // each in the file, in this order
+    QTest::addColumn<QStringList>("absent");    // none of them in the file
+
+    const QString lost_notes = QStringLiteral("[Notes could not be read]");
+    const QStringList absent_when_skipped = {QStringLiteral("Slide 3"), QStringLiteral("[No notes]")};
+    for (const bool skip : {false, true}) {
+        const auto row = [&](const char* format) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(format),
+                                                                        skip ? QStringLiteral(", skip empty") : QString())))
+                << QString::fromLatin1(format) << skip;
+        };
+        const QStringList skipped_absent = skip ? absent_when_skipped : QStringList();
+        row("txt") << QStringList{QStringLiteral("Slide 1: Intro\n"), lost_notes,
+                                 QStringLiteral("Slide 2: [Title could not be read]\n"), lost_notes}
+                   << skipped_absent;
+        row("md") << QStringList{QStringLiteral("## Slide 1: Intro\n"), u'*' + lost_notes + u'*',
+                                QStringLiteral("## Slide 2: [Title could not be read]\n"), u'*' + lost_notes + u'*'}
+                  << skipped_absent;
+        row("docx") << QStringList{header(QStringLiteral("Slide 1: Intro")), QStringLiteral("(i)'") + lost_notes + u'\'',
+                                  header(QStringLiteral("Slide 2: [Title could not be read]")),
+                                  QStringLiteral("(i)'") + lost_notes + u'\''}
+                    << (skip ? QStringList{QStringLiteral("'Slide 3'"), NO_NOTES} : QStringList());
+    }
+}
+
+void TestScriptOptions::unreadable_slides()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, skip_empty);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+
+    notes_extract::NotesList notes = {
+        {1, QStringLiteral("Intro"), QString()},
+        {2, QString(), QString()},
+        {3, QString(), QString()},
+    };
+    notes[0].notes_unreadable = true;
+    notes[1].title_unreadable = true;
+    notes[1].notes_unreadable = true;
+    const QString path = dir_->filePath(QStringLiteral("script.") + format);
+    QStringList lines;
+    write_notes(notes, path, format, options_of(false, 140, skip_empty, HiddenSlides::keep),
+                [&](const QString& line) { lines << line; });
+    // Notes that could not be read are not notes: the count leaves them out.
+    QCOMPARE(lines.last(), QStringLiteral("Exported 0 slides with notes to script.") + format);
+    QString text;
+    if (format == u"docx") {
+        const std::optional<QStringList> body
+            = body_paragraphs(read_package(path).value(QStringLiteral("word/document.xml")));
+        QVERIFY(body);
+        text = body->join(u'\n') + u'\n';
+    } else {
+        text = QString::fromUtf8(read_file(path)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    qsizetype from = 0;
+    for (const QString& part : expected) {
+        const qsizetype at = text.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 not found after %2 in:\n%3").arg(part).arg(from).arg(text)));
+        from = at + part.size();
+    }
+    for (const QString& part : absent) {
+        QVERIFY2(!text.contains(part), qPrintable(part + QStringLiteral(" found in:\n") + text));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScriptOptions)

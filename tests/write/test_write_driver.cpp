@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +133,8 @@ private slots:
     void paper();
     void refused_options_data();
     void refused_options();
+    void damaged_deck_data();
+    void damaged_deck();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -654,6 +657,63 @@ void TestWriteDriver::refused_options()
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, usage_error(message));
     QCOMPARE(tree(dir_->path()), before);
+}
+
+// A deck whose notes pages fail their checks (a bad download): the script is
+// written, says "[Notes could not be read]" where those notes belong, keeps
+// those slides when empty ones are left out, and the status is 2 with the
+// slides named on standard error.
+void TestWriteDriver::damaged_deck_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("skip_empty");
+    for (const char* format : {"docx", "txt", "md"}) {
+        for (const bool skip : {false, true}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(format),
+                                                                skip ? QStringLiteral(", --skip-empty") : QString())))
+                << QStringLiteral("out.") + QLatin1String(format) << skip;
+        }
+    }
+}
+
+void TestWriteDriver::damaged_deck()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, skip_empty);
+    const QString folder = dir_->path();
+    test_decks::write_damaged_deck(QDir(folder).filePath(QStringLiteral("damaged.pptx")),
+                                   {test_decks::slide(QStringLiteral("Intro"), QStringLiteral("Hello world")),
+                                    test_decks::slide(QStringLiteral("Lost"), QStringLiteral("gone")),
+                                    test_decks::slide(QStringLiteral("Empty"), QString()),
+                                    test_decks::slide(QStringLiteral("Also lost"), QStringLiteral("gone too"))},
+                                   {QStringLiteral("ppt/notesSlides/notesSlide2.xml"),
+                                    QStringLiteral("ppt/notesSlides/notesSlide4.xml")});
+    QStringList args{QStringLiteral("damaged.pptx"), output};
+    if (skip_empty) {
+        args.prepend(QStringLiteral("--skip-empty"));
+    }
+    const Run run = run_write(args, folder);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.endsWith("2 slides could not be read: 2, 4\n"), run.err.constData());
+    QCOMPARE(lines_of(run.out).last(), QStringLiteral("Created: ") + output);
+    QString text;
+    if (output.endsWith(u"docx")) {
+        // The paragraphs' text, one a line.
+        const QByteArray xml = read_package(QDir(folder).filePath(output))
+                                   .value(QStringLiteral("word/document.xml"));
+        text = QString::fromUtf8(xml).replace(QStringLiteral("</w:p>"), QStringLiteral("\n"))
+                   .remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    } else {
+        text = QString::fromUtf8(file_bytes(QDir(folder).filePath(output)));
+    }
+    QCOMPARE(text.count(QStringLiteral("[Notes could not be read]")), 2);
+    QVERIFY(text.contains(QStringLiteral("Slide 2: Lost")));
+    QVERIFY(text.contains(QStringLiteral("Slide 4: Also lost")));
+    QVERIFY(text.contains(QStringLiteral("Hello world")));
+    // Only the slide that has no notes is left out.
+    QCOMPARE(text.contains(QStringLiteral("Slide 3: Empty")), !skip_empty);
 }
 
 QTEST_GUILESS_MAIN(TestWriteDriver)
