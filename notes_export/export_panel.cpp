@@ -67,10 +67,18 @@ QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
     if (unread == 0) {
         return status;
     }
-    //: Follows the status bar's export summary (%1) when the notes of %n
-    //: slides could not be read (they are taken as empty).
-    return ExportPanel::tr("%1; notes of %Ln slide(s) could not be read", nullptr, static_cast<int>(unread))
-        .arg(status);
+    //: Follows the status bar's export summary (%1) when the titles or notes
+    //: of %n slides could not be read (a damaged file).
+    return ExportPanel::tr("%1; %Ln slide(s) could not be read", nullptr, static_cast<int>(unread)).arg(status);
+}
+
+// The banner's second line after an export some of whose slides could not be read.
+QString unreadable_text(qsizetype unread)
+{
+    //: Under the export banner when the titles or notes of %n slides could not
+    //: be read (a damaged file): the script says "[Notes could not be read]" there.
+    return ExportPanel::tr("%Ln slide(s) could not be read; the script marks them", nullptr,
+                           static_cast<int>(unread));
 }
 
 QString gone_text(const QString& deck)
@@ -571,21 +579,28 @@ void ExportPanel::on_export()
         //: The status bar while the file is written.
         window_busy(tr("Writing file..."));
         const QString result_path = notes_write::write_notes(deck->notes, output_path, ext, options);
-        window_ready(exported_status(deck->total(), deck->with_notes, deck->unread_notes.size()));
+        window_ready(exported_status(deck->total(), deck->with_notes, deck->unreadable.size()));
         exported_path = result_path;
         last_save_folder = QFileInfo(result_path).absolutePath();
         const QString message = exported_text(deck->total(), deck->with_notes, display_name(result_path));
-        // A script without a word to read is no success.
-        if (deck->with_notes == 0) {
+        // A script without a word to read, or with slides it could not read,
+        // is no plain success.
+        if (!deck->unreadable.isEmpty()) {
+            show_warning(message + u'\n' + unreadable_text(deck->unreadable.size()));
+        } else if (deck->with_notes == 0) {
             show_warning(message);
         } else {
             show_result(message);
         }
         succeeded = true;
+    } catch (const notes_extract::ReadError& e) {
+        export_failed(type_name(typeid(e)), message_text(e.what()), refusal_text(e), deck->path, output_path, ext);
     } catch (const std::exception& e) {
-        export_failed(type_name(typeid(e)), message_text(e.what()), deck->path, output_path, ext);
+        const QString message = message_text(e.what());
+        export_failed(type_name(typeid(e)), message, with_file_name(message, deck->path), deck->path, output_path,
+                      ext);
     } catch (...) {
-        export_failed(QStringLiteral("unknown exception"), QString(), deck->path, output_path, ext);
+        export_failed(QStringLiteral("unknown exception"), QString(), QString(), deck->path, output_path, ext);
     }
     exporting = false;
     // Where the next step is: opening the script, or trying again. The busy
@@ -593,15 +608,15 @@ void ExportPanel::on_export()
     (succeeded ? open_btn : export_btn)->setFocus(Qt::OtherFocusReason);
 }
 
-void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& deck,
-                                const QString& output_path, const QString& ext)
+void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& shown,
+                                const QString& deck, const QString& output_path, const QString& ext)
 {
     //: The status bar after a failed export; the banner says why.
     window_ready(tr("Export failed"));
     // The banner names the deck by its file name, so the reason fits and reads
     // as a sentence; the log line and the report keep the full path.
     //: The banner after a failed export; %1 is the reason.
-    show_result(tr("Export failed: %1").arg(translated_refusal(with_file_name(message, deck))), true);
+    show_result(tr("Export failed: %1").arg(shown), true);
     log(QStringLiteral("Export failed: ") + message);
     write_stderr(QStringLiteral("notes_export: export failed\n"
                                 "  kind: %1\n"

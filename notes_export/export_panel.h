@@ -127,7 +127,9 @@ private:
     void show_banner(const QString& message, const QString& state);
     void could_not_open(const QString& path);
     QString proposed_output_path(const QString& deck, const QString& ext) const;
-    void export_failed(const QString& kind, const QString& message, const QString& deck,
+    // Leaves the busy state with the error banner "Export failed: {shown}"
+    // and reports kind and message (the library's own words) on standard error.
+    void export_failed(const QString& kind, const QString& message, const QString& shown, const QString& deck,
                        const QString& output_path, const QString& ext);
 
     DeckGetter get_deck;

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -72,14 +71,8 @@ LoadedDeck extract_deck(const QString& path)
     deck.found = notes_base::is_file(path);
     // Taken before the reading, so a change made while it runs is noticed later.
     stamp(deck);
-    QSet<int> unread;
-    deck.notes = notes_extract::extract_notes(path, {}, [&unread](const notes_extract::ReadWarning& warning) {
-        if (warning.field == notes_extract::ReadWarning::Field::Notes) {
-            unread.insert(warning.slide_number);
-        }
-    });
-    deck.unread_notes = QList<int>(unread.begin(), unread.end());
-    std::sort(deck.unread_notes.begin(), deck.unread_notes.end());
+    deck.notes = notes_extract::extract_notes(path);
+    deck.unreadable = notes_extract::unreadable_slides(deck.notes);
     notes_write::WordCount all;
     deck.words.reserve(deck.notes.size());
     for (const notes_extract::SlideNotes& record : deck.notes) {
@@ -105,13 +98,12 @@ LoadedDeck read_deck(const QString& path)
     }
     try {
         return extract_deck(path);
+    } catch (const notes_extract::ReadError& e) {
+        log(QStringLiteral("extract_notes failed for %1: %2").arg(path, message_text(e.what())));
+        deck.error = refusal_text(e);
     } catch (const std::exception& e) {
-        const QString reason = message_text(e.what());
-        log(QStringLiteral("extract_notes failed for %1: %2").arg(path, reason));
-        // A reason-less failure still makes the file unreadable.
-        deck.error = reason.isEmpty()
-                         ? could_not_read_text()
-                         : translated_refusal(notes_base::readable_file_name(with_file_name(reason, path)));
+        log(QStringLiteral("extract_notes failed for %1: %2").arg(path, message_text(e.what())));
+        deck.error = could_not_read_text();
     } catch (...) {
         // Whatever else a reader throws must not escape into Qt's event loop.
         log(QStringLiteral("extract_notes failed for %1: ").arg(path));

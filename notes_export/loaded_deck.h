@@ -22,7 +22,7 @@ struct LoadedDeck {
     QList<notes_write::WordCount> words;   // each record's words, in the same order
     qsizetype with_notes = 0;              // records whose notes are non-empty
     qint64 reading_seconds = 0;            // all the notes read aloud at 140 words a minute
-    QList<int> unread_notes;               // slides whose notes could not be read (taken as empty)
+    QList<int> unreadable;                 // slides whose title or notes could not be read
     QString error;                         // why it cannot be exported, the file named by its file name; empty when read
     std::filesystem::file_time_type modified{};  // the file's time and size as read, to notice a later change
     std::uintmax_t size = 0;

@@ -79,9 +79,9 @@ QString loaded_status(const QString& file_name, qsizetype unread)
         //: The status bar once a deck is read; %1 is its file name.
         return PodiaryNotesExportWindow::tr("Loaded %1").arg(file_name);
     }
-    //: The status bar once a deck is read whose notes could not all be read
-    //: (they are taken as empty); %1 is its file name, %n the slides.
-    return PodiaryNotesExportWindow::tr("Loaded %1; notes of %Ln slide(s) could not be read", nullptr,
+    //: The status bar once a deck is read some of whose slides' titles or
+    //: notes could not be read (a damaged file); %1 is its file name, %n the slides.
+    return PodiaryNotesExportWindow::tr("Loaded %1; %Ln slide(s) could not be read", nullptr,
                                         static_cast<int>(unread))
         .arg(file_name);
 }
@@ -231,7 +231,7 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
     if (!error.isEmpty()) {
         statusBar()->showMessage(error);
     } else if (deck != nullptr && deck->found) {
-        statusBar()->showMessage(loaded_status(display_name(path), deck->unread_notes.size()));
+        statusBar()->showMessage(loaded_status(display_name(path), deck->unreadable.size()));
     } else {
         statusBar()->showMessage(ready_text());
     }

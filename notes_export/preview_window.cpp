@@ -66,6 +66,32 @@ QString hidden_mark()
     return PreviewWindow::tr(" (hidden)");
 }
 
+QString no_notes_text()
+{
+    //: Where a slide's notes are shown, for a slide without any.
+    return PreviewWindow::tr("No speaker notes on this slide.");
+}
+
+QString notes_unreadable_text()
+{
+    //: Where a slide's notes are shown, for a slide whose notes could not be
+    //: read (a damaged file).
+    return PreviewWindow::tr("The notes of this slide could not be read: the file may be damaged.");
+}
+
+QString unreadable_mark()
+{
+    //: Follows the title of a slide whose title or notes could not be read
+    //: (a damaged file; mind the leading space).
+    return PreviewWindow::tr(" (could not be read)");
+}
+
+// The title as the list and the heading show it, with its marks.
+QString marked_title(const notes_extract::SlideNotes& slide, const QString& title)
+{
+    return title + (slide.hidden ? hidden_mark() : QString()) + (slide.unreadable() ? unreadable_mark() : QString());
+}
+
 const QString NONE = QStringLiteral("\u2014");
 
 QString slide_heading_text(const notes_extract::SlideNotes& slide)
@@ -76,7 +102,7 @@ QString slide_heading_text(const notes_extract::SlideNotes& slide)
                           ? PreviewWindow::tr("Slide %1").arg(number)
                           //: Above a slide's notes; %1 is its number, %2 its title.
                           : PreviewWindow::tr("Slide %1: %2").arg(number, slide.slide_title);
-    return slide.hidden ? heading + hidden_mark() : heading;
+    return marked_title(slide, heading);
 }
 
 // A title may hold line feeds; a row shows it on one line.
@@ -133,8 +159,7 @@ public:
             case 0:
                 return QLocale().toString(slide.slide_number);
             case 1:
-                return (slide.slide_title.isEmpty() ? no_title_text() : one_line(slide.slide_title))
-                       + (slide.hidden ? hidden_mark() : QString());
+                return marked_title(slide, slide.slide_title.isEmpty() ? no_title_text() : one_line(slide.slide_title));
             case 2:
                 return has_notes ? QLocale().toString(deck->words.at(index.row()).shown_words()) : NONE;
             default:
@@ -159,6 +184,11 @@ public:
             }
             return {};
         case Qt::ToolTipRole:
+            if (slide.unreadable()) {
+                //: Tip on the row of a slide whose title or notes could not be read.
+                return PreviewWindow::tr("Part of this slide could not be read: the file may be damaged. The "
+                                         "script says so in its place.");
+            }
             //: Tip on a hidden slide's row.
             return slide.hidden ? PreviewWindow::tr("The slide show skips this slide") : QVariant();
         case Qt::TextAlignmentRole:
@@ -236,8 +266,7 @@ void PreviewWindow::setup_ui()
     slide_notes->setObjectName(QStringLiteral("slideNotes"));
     slide_notes->setReadOnly(true);
     slide_notes->setAcceptDrops(false);
-    //: Where a slide's notes are shown, for a slide without any.
-    slide_notes->setPlaceholderText(tr("No speaker notes on this slide."));
+    slide_notes->setPlaceholderText(no_notes_text());
     slide_notes->setMinimumWidth(240);
     notes_layout->addWidget(slide_heading);
     notes_layout->addWidget(slide_notes, 1);
@@ -322,6 +351,7 @@ void PreviewWindow::show_slide(int row)
     }
     const notes_extract::SlideNotes& slide = deck->notes.at(row);
     slide_heading->setText(slide_heading_text(slide));
+    slide_notes->setPlaceholderText(slide.notes_unreadable ? notes_unreadable_text() : no_notes_text());
     slide_notes->setPlainText(slide.notes);
 }
 

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "refusal_text.h"
 
-#include <file_kind.h>
-#include <zip_package.h>
+#include "display_text.h"
 
 #include <QCoreApplication>
-#include <QList>
-#include <QRegularExpression>
-
-#include <string>
+#include <QLocale>
 
 namespace notes_export {
 
@@ -17,30 +13,8 @@ namespace {
 using notes_extract::FileKind;
 using ZipReason = notes_extract::ZipError::Reason;
 
-
-// Stands for the file in the reader's sentences; no file name holds it.
-const QString NAME_MARK = QStringLiteral("\u0001");
-const QString DETAIL_MARK = QStringLiteral("\u0002");
-
-// One of the reader's sentences, to be recognised, and the window's own.
-struct Refusal {
-    QRegularExpression english;  // the reader's sentence; the name, and the detail where there is one, captured
-    QString translated;          // %1 the file name, %2 the detail
-};
-
-// The reader's sentence with the marks turned into captures.
-QRegularExpression pattern_of(const std::string& sentence)
-{
-    QString pattern = QRegularExpression::escape(QString::fromStdString(sentence));
-    pattern.replace(QRegularExpression::escape(NAME_MARK), QStringLiteral("(.+)"));
-    pattern.replace(QRegularExpression::escape(DETAIL_MARK), QStringLiteral("(.+)"));
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::DotMatchesEverythingOption);
-}
-
 // What the window says for each kind of file the reader recognises and each
-// way a ZIP package fails (%1 the file name), in the order they are tried:
-// the most particular first.
+// way a ZIP package fails (%1 the file name).
 template <typename Key>
 struct KeyedText {
     Key key;
@@ -105,45 +79,71 @@ const KeyedText<ZipReason> ZIP_TEXTS[] = {
                                                     "truncated ZIP package: it changed while it was read).")},
 };
 
-// Every sentence the window knows, the most particular first: the general
-// "not readable (...)" sentence matches what the others say in its words.
-QList<Refusal> known_refusals()
+QString tr_refusal(const char* text)
 {
-    QList<Refusal> known;
-    for (const auto& [kind, text] : KIND_TEXTS) {
-        known.append({pattern_of(notes_extract::refusal_message(NAME_MARK, kind)),
-                      QCoreApplication::translate("notes_export::RefusalText", text)});
+    return QCoreApplication::translate("notes_export::RefusalText", text);
+}
+
+template <typename Key, size_t N>
+const char* text_for(const KeyedText<Key> (&texts)[N], Key key)
+{
+    for (const auto& [k, text] : texts) {
+        if (k == key) {
+            return text;
+        }
     }
-    for (const auto& [reason, text] : ZIP_TEXTS) {
-        known.append({pattern_of(notes_extract::unreadable_message(NAME_MARK, reason)),
-                      QCoreApplication::translate("notes_export::RefusalText", text)});
-    }
-    // An OLE compound file of no kind the reader tells apart.
-    known.append({pattern_of(notes_extract::quoted(NAME_MARK)
-                             + " is password-protected or in the old .ppt format; save it as an unprotected .pptx "
-                               "file and try again."),
-                  QCoreApplication::translate("notes_export::RefusalText", "'%1' is password-protected or in the old .ppt format; save it "
-                                                       "as an unprotected .pptx file and try again.")});
-    known.append({pattern_of(notes_extract::not_readable(NAME_MARK, DETAIL_MARK.toStdString())),
-                  //: %1 is the file name, %2 the reader's technical detail, which stays in English.
-                  QCoreApplication::translate("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (%2).")});
-    return known;
+    return nullptr;
 }
 
 }  // namespace
 
-QString translated_refusal(const QString& reason)
+QString refusal_text(const notes_extract::ReadError& error)
 {
-    // Built anew on every call: the window's language may have changed since.
-    const QList<Refusal> known = known_refusals();
-    for (const Refusal& refusal : known) {
-        const QRegularExpressionMatch match = refusal.english.match(reason);
-        if (match.hasMatch()) {
-            return match.lastCapturedIndex() >= 2 ? refusal.translated.arg(match.captured(1), match.captured(2))
-                                                  : refusal.translated.arg(match.captured(1));
+    using Kind = notes_extract::ReadError::Kind;
+    const QString name = display_name(error.path());
+    const QString detail = message_text(error.detail().c_str());
+    switch (error.kind()) {
+    case Kind::NotFound:
+        //: %1 is the deck's file name.
+        return QCoreApplication::translate("notes_export::LoadedDeck", "PowerPoint file not found: %1").arg(name);
+    case Kind::CannotOpen:
+        //: %1 is the file name, %2 the system's reason, which may stay in English.
+        return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' cannot be opened: %2")).arg(name, detail);
+    case Kind::Recognised:
+        if (const char* text = text_for(KIND_TEXTS, error.file_kind())) {
+            return tr_refusal(text).arg(name);
         }
+        break;
+    case Kind::LockedOrOld:
+        return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText",
+                                            "'%1' is password-protected or in the old .ppt format; save it "
+                                            "as an unprotected .pptx file and try again."))
+            .arg(name);
+    case Kind::Zip:
+        if (const char* text = text_for(ZIP_TEXTS, error.zip_reason())) {
+            return tr_refusal(text).arg(name);
+        }
+        break;
+    case Kind::NotReadable:
+        break;
+    case Kind::PartUnreadable:
+        //: %1 is the file name, %2 the reader's technical detail, which stays in English.
+        return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1': %2.")).arg(name, detail);
+    case Kind::TooManySlides:
+        //: %1 is the file name, %2 the largest number of slides read ("100,000").
+        return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText",
+                                            "'%1' lists more than %2 slides; decks up to %2 slides are read"))
+            .arg(name, QLocale().toString(notes_extract::MAX_SLIDES));
+    case Kind::TooMuchText:
+        //: %1 is the file name, %2 the most text read in megabytes ("64").
+        return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText",
+                                            "'%1' holds more than %2 MB of titles and notes; decks with up to "
+                                            "%2 MB of text are read"))
+            .arg(name, QLocale().toString(notes_extract::MAX_TEXT_BYTES / (1024 * 1024)));
     }
-    return reason;
+    //: %1 is the file name, %2 the reader's technical detail, which stays in English.
+    return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (%2)."))
+        .arg(name, detail);
 }
 
 }  // namespace notes_export

@@ -107,18 +107,6 @@
             <numerusform>تم تصدير %Ln شريحة، %1 منها بملاحظات</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
-        <translation>
-            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
-            <numerusform>%1؛ تعذرت قراءة ملاحظات شريحة واحدة</numerusform>
-            <numerusform>%1؛ تعذرت قراءة ملاحظات شريحتين</numerusform>
-            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شرائح</numerusform>
-            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
-            <numerusform>%1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was moved or deleted since it was loaded</source>
         <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
@@ -225,6 +213,30 @@ Do you want to replace it?</source>
         <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
         <translation>فشل التصدير: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1; %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the titles or notes of %n slides could not be read (a damaged file).</extracomment>
+        <translation>
+            <numerusform>%1؛ تعذرت قراءة %Ln شريحة</numerusform>
+            <numerusform>%1؛ تعذرت قراءة شريحة واحدة</numerusform>
+            <numerusform>%1؛ تعذرت قراءة شريحتين</numerusform>
+            <numerusform>%1؛ تعذرت قراءة %Ln شرائح</numerusform>
+            <numerusform>%1؛ تعذرت قراءة %Ln شريحة</numerusform>
+            <numerusform>%1؛ تعذرت قراءة %Ln شريحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s) could not be read; the script marks them</source>
+        <extracomment>Under the export banner when the titles or notes of %n slides could not be read (a damaged file): the script says &quot;[Notes could not be read]&quot; there.</extracomment>
+        <translation>
+            <numerusform>تعذرت قراءة %Ln شريحة؛ يشير النص إليها</numerusform>
+            <numerusform>تعذرت قراءة شريحة واحدة؛ يشير النص إليها</numerusform>
+            <numerusform>تعذرت قراءة شريحتين؛ يشير النص إليهما</numerusform>
+            <numerusform>تعذرت قراءة %Ln شرائح؛ يشير النص إليها</numerusform>
+            <numerusform>تعذرت قراءة %Ln شريحة؛ يشير النص إليها</numerusform>
+            <numerusform>تعذرت قراءة %Ln شريحة؛ يشير النص إليها</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -321,15 +333,15 @@ Do you want to replace it?</source>
         <translation>جارٍ العمل...</translation>
     </message>
     <message numerus="yes">
-        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <source>Loaded %1; %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read some of whose slides&apos; titles or notes could not be read (a damaged file); %1 is its file name, %n the slides.</extracomment>
         <translation>
-            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
-            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات شريحة واحدة</numerusform>
-            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات شريحتين</numerusform>
-            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شرائح</numerusform>
-            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
-            <numerusform>تم تحميل %1؛ تعذرت قراءة ملاحظات %Ln شريحة</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة %Ln شريحة</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة شريحة واحدة</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة شريحتين</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة %Ln شرائح</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة %Ln شريحة</numerusform>
+            <numerusform>تم تحميل %1؛ تعذرت قراءة %Ln شريحة</numerusform>
         </translation>
     </message>
 </context>
@@ -389,6 +401,21 @@ Do you want to replace it?</source>
         <source>No speaker notes on this slide.</source>
         <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
         <translation>لا توجد ملاحظات للمتحدث في هذه الشريحة.</translation>
+    </message>
+    <message>
+        <source>The notes of this slide could not be read: the file may be damaged.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide whose notes could not be read (a damaged file).</extracomment>
+        <translation>تعذرت قراءة ملاحظات هذه الشريحة: ربما يكون الملف تالفًا.</translation>
+    </message>
+    <message>
+        <source> (could not be read)</source>
+        <extracomment>Follows the title of a slide whose title or notes could not be read (a damaged file; mind the leading space).</extracomment>
+        <translation> (تعذرت قراءتها)</translation>
+    </message>
+    <message>
+        <source>Part of this slide could not be read: the file may be damaged. The script says so in its place.</source>
+        <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
+        <translation>تعذرت قراءة جزء من هذه الشريحة: ربما يكون الملف تالفًا. يذكر النص ذلك في موضعه.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +490,26 @@ Do you want to replace it?</source>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
         <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
         <translation>الملف «%1» ليس ملف PowerPoint (.pptx) قابلًا للقراءة (%2).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, which may stay in English.</extracomment>
+        <translation>يتعذر فتح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2.</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>تعذرت قراءة &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
+        <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
+        <translation>يضم &apos;%1&apos; أكثر من %2 شريحة؛ تُقرأ العروض التي لا تتجاوز %2 شريحة</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
+        <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
+        <translation>يضم &apos;%1&apos; أكثر من %2 ميغابايت من العناوين والملاحظات؛ تُقرأ العروض التي لا يتجاوز نصها %2 ميغابايت</translation>
     </message>
 </context>
 <context>

@@ -95,14 +95,6 @@
             <numerusform>%Ln Folien exportiert, %1 mit Notizen</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
-        <translation>
-            <numerusform>%1; die Notizen von %Ln Folie konnten nicht gelesen werden</numerusform>
-            <numerusform>%1; die Notizen von %Ln Folien konnten nicht gelesen werden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was moved or deleted since it was loaded</source>
         <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
@@ -209,6 +201,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
         <translation>Export fehlgeschlagen: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1; %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the titles or notes of %n slides could not be read (a damaged file).</extracomment>
+        <translation>
+            <numerusform>%1; %Ln Folie konnte nicht gelesen werden</numerusform>
+            <numerusform>%1; %Ln Folien konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s) could not be read; the script marks them</source>
+        <extracomment>Under the export banner when the titles or notes of %n slides could not be read (a damaged file): the script says &quot;[Notes could not be read]&quot; there.</extracomment>
+        <translation>
+            <numerusform>%Ln Folie konnte nicht gelesen werden; das Skript kennzeichnet sie</numerusform>
+            <numerusform>%Ln Folien konnten nicht gelesen werden; das Skript kennzeichnet sie</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -297,11 +305,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>In Arbeit...</translation>
     </message>
     <message numerus="yes">
-        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <source>Loaded %1; %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read some of whose slides&apos; titles or notes could not be read (a damaged file); %1 is its file name, %n the slides.</extracomment>
         <translation>
-            <numerusform>%1 geladen; die Notizen von %Ln Folie konnten nicht gelesen werden</numerusform>
-            <numerusform>%1 geladen; die Notizen von %Ln Folien konnten nicht gelesen werden</numerusform>
+            <numerusform>%1 geladen; %Ln Folie konnte nicht gelesen werden</numerusform>
+            <numerusform>%1 geladen; %Ln Folien konnten nicht gelesen werden</numerusform>
         </translation>
     </message>
 </context>
@@ -361,6 +369,21 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>No speaker notes on this slide.</source>
         <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
         <translation>Diese Folie hat keine Notizen.</translation>
+    </message>
+    <message>
+        <source>The notes of this slide could not be read: the file may be damaged.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide whose notes could not be read (a damaged file).</extracomment>
+        <translation>Die Notizen dieser Folie konnten nicht gelesen werden: Die Datei ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source> (could not be read)</source>
+        <extracomment>Follows the title of a slide whose title or notes could not be read (a damaged file; mind the leading space).</extracomment>
+        <translation> (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>Part of this slide could not be read: the file may be damaged. The script says so in its place.</source>
+        <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
+        <translation>Ein Teil dieser Folie konnte nicht gelesen werden: Die Datei ist möglicherweise beschädigt. Das Skript vermerkt es an dieser Stelle.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +458,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
         <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
         <translation>„%1“ ist keine lesbare PowerPoint-Datei (.pptx) (%2).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, which may stay in English.</extracomment>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2.</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>„%1“: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
+        <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
+        <translation>„%1“ enthält mehr als %2 Folien; gelesen werden Präsentationen mit bis zu %2 Folien</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
+        <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
+        <translation>„%1“ enthält mehr als %2 MB an Titeln und Notizen; gelesen werden Präsentationen mit bis zu %2 MB Text</translation>
     </message>
 </context>
 <context>

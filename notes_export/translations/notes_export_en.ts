@@ -28,11 +28,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
+        <source>%1; %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the titles or notes of %n slides could not be read (a damaged file).</extracomment>
         <translation>
-            <numerusform>%1; notes of %Ln slide could not be read</numerusform>
-            <numerusform>%1; notes of %Ln slides could not be read</numerusform>
+            <numerusform>%1; %Ln slide could not be read</numerusform>
+            <numerusform>%1; %Ln slides could not be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s) could not be read; the script marks them</source>
+        <extracomment>Under the export banner when the titles or notes of %n slides could not be read (a damaged file): the script says &quot;[Notes could not be read]&quot; there.</extracomment>
+        <translation>
+            <numerusform>%Ln slide could not be read; the script marks it</numerusform>
+            <numerusform>%Ln slides could not be read; the script marks them</numerusform>
         </translation>
     </message>
 </context>
@@ -57,11 +65,11 @@
 <context>
     <name>notes_export::PodiaryNotesExportWindow</name>
     <message numerus="yes">
-        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <source>Loaded %1; %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read some of whose slides&apos; titles or notes could not be read (a damaged file); %1 is its file name, %n the slides.</extracomment>
         <translation>
-            <numerusform>Loaded %1; notes of %Ln slide could not be read</numerusform>
-            <numerusform>Loaded %1; notes of %Ln slides could not be read</numerusform>
+            <numerusform>Loaded %1; %Ln slide could not be read</numerusform>
+            <numerusform>Loaded %1; %Ln slides could not be read</numerusform>
         </translation>
     </message>
 </context>

@@ -95,14 +95,6 @@
             <numerusform>Se exportaron %Ln diapositivas, %1 con notas</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
-        <translation>
-            <numerusform>%1; no se pudieron leer las notas de %Ln diapositiva</numerusform>
-            <numerusform>%1; no se pudieron leer las notas de %Ln diapositivas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was moved or deleted since it was loaded</source>
         <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
@@ -209,6 +201,22 @@ Do you want to replace it?</source>
         <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
         <translation>Error al exportar: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1; %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the titles or notes of %n slides could not be read (a damaged file).</extracomment>
+        <translation>
+            <numerusform>%1; no se pudo leer %Ln diapositiva</numerusform>
+            <numerusform>%1; no se pudieron leer %Ln diapositivas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s) could not be read; the script marks them</source>
+        <extracomment>Under the export banner when the titles or notes of %n slides could not be read (a damaged file): the script says &quot;[Notes could not be read]&quot; there.</extracomment>
+        <translation>
+            <numerusform>No se pudo leer %Ln diapositiva; el guion la señala</numerusform>
+            <numerusform>No se pudieron leer %Ln diapositivas; el guion las señala</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -297,11 +305,11 @@ Do you want to replace it?</source>
         <translation>Procesando...</translation>
     </message>
     <message numerus="yes">
-        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <source>Loaded %1; %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read some of whose slides&apos; titles or notes could not be read (a damaged file); %1 is its file name, %n the slides.</extracomment>
         <translation>
-            <numerusform>%1 cargado; no se pudieron leer las notas de %Ln diapositiva</numerusform>
-            <numerusform>%1 cargado; no se pudieron leer las notas de %Ln diapositivas</numerusform>
+            <numerusform>%1 cargado; no se pudo leer %Ln diapositiva</numerusform>
+            <numerusform>%1 cargado; no se pudieron leer %Ln diapositivas</numerusform>
         </translation>
     </message>
 </context>
@@ -361,6 +369,21 @@ Do you want to replace it?</source>
         <source>No speaker notes on this slide.</source>
         <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
         <translation>Esta diapositiva no tiene notas.</translation>
+    </message>
+    <message>
+        <source>The notes of this slide could not be read: the file may be damaged.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide whose notes could not be read (a damaged file).</extracomment>
+        <translation>No se pudieron leer las notas de esta diapositiva: puede que el archivo esté dañado.</translation>
+    </message>
+    <message>
+        <source> (could not be read)</source>
+        <extracomment>Follows the title of a slide whose title or notes could not be read (a damaged file; mind the leading space).</extracomment>
+        <translation> (ilegible)</translation>
+    </message>
+    <message>
+        <source>Part of this slide could not be read: the file may be damaged. The script says so in its place.</source>
+        <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
+        <translation>No se pudo leer parte de esta diapositiva: puede que el archivo esté dañado. El guion lo indica en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +458,26 @@ Do you want to replace it?</source>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
         <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
         <translation>«%1» no es un archivo de PowerPoint (.pptx) legible (%2).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, which may stay in English.</extracomment>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2.</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>«%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
+        <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
+        <translation>«%1» tiene más de %2 diapositivas; se leen presentaciones de hasta %2 diapositivas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
+        <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
+        <translation>«%1» tiene más de %2 MB de títulos y notas; se leen presentaciones con hasta %2 MB de texto</translation>
     </message>
 </context>
 <context>

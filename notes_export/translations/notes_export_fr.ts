@@ -95,14 +95,6 @@
             <numerusform>%Ln diapositives exportées, %1 avec notes</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>Follows the status bar&apos;s export summary (%1) when the notes of %n slides could not be read (they are taken as empty).</extracomment>
-        <translation>
-            <numerusform>%1 ; les notes de %Ln diapositive n’ont pas pu être lues</numerusform>
-            <numerusform>%1 ; les notes de %Ln diapositives n’ont pas pu être lues</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was moved or deleted since it was loaded</source>
         <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
@@ -111,7 +103,7 @@
     <message>
         <source>Could not open %1: no program is set up to open it</source>
         <extracomment>After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.</extracomment>
-        <translation>Impossible d’ouvrir %1 : aucun programme n’est configuré pour l’ouvrir</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: aucun programme n’est configuré pour l’ouvrir</translation>
     </message>
     <message>
         <source>Export Notes</source>
@@ -187,7 +179,7 @@ The card&apos;s title.</extracomment>
 Do you want to replace it?</source>
         <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Extracting notes...</source>
@@ -207,7 +199,23 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Export failed: %1</source>
         <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
-        <translation>Échec de l’exportation : %1</translation>
+        <translation>Échec de l’exportation&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %Ln slide(s) could not be read</source>
+        <extracomment>Follows the status bar&apos;s export summary (%1) when the titles or notes of %n slides could not be read (a damaged file).</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;; %Ln diapositive n’a pas pu être lue</numerusform>
+            <numerusform>%1&#xa0;; %Ln diapositives n’ont pas pu être lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln slide(s) could not be read; the script marks them</source>
+        <extracomment>Under the export banner when the titles or notes of %n slides could not be read (a damaged file): the script says &quot;[Notes could not be read]&quot; there.</extracomment>
+        <translation>
+            <numerusform>%Ln diapositive n’a pas pu être lue&#xa0;; le script la signale</numerusform>
+            <numerusform>%Ln diapositives n’ont pas pu être lues&#xa0;; le script les signale</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -238,11 +246,11 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>PowerPoint file not found: %1</source>
         <extracomment>%1 is the deck&apos;s file name.</extracomment>
-        <translation>Fichier PowerPoint introuvable : %1</translation>
+        <translation>Fichier PowerPoint introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>under 1 min</source>
-        <translation>moins d’1 min</translation>
+        <translation>moins d’1&#xa0;min</translation>
     </message>
     <message>
         <source>%1 · %2 with notes · %3</source>
@@ -260,8 +268,8 @@ Voulez-vous le remplacer ?</translation>
     <message numerus="yes">
         <source>about %Ln min</source>
         <translation>
-            <numerusform>environ %Ln min</numerusform>
-            <numerusform>environ %Ln min</numerusform>
+            <numerusform>environ %Ln&#xa0;min</numerusform>
+            <numerusform>environ %Ln&#xa0;min</numerusform>
         </translation>
     </message>
 </context>
@@ -297,11 +305,11 @@ Voulez-vous le remplacer ?</translation>
         <translation>Traitement en cours...</translation>
     </message>
     <message numerus="yes">
-        <source>Loaded %1; notes of %Ln slide(s) could not be read</source>
-        <extracomment>The status bar once a deck is read whose notes could not all be read (they are taken as empty); %1 is its file name, %n the slides.</extracomment>
+        <source>Loaded %1; %Ln slide(s) could not be read</source>
+        <extracomment>The status bar once a deck is read some of whose slides&apos; titles or notes could not be read (a damaged file); %1 is its file name, %n the slides.</extracomment>
         <translation>
-            <numerusform>%1 chargé ; les notes de %Ln diapositive n’ont pas pu être lues</numerusform>
-            <numerusform>%1 chargé ; les notes de %Ln diapositives n’ont pas pu être lues</numerusform>
+            <numerusform>%1 chargé&#xa0;; %Ln diapositive n’a pas pu être lue</numerusform>
+            <numerusform>%1 chargé&#xa0;; %Ln diapositives n’ont pas pu être lues</numerusform>
         </translation>
     </message>
 </context>
@@ -350,7 +358,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Slide %1: %2</source>
         <extracomment>Above a slide&apos;s notes; %1 is its number, %2 its title.</extracomment>
-        <translation>Diapositive %1 : %2</translation>
+        <translation>Diapositive %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The slide show skips this slide</source>
@@ -362,79 +370,114 @@ Voulez-vous le remplacer ?</translation>
         <extracomment>Where a slide&apos;s notes are shown, for a slide without any.</extracomment>
         <translation>Cette diapositive n’a pas de notes.</translation>
     </message>
+    <message>
+        <source>The notes of this slide could not be read: the file may be damaged.</source>
+        <extracomment>Where a slide&apos;s notes are shown, for a slide whose notes could not be read (a damaged file).</extracomment>
+        <translation>Les notes de cette diapositive n’ont pas pu être lues&#xa0;: le fichier est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source> (could not be read)</source>
+        <extracomment>Follows the title of a slide whose title or notes could not be read (a damaged file; mind the leading space).</extracomment>
+        <translation> (illisible)</translation>
+    </message>
+    <message>
+        <source>Part of this slide could not be read: the file may be damaged. The script says so in its place.</source>
+        <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
+        <translation>Une partie de cette diapositive n’a pas pu être lue&#xa0;: le fichier est peut-être endommagé. Le script le signale à cet endroit.</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::RefusalText</name>
     <message>
         <source>&apos;%1&apos; is password-protected: open it in PowerPoint, remove the password (File &gt; Info &gt; Protect Presentation), save, and try again.</source>
         <extracomment>%1 is the file name. &quot;File &gt; Info &gt; Protect Presentation&quot; is PowerPoint&apos;s menu path: use the menu names of PowerPoint in this language.</extracomment>
-        <translation>« %1 » est protégé par mot de passe : ouvrez-le dans PowerPoint, supprimez le mot de passe (Fichier &gt; Informations &gt; Protéger la présentation), enregistrez et réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;» est protégé par mot de passe&#xa0;: ouvrez-le dans PowerPoint, supprimez le mot de passe (Fichier &gt; Informations &gt; Protéger la présentation), enregistrez et réessayez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is in the old PowerPoint .ppt format: open it in PowerPoint or LibreOffice Impress and save it as .pptx.</source>
-        <translation>« %1 » est dans l’ancien format PowerPoint .ppt : ouvrez-le dans PowerPoint ou LibreOffice Impress et enregistrez-le au format .pptx.</translation>
+        <translation>«&#xa0;%1&#xa0;» est dans l’ancien format PowerPoint .ppt&#xa0;: ouvrez-le dans PowerPoint ou LibreOffice Impress et enregistrez-le au format .pptx.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a PDF document; speaker notes can only be read from the .pptx it was made from).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document PDF ; les notes ne peuvent être lues que dans le fichier .pptx dont il est issu).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document PDF&#xa0;; les notes ne peuvent être lues que dans le fichier .pptx dont il est issu).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument presentation: open it in LibreOffice Impress and save it as PowerPoint .pptx).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est une présentation OpenDocument : ouvrez-la dans LibreOffice Impress et enregistrez-la au format PowerPoint .pptx).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est une présentation OpenDocument&#xa0;: ouvrez-la dans LibreOffice Impress et enregistrez-la au format PowerPoint .pptx).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Keynote presentation: in Keynote choose File &gt; Export To &gt; PowerPoint).</source>
         <extracomment>&quot;File &gt; Export To &gt; PowerPoint&quot; is Keynote&apos;s menu path: use Keynote&apos;s menu names in this language.</extracomment>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est une présentation Keynote : dans Keynote, choisissez Fichier &gt; Exporter vers &gt; PowerPoint).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est une présentation Keynote&#xa0;: dans Keynote, choisissez Fichier &gt; Exporter vers &gt; PowerPoint).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an older Office file, such as a .doc or .xls, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un ancien fichier Office, comme un .doc ou un .xls, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est un ancien fichier Office, comme un .doc ou un .xls, et non une présentation&#xa0;: choisissez plutôt le fichier .pptx de la présentation).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument text document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document texte OpenDocument, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document texte OpenDocument, et non une présentation&#xa0;: choisissez plutôt le fichier .pptx de la présentation).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument spreadsheet, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est une feuille de calcul OpenDocument, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est une feuille de calcul OpenDocument, et non une présentation&#xa0;: choisissez plutôt le fichier .pptx de la présentation).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an OpenDocument file, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un fichier OpenDocument, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est un fichier OpenDocument, et non une présentation&#xa0;: choisissez plutôt le fichier .pptx de la présentation).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is a Word document, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document Word, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est un document Word, et non une présentation&#xa0;: choisissez plutôt le fichier .pptx de la présentation).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is an Excel workbook, not a presentation: choose the deck&apos;s .pptx file instead).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (c’est un classeur Excel, et non une présentation : choisissez plutôt le fichier .pptx de la présentation).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (c’est un classeur Excel, et non une présentation&#xa0;: choisissez plutôt le fichier .pptx de la présentation).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (the file is empty).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (le fichier est vide).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (le fichier est vide).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (it is not a ZIP package).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (ce n’est pas un paquet ZIP).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (ce n’est pas un paquet ZIP).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (paquet ZIP endommagé ou tronqué).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (paquet ZIP endommagé ou tronqué).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (damaged or truncated ZIP package: it changed while it was read).</source>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (paquet ZIP endommagé ou tronqué : il a changé pendant sa lecture).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (paquet ZIP endommagé ou tronqué&#xa0;: il a changé pendant sa lecture).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is password-protected or in the old .ppt format; save it as an unprotected .pptx file and try again.</source>
-        <translation>« %1 » est protégé par mot de passe ou dans l’ancien format .ppt ; enregistrez-le comme fichier .pptx non protégé et réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;» est protégé par mot de passe ou dans l’ancien format .ppt&#xa0;; enregistrez-le comme fichier .pptx non protégé et réessayez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a readable PowerPoint (.pptx) file (%2).</source>
         <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
-        <translation>« %1 » n’est pas un fichier PowerPoint (.pptx) lisible (%2).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier PowerPoint (.pptx) lisible (%2).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, which may stay in English.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2.</source>
+        <extracomment>%1 is the file name, %2 the reader&apos;s technical detail, which stays in English.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
+        <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
+        <translation>«&#xa0;%1&#xa0;» contient plus de %2 diapositives&#xa0;; les présentations de %2 diapositives au plus sont lues</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
+        <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
+        <translation>«&#xa0;%1&#xa0;» contient plus de %2 Mo de titres et de notes&#xa0;; les présentations de %2 Mo de texte au plus sont lues</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,7 @@ private slots:
     void export_writes_the_reading_made_at_load();
 
     void preview_rows();
+    void preview_marks_unreadable_slides();
     void preview_keyboard();
     void preview_follows_the_loaded_deck();
     void preview_only_for_a_readable_deck();
@@ -224,6 +225,35 @@ void TestPreview::preview_rows()
     preview->slide_list->setCurrentIndex(preview->slide_list->model()->index(1, 0));
     QCOMPARE(preview->slide_heading->text(), QStringLiteral("Slide 2"));
     QCOMPARE(preview->slide_notes->toPlainText(), QString());
+    QCOMPARE(preview->slide_notes->placeholderText(), QStringLiteral("No speaker notes on this slide."));
+}
+
+// A slide whose notes page could not be read is marked in its row, its tip
+// and its heading, and its notes pane says why it is empty: it must not look
+// like a slide without notes.
+void TestPreview::preview_marks_unreadable_slides()
+{
+    const QString path = QDir(dir->path()).filePath(QStringLiteral("damaged.pptx"));
+    test_decks::write_damaged_deck(path,
+                                   {test_decks::slide(QStringLiteral("Kept"), QStringLiteral("Read me.")),
+                                    test_decks::slide(QStringLiteral("Lost"), QStringLiteral("gone")),
+                                    test_decks::slide(QStringLiteral("Empty"), QString())},
+                                   {QStringLiteral("ppt/notesSlides/notesSlide2.xml")});
+    capture_std_streams([&] { browse(path); });
+    PreviewWindow* preview = open_preview();
+    QCOMPARE(cell(preview, 0, 1), QStringLiteral("Kept"));
+    QCOMPARE(cell(preview, 1, 1), QStringLiteral("Lost (could not be read)"));
+    QCOMPARE(cell(preview, 2, 1), QStringLiteral("Empty"));
+    const QAbstractItemModel* model = preview->slide_list->model();
+    QVERIFY(model->data(model->index(1, 1), Qt::ToolTipRole).toString().contains(QLatin1String("could not be read")));
+    QVERIFY(!model->data(model->index(2, 1), Qt::ToolTipRole).isValid());
+
+    preview->slide_list->setCurrentIndex(model->index(1, 0));
+    QCOMPARE(preview->slide_heading->text(), QStringLiteral("Slide 2: Lost (could not be read)"));
+    QCOMPARE(preview->slide_notes->toPlainText(), QString());
+    QCOMPARE(preview->slide_notes->placeholderText(),
+             QStringLiteral("The notes of this slide could not be read: the file may be damaged."));
+    preview->slide_list->setCurrentIndex(model->index(2, 0));
     QCOMPARE(preview->slide_notes->placeholderText(), QStringLiteral("No speaker notes on this slide."));
 }
 

@@ -1398,30 +1398,28 @@ void TestWindow::save_dialog_remembers_the_folder()
     QCOMPARE(dialogs->asked_of(QStringLiteral("save")).last().text, decks + QStringLiteral("/other_notes.docx"));
 }
 
+// A damaged notes page is never passed off as a slide without notes: the
+// status bar counts it after loading and after the export, the banner takes
+// the warning look and says so, and Preview marks the slide.
 void TestWindow::unreadable_notes_are_counted()
 {
-    // Slide 1's notes page is stored with a wrong CRC; slide 2 is sound.
-    QList<raw_zip::RawEntry> entries;
-    const QList<test_decks::Entry> parts = test_decks::deck_entries(
-        {test_decks::slide(QStringLiteral("One"), QStringLiteral("lost notes")),
-         test_decks::slide(QStringLiteral("Two"), QStringLiteral("kept notes"))});
-    for (const auto& [name, bytes] : parts) {
-        raw_zip::RawEntry entry = raw_zip::deflated(name.toUtf8(), bytes);
-        if (name == QLatin1String("ppt/notesSlides/notesSlide1.xml")) entry.crc ^= 0xffffffffu;
-        entries.append(entry);
-    }
     const QString path = dir->filePath(QStringLiteral("damaged.pptx"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(raw_zip::build(entries));
-    f.close();
+    test_decks::write_damaged_deck(path,
+                                   {test_decks::slide(QStringLiteral("One"), QStringLiteral("lost notes")),
+                                    test_decks::slide(QStringLiteral("Two"), QStringLiteral("kept notes"))},
+                                   {QStringLiteral("ppt/notesSlides/notesSlide1.xml")});
     browse(path);
-    QCOMPARE(status(), QStringLiteral("Loaded damaged.pptx; notes of 1 slide could not be read"));
+    QCOMPARE(status(), QStringLiteral("Loaded damaged.pptx; 1 slide could not be read"));
 
     capture_std_streams([&] { export_to(QStringLiteral("out.txt"), 1); });
 
-    QCOMPARE(status(), QStringLiteral("Exported 2 slides, 1 with notes; notes of 1 slide could not be read"));
-    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 2 slides to out.txt (1 with notes)"));
+    QCOMPARE(status(), QStringLiteral("Exported 2 slides, 1 with notes; 1 slide could not be read"));
+    QCOMPARE(window->export_panel->result_text->text(),
+             QStringLiteral("Exported 2 slides to out.txt (1 with notes)\n1 slide could not be read; the script marks it"));
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("warning")));
+    QFile script(dir->filePath(QStringLiteral("out.txt")));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    QVERIFY(script.readAll().contains("[Notes could not be read]"));
 }
 
 void TestWindow::deck_named_by_bytes_data()

@@ -27,6 +27,8 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 #include <QTreeView>
 
 #include <optional>
@@ -57,6 +59,8 @@ void TestWindowLanguage::cleanup()
 {
     close_window();
 }
+
+Q_DECLARE_METATYPE(std::shared_ptr<notes_extract::ReadError>)
 
 namespace {
 
@@ -185,44 +189,73 @@ void TestWindowLanguage::preview_in_arabic()
 
 void TestWindowLanguage::refusals_in_language_data()
 {
-    QTest::addColumn<QString>("reason");  // the reader's sentence for talk.pptx
+    QTest::addColumn<std::shared_ptr<notes_extract::ReadError>>("error");
+    QTest::addColumn<QString>("detail");  // kept as the reader wrote it; empty: none
     const QString path = QStringLiteral("/decks/talk.pptx");
+    using notes_extract::DeckReadError;
     using notes_extract::FileKind;
+    using Kind = notes_extract::ReadError::Kind;
     for (const FileKind kind : {FileKind::EncryptedPackage, FileKind::OldPowerPoint, FileKind::Pdf,
                                 FileKind::OpenDocumentPresentation, FileKind::Keynote, FileKind::OldOffice,
                                 FileKind::OpenDocumentText, FileKind::OpenDocumentSpreadsheet,
                                 FileKind::OpenDocumentOther, FileKind::Word, FileKind::Excel}) {
         QTest::addRow("kind %d", static_cast<int>(kind))
-            << QString::fromStdString(notes_extract::refusal_message(path, kind));
+            << std::make_shared<notes_extract::ReadError>(DeckReadError(kind, path, notes_extract::refusal_message(path, kind)))
+            << QString();
     }
     using Reason = notes_extract::ZipError::Reason;
     for (const Reason reason : {Reason::Empty, Reason::NotZip, Reason::Damaged, Reason::Changed}) {
         QTest::addRow("ZIP reason %d", static_cast<int>(reason))
-            << QString::fromStdString(notes_extract::unreadable_message(path, reason));
+            << std::make_shared<notes_extract::ReadError>(
+                   DeckReadError(reason, path, notes_extract::unreadable_message(path, reason)))
+            << QString();
     }
+    const std::string xml = "ppt/slides/slide3.xml is not well-formed XML";
     QTest::newRow("the general sentence, a detail")
-        << QString::fromStdString(notes_extract::not_readable(path, "ppt/slides/slide3.xml is not well-formed XML"));
+        << std::make_shared<notes_extract::ReadError>(
+               DeckReadError(Kind::NotReadable, path, notes_extract::not_readable(path, xml), xml))
+        << QString::fromStdString(xml);
+    const std::string part = "ppt/presentation.xml is encrypted";
+    QTest::newRow("a part the deck needs")
+        << std::make_shared<notes_extract::ReadError>(
+               DeckReadError(Kind::PartUnreadable, path, notes_extract::quoted(path) + ": " + part + ".", part))
+        << QString::fromStdString(part);
+    QTest::newRow("locked or old")
+        << std::make_shared<notes_extract::ReadError>(DeckReadError(
+               Kind::LockedOrOld, path,
+               notes_extract::quoted(path) + " is password-protected or in the old .ppt format; save it as an "
+                                             "unprotected .pptx file and try again."))
+        << QString();
+    QTest::newRow("too many slides")
+        << std::make_shared<notes_extract::ReadError>(DeckReadError(
+               Kind::TooManySlides, path,
+               notes_extract::quoted(path) + " lists more than 100,000 slides; decks up to 100,000 slides are read"))
+        << QString();
+    QTest::newRow("too much text")
+        << std::make_shared<notes_extract::ReadError>(
+               DeckReadError(Kind::TooMuchText, path,
+                             notes_extract::quoted(path)
+                                 + " holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read"))
+        << QString();
 }
 
-// Every refusal the reader words itself reaches the banner in the window's
-// language, naming the file; a change of the reader's words that the window
-// no longer recognises fails here rather than showing English.
+// Every refusal of the reader reaches the banner in the window's language,
+// naming the file; in English it is the reader's own sentence, the path
+// shortened to the file name, so the programs and the window say one thing.
 void TestWindowLanguage::refusals_in_language()
 {
-    QFETCH(QString, reason);
-    const QString shown = with_file_name(reason, QStringLiteral("/decks/talk.pptx"));
-    QVERIFY2(shown.contains(QLatin1String("'talk.pptx'")), qPrintable(shown));
-    QCOMPARE(notes_export::translated_refusal(shown), shown);  // English: unchanged
+    QFETCH(std::shared_ptr<notes_extract::ReadError>, error);
+    QFETCH(QString, detail);
+    const QString english = notes_export::refusal_text(*error);
+    QCOMPARE(english, with_file_name(QString::fromUtf8(error->what()), error->path()));
+    QVERIFY2(english.contains(QLatin1String("'talk.pptx'")), qPrintable(english));
     for (const QLocale& locale : shipped_languages()) {
         const WindowLanguage language(locale);
-        const QString translated = notes_export::translated_refusal(shown);
-        QVERIFY2(translated != shown, qPrintable(shown));
+        const QString translated = notes_export::refusal_text(*error);
+        QVERIFY2(translated != english, qPrintable(english));
         QVERIFY2(translated.contains(QLatin1String("talk.pptx")), qPrintable(translated));
-        QVERIFY2(!translated.contains(QLatin1String("is not a readable")), qPrintable(translated));
-        if (reason.contains(QLatin1String("well-formed"))) {
-            // The technical detail stays as the reader wrote it.
-            QVERIFY2(translated.contains(QLatin1String("ppt/slides/slide3.xml is not well-formed XML")),
-                     qPrintable(translated));
+        if (!detail.isEmpty()) {
+            QVERIFY2(translated.contains(detail), qPrintable(translated));
         }
     }
 }
