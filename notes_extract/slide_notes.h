@@ -25,6 +25,10 @@ struct SlideNotes {
     bool hidden = false;   // the slide show skips this slide
     bool title_unreadable = false;  // the slide's part could not be read: slide_title is empty
     bool notes_unreadable = false;  // its notes page could not be read: notes is empty
+    // What the slide shows as text (its title, then its shapes' text in
+    // reading order), read only when asked for: a storyboard shows it where
+    // it has no picture of the slide. Empty otherwise.
+    QString screen_text;
 
     TextState notes_state() const { return state_of(notes, notes_unreadable); }
     TextState title_state() const { return state_of(slide_title, title_unreadable); }
