@@ -58,6 +58,7 @@ cp "$deck" "$locked"
 "$repo/$build/tests/export/screenshot_decks" "$work"
 story="$work/Product launch.pptx"
 silent="$work/Team offsite.pptx"
+damaged="$work/Field recording.pptx"
 
 # The first free display number.
 display=
@@ -194,6 +195,17 @@ answer_dialog "Export Notes" "$work/Team offsite_notes.docx"
 for _ in $(seq 100); do [[ -s "$work/Team offsite_notes.docx" ]] && break; sleep 0.1; done
 xdotool windowfocus --sync "$window"
 shot window-warning
+
+# A deck two of whose notes pages are damaged, exported: written, the lost
+# notes marked in the script, and the banner says how many slides.
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$damaged"
+sleep 0.5
+click "${export_at[@]}"
+answer_dialog "Export Notes" "$work/Field recording_notes.docx"
+for _ in $(seq 100); do [[ -s "$work/Field recording_notes.docx" ]] && break; sleep 0.1; done
+xdotool windowfocus --sync "$window"
+shot window-damaged
 
 # A file that only pretends to be a deck, dragged in from another window: the
 # highlight, then the header's "Could not read this file" with the reader's

@@ -4,6 +4,8 @@
 //   Product launch.pptx  eight slides of narration, two without notes, one
 //                        hidden from the slide show
 //   Team offsite.pptx    three slides and not one word of notes
+//   Field recording.pptx four slides, two of whose notes pages are damaged
+//                        (their checksums fail, as after a bad download)
 
 #include "test_decks.h"
 
@@ -63,6 +65,14 @@ int main(int argc, char** argv)
                                {test_decks::slide(QStringLiteral("Team offsite"), QString()),
                                 test_decks::slide(QStringLiteral("Agenda"), QString()),
                                 test_decks::slide(QStringLiteral("Getting there"), QString())});
+        test_decks::write_damaged_deck(
+            folder.filePath(QStringLiteral("Field recording.pptx")),
+            {test_decks::slide(QStringLiteral("On location"),
+                               QStringLiteral("Start with the sound of the harbour, then introduce the crew.")),
+             test_decks::slide(QStringLiteral("The catch"), QStringLiteral("Lost to a bad download.")),
+             test_decks::slide(QStringLiteral("Back at port"), QStringLiteral("Also lost.")),
+             test_decks::slide(QStringLiteral("Credits"), QStringLiteral("Thank the harbour master by name."))},
+            {QStringLiteral("ppt/notesSlides/notesSlide2.xml"), QStringLiteral("ppt/notesSlides/notesSlide3.xml")});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "screenshot_decks: %s\n", e.what());
         return 1;
