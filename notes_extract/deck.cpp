@@ -39,11 +39,12 @@ void append_text_of(const pugi::xml_node& t, std::string& out)
     }
 }
 
-// The frame's paragraphs joined by line feeds, as UTF-8, into out.
-void text_of(const pugi::xml_node& shape, std::string& out)
+// The frame's paragraphs joined by line feeds, as UTF-8, appended to out. A
+// slide-number field reads as slide_number, not as the text stored in it
+// (which is whatever number the writing program last showed, or
+// "<number>"); numbered tells whether the text held one.
+void append_frame_text(const pugi::xml_node& body, std::string_view slide_number, std::string& out, bool& numbered)
 {
-    out.clear();
-    const pugi::xml_node body = child_element(shape, "txBody");
     bool first = true;
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
         if (!is_element(p, "p")) {
@@ -54,7 +55,10 @@ void text_of(const pugi::xml_node& shape, std::string& out)
         }
         first = false;
         for (pugi::xml_node item = p.first_child(); item; item = item.next_sibling()) {
-            if (is_element(item, "r") || is_element(item, "fld")) {
+            if (is_element(item, "fld") && std::string_view(item.attribute("type").value()) == "slidenum") {
+                out += slide_number;
+                numbered = true;
+            } else if (is_element(item, "r") || is_element(item, "fld")) {
                 append_text_of(child_element(item, "t"), out);
             } else if (is_element(item, "br")) {
                 // A soft line break reads as a new line, never as a vertical tab.
@@ -62,6 +66,25 @@ void text_of(const pugi::xml_node& shape, std::string& out)
             }
         }
     }
+}
+
+// Placeholders the layout fills in on every slide: never what the slide
+// says, so neither its title nor its on-screen text.
+bool is_furniture(std::string_view placeholder_type)
+{
+    return placeholder_type == "sldNum" || placeholder_type == "dt" || placeholder_type == "ftr";
+}
+
+// A shape's description, as a screen reader would read it: a picture's
+// alternative text.
+std::string_view description_of(const pugi::xml_node& shape)
+{
+    for (pugi::xml_node n = shape.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element && local_name(n.name()).starts_with("nv")) {
+            return child_element(n, "cNvPr").attribute("descr").value();
+        }
+    }
+    return {};
 }
 
 std::string_view placeholder_type_of(const pugi::xml_node& shape)
@@ -89,6 +112,7 @@ void SlidePart::open(std::string_view part_name, PartEntry entry)
     part_name_.assign(part_name);
     entry_ = entry;
     loaded_ = false;
+    numbered_ = false;
     shapes_.clear();
 }
 
@@ -110,6 +134,7 @@ const std::vector<Shape>& SlidePart::shapes()
         }
         Shape& shape = shapes_.emplace_back();
         shape.placeholder_type = placeholder_type_of(node);
+        shape.furniture = is_furniture(shape.placeholder_type);
         shape.has_text_frame = static_cast<bool>(child_element(node, "txBody"));
         shape.node = node;
     }
@@ -128,13 +153,92 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
     return nullptr;
 }
 
-QString SlidePart::text(const Shape& shape)
+void SlidePart::set_slide_number(int number)
 {
-    text_of(shape.node, text_);
+    slide_number_ = std::to_string(number);
+}
+
+QString SlidePart::finished_text()
+{
     if (part_.nul_marked) {
         restore_nuls(text_);
     }
     return text_from_utf8(text_);
+}
+
+QString SlidePart::text(const Shape& shape)
+{
+    text_.clear();
+    append_frame_text(child_element(shape.node, "txBody"), slide_number_, text_, numbered_);
+    return finished_text();
+}
+
+namespace {
+
+// What a shape shows as text, in reading order, appended to out one line per
+// paragraph: its frame, a group's shapes, a table's cells row by row, a
+// picture's description.
+void append_shown_text(const pugi::xml_node& shape, std::string_view slide_number, std::string& out,
+                       bool& numbered, int depth = 0)
+{
+    const auto add = [&out](auto&& append) {
+        const std::size_t before = out.size();
+        if (!out.empty()) {
+            out += '\n';
+        }
+        const std::size_t start = out.size();
+        append();
+        if (out.size() == start) {
+            out.resize(before);  // nothing shown: no empty line
+        }
+    };
+    const std::string_view kind = local_name(shape.name());
+    if (kind == "grpSp") {
+        // Deeper nesting than any editor makes is not followed.
+        if (depth < 32) {
+            for (pugi::xml_node n = shape.first_child(); n; n = n.next_sibling()) {
+                const pugi::xml_node child = unwrap_alternate(n);
+                if (child && child.type() == pugi::node_element && !is_skipped_shape(local_name(child.name()))
+                    && !is_furniture(placeholder_type_of(child))) {
+                    append_shown_text(child, slide_number, out, numbered, depth + 1);
+                }
+            }
+        }
+        return;
+    }
+    if (const pugi::xml_node body = child_element(shape, "txBody")) {
+        add([&] { append_frame_text(body, slide_number, out, numbered); });
+    }
+    if (kind == "graphicFrame") {
+        const pugi::xml_node table = child_element(child_element(child_element(shape, "graphic"), "graphicData"), "tbl");
+        for (pugi::xml_node row = child_element(table, "tr"); row; row = row.next_sibling()) {
+            if (!is_element(row, "tr")) {
+                continue;
+            }
+            for (pugi::xml_node cell = child_element(row, "tc"); cell; cell = cell.next_sibling()) {
+                if (is_element(cell, "tc")) {
+                    add([&] { append_frame_text(child_element(cell, "txBody"), slide_number, out, numbered); });
+                }
+            }
+        }
+    }
+    if (kind == "pic") {
+        const std::string_view description = description_of(shape);
+        add([&] { out += description; });
+    }
+}
+
+}  // namespace
+
+QString SlidePart::screen_text(const Shape* title)
+{
+    text_.clear();
+    for (const Shape& shape : shapes()) {
+        if (&shape != title && !shape.furniture) {
+            append_shown_text(shape.node, slide_number_, text_, numbered_);
+        }
+    }
+    return finished_text();
 }
 
 bool SlidePart::hidden()

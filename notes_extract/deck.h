@@ -21,6 +21,7 @@ namespace notes_extract {
 struct Shape {
     std::string_view placeholder_type;  // "title", "body", ...; empty for no placeholder or no type
     bool has_text_frame = false;        // true when the shape has a text body
+    bool furniture = false;             // a slide-number, date or footer placeholder
     pugi::xml_node node;
 };
 
@@ -44,11 +45,26 @@ public:
     // when there is none. Valid until the next open().
     const Shape* placeholder(std::initializer_list<std::string_view> types);
 
+    // The number a slide-number field in this part's text reads as: the
+    // slide's own number in the deck.
+    void set_slide_number(int number);
+
+    // True when a text given since open() held a slide-number field, so the
+    // same part listed under another number reads differently.
+    bool numbered() const { return numbered_; }
+
     // The text of one of its shapes: the frame's paragraphs joined by line
     // feeds, a line break inside a paragraph a line feed too; empty when the
     // shape has no text frame. Built when asked for: most shapes of a slide
     // are never looked at.
     QString text(const Shape& shape);
+
+    // Everything the slide shows as text, a line per paragraph, in the shape
+    // tree's order (the order a screen reader follows): text frames, shapes
+    // inside groups, table cells row by row, pictures' descriptions; not
+    // title (the shape the title came from, or null) nor the slide-number,
+    // date and footer placeholders. Throws as shapes().
+    QString screen_text(const Shape* title);
 
     // True when the slide's root says show="0": the slide show skips it.
     // Throws as shapes() when the part cannot be read.
@@ -67,6 +83,10 @@ private:
     XmlPart part_;
     std::vector<Shape> shapes_;
     std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
+    std::string slide_number_ = "1";
+    bool numbered_ = false;
+
+    QString finished_text();
     Relationships rels_;
 };
 

@@ -96,11 +96,14 @@ auto absorbing(std::optional<Failure>& failure, Read read) -> std::optional<decl
 }
 
 // Best-effort title: the title placeholder's text, else the first text shape
-// shorter than 100 code points. Trimmed, not sanitised.
-QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
+// shorter than 100 code points that is no slide-number, date or footer
+// placeholder. Trimmed, not sanitised; from is the shape it came from.
+QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure, const Shape*& from)
 {
+    from = nullptr;
     const std::optional<QString> placeholder = absorbing(failure, [&] {
         const Shape* title = slide.placeholder({"title", "ctrTitle"});
+        from = title;
         return title && title->has_text_frame ? notes_base::trimmed(slide.text(*title)) : QString();
     });
     if (placeholder && !placeholder->isEmpty()) {
@@ -108,8 +111,12 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure)
     }
     return absorbing(failure, [&] {
                for (const Shape& shape : slide.shapes()) {
+                   if (shape.furniture) {
+                       continue;
+                   }
                    const QString text = shape.has_text_frame ? notes_base::trimmed(slide.text(shape)) : QString();
                    if (!text.isEmpty() && code_point_count(text) < 100) {
+                       from = &shape;
                        return text;
                    }
                }
@@ -135,7 +142,7 @@ QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<
 }  // namespace
 
 NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback,
-                        const WarningCallback& warning_callback)
+                        const WarningCallback& warning_callback, const ReadOptions& options)
 {
     const QString path = resolve_path(pptx_path);
     if (!notes_base::is_file(path)) {
@@ -149,10 +156,13 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         route(log_callback, QStringLiteral("Extracting notes from %1 slides...").arg(slide_count));
 
         // A slide part listed more than once is read once: a later listing
-        // repeats the first one's record, progress line and warnings.
+        // repeats the first one's record, progress line and warnings, unless
+        // its text holds a slide-number field, which reads as each listing's
+        // own number.
         struct FirstListing {
             qsizetype index = 0;         // of its record in the list
             qsizetype notes_length = 0;  // code points of the record's notes
+            bool numbered = false;       // its title, notes or on-screen text show the slide's number
         };
         std::unordered_map<PartEntry, FirstListing> first_listings;
         first_listings.reserve(slides.size());
@@ -160,7 +170,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
             std::optional<Failure> title;
             std::optional<Failure> notes;
         };
-        std::unordered_map<qsizetype, Failures> failures;  // by first listing; only where reading failed
+        std::unordered_map<qsizetype, Failures> failures;  // by the listing read; only where reading failed
         // One slide and one notes page at a time, each read into buffers that
         // the next one reuses.
         SlidePart slide(deck.package());
@@ -171,10 +181,16 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
             const int number = static_cast<int>(i + 1);
             const SlideRef& ref = slides[static_cast<size_t>(i)];
             const auto [first, fresh] = first_listings.try_emplace(ref.entry, FirstListing{i, 0});
-            if (fresh) {
+            qsizetype read_at = first->second.index;  // the listing whose reading this one shows
+            qsizetype notes_length = first->second.notes_length;
+            if (fresh || first->second.numbered) {
+                read_at = i;
                 slide.open(ref.part, ref.entry);
+                slide.set_slide_number(number);
+                notes_page.set_slide_number(number);
                 Failures failed;
-                const QString title = _get_slide_title(slide, failed.title);
+                const Shape* title_shape = nullptr;
+                const QString title = _get_slide_title(slide, failed.title, title_shape);
                 // A part that cannot be read is shown: its title's warning names the failure.
                 const bool hidden =
                     absorbing(failed.title, [&] { return slide.hidden(); }).value_or(false);
@@ -183,8 +199,19 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 // A title found in spite of a failure was read; notes are all or nothing.
                 record.title_unreadable = failed.title && record.slide_title.isEmpty();
                 record.notes_unreadable = failed.notes.has_value();
+                if (options.screen_text) {
+                    const QString shown = notes_base::cleaned_text(
+                        absorbing(failed.title, [&] { return slide.screen_text(title_shape); }).value_or(QString()));
+                    record.screen_text = record.slide_title.isEmpty() || shown.isEmpty()
+                                             ? record.slide_title + shown
+                                             : record.slide_title + u'\n' + shown;
+                }
                 // The progress line counts what the record holds, as the summary does.
-                first->second.notes_length = code_point_count(record.notes);
+                notes_length = code_point_count(record.notes);
+                if (fresh) {
+                    first->second.notes_length = notes_length;
+                    first->second.numbered = slide.numbered() || notes_page.numbered();
+                }
                 if (failed.title || failed.notes) {
                     failures.emplace(i, std::move(failed));
                 }
@@ -194,11 +221,10 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 repeated.slide_number = number;
                 list.append(std::move(repeated));
             }
-            if (const auto failed = failures.find(first->second.index); failed != failures.end()) {
+            if (const auto failed = failures.find(read_at); failed != failures.end()) {
                 warn(warning_callback, number, ReadWarning::Field::Title, failed->second.title);
                 warn(warning_callback, number, ReadWarning::Field::Notes, failed->second.notes);
             }
-            const qsizetype notes_length = first->second.notes_length;
             const QString number_text = QString::number(number);
             route(log_callback,
                   list.last().notes_unreadable ? QString(u"  Slide " % number_text % u": (notes could not be read)")

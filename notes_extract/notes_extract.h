@@ -33,6 +33,11 @@ QString unreadable_summary(const NotesList& notes);
 // not read some slide, unless status already says a failure. Else status.
 int unreadable_exit_status(const NotesList& notes, int status);
 
+// What a reading takes beyond each slide's title and notes.
+struct ReadOptions {
+    bool screen_text = false;  // each slide's on-screen text (SlideNotes::screen_text)
+};
+
 // Extracts every slide's title and notes in presentation order, writing the
 // progress lines to log_callback when given, else to log. Throws
 // DeckNotFoundError ("PowerPoint file not found: {resolved path}") when the
@@ -41,7 +46,7 @@ int unreadable_exit_status(const NotesList& notes, int status);
 // unreadable in its record and, when warning_callback is given, one
 // ReadWarning for it.
 NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callback = {},
-                        const WarningCallback& warning_callback = {});
+                        const WarningCallback& warning_callback = {}, const ReadOptions& options = {});
 
 // Number of slides in the deck's slide list; reads no slide. The path is used
 // unchanged; a missing or unreadable file throws DeckReadError.

@@ -28,7 +28,7 @@ struct SlideNotes {
     // What the slide shows as text (its title, then its shapes' text in
     // reading order), read only when asked for: a storyboard shows it where
     // it has no picture of the slide. Empty otherwise.
-    QString screen_text;
+    QString screen_text = {};
 
     TextState notes_state() const { return state_of(notes, notes_unreadable); }
     TextState title_state() const { return state_of(slide_title, title_unreadable); }

@@ -246,13 +246,13 @@ void TestWindowLanguage::refusals_in_language()
 {
     QFETCH(std::shared_ptr<notes_extract::ReadError>, error);
     QFETCH(QString, detail);
-    const QString english = notes_export::refusal_text(*error);
-    QCOMPARE(english, with_file_name(QString::fromUtf8(error->what()), error->path()));
-    QVERIFY2(english.contains(QLatin1String("'talk.pptx'")), qPrintable(english));
+    const QString in_english = notes_export::refusal_text(*error);
+    QCOMPARE(in_english, with_file_name(QString::fromUtf8(error->what()), error->path()));
+    QVERIFY2(in_english.contains(QLatin1String("'talk.pptx'")), qPrintable(in_english));
     for (const QLocale& locale : shipped_languages()) {
         const WindowLanguage language(locale);
         const QString translated = notes_export::refusal_text(*error);
-        QVERIFY2(translated != english, qPrintable(english));
+        QVERIFY2(translated != in_english, qPrintable(in_english));
         QVERIFY2(translated.contains(QLatin1String("talk.pptx")), qPrintable(translated));
         if (!detail.isEmpty()) {
             QVERIFY2(translated.contains(detail), qPrintable(translated));

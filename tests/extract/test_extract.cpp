@@ -99,6 +99,9 @@ private slots:
     void package_markup();
     void strict_and_unprefixed_markup();
     void repeated_slide_part();
+    void slide_number_fields();
+    void screen_text_data();
+    void screen_text();
     void malformed_slide_keeps_notes();
     void hidden_slides_data();
     void hidden_slides();
@@ -191,17 +194,36 @@ void TestExtract::title_data()
     QTest::newRow("shapes without text skipped") << shape_without_text() + text_box(QStringLiteral("After"))
                                                  << QStringLiteral("After");
     QTest::newRow("no shapes") << QString() << QString();
+    // What the layout repeats on every slide says nothing of this one.
+    QTest::newRow("slide number, date and footer are no title")
+        << title_shape(QStringLiteral("3"), QStringLiteral("sldNum")) + title_shape(QStringLiteral("12/16/2016"), QStringLiteral("dt"))
+               + title_shape(QStringLiteral("Confidential"), QStringLiteral("ftr")) + text_box(QStringLiteral("Agenda"))
+        << QStringLiteral("Agenda");
+    QTest::newRow("only a slide number: no title")
+        << title_shape(QStringLiteral("3"), QStringLiteral("sldNum")) << QString();
     QTest::newRow("paragraphs joined by line feeds")
         << title_shape(QStringLiteral("First\nSecond")) << QStringLiteral("First\nSecond");
     QTest::newRow("line break is a line feed")
         << sp_with_body(QStringLiteral("<p:ph type=\"title\"/>"),
                         QStringLiteral("<a:p><a:r><a:t>Up</a:t></a:r><a:br/><a:r><a:t>Down</a:t></a:r></a:p>"))
         << QStringLiteral("Up\nDown");
+    // A slide-number field reads as the slide's own number, whatever number
+    // (or "<number>") the writing program stored in it; other fields keep
+    // their text.
     QTest::newRow("runs and fields in order")
         << sp_with_body(QStringLiteral("<p:ph type=\"title\"/>"),
                         QStringLiteral("<a:p><a:r><a:t>Slide </a:t></a:r><a:fld id=\"{1}\" type=\"slidenum\"><a:t>7</a:t></a:fld>"
                                        "<a:r><a:t> of 9</a:t></a:r><a:endParaRPr/></a:p>"))
-        << QStringLiteral("Slide 7 of 9");
+        << QStringLiteral("Slide 1 of 9");
+    QTest::newRow("slide number stored as a placeholder word")
+        << sp_with_body(QStringLiteral("<p:ph type=\"title\"/>"),
+                        QStringLiteral("<a:p><a:r><a:t>Thanks (</a:t></a:r><a:fld id=\"{1}\" type=\"slidenum\">"
+                                       "<a:t>&lt;number&gt;</a:t></a:fld><a:r><a:t>)</a:t></a:r></a:p>"))
+        << QStringLiteral("Thanks (1)");
+    QTest::newRow("a date field keeps its text")
+        << sp_with_body(QStringLiteral("<p:ph type=\"title\"/>"),
+                        QStringLiteral("<a:p><a:fld id=\"{2}\" type=\"datetime1\"><a:t>12/16/2016</a:t></a:fld></a:p>"))
+        << QStringLiteral("12/16/2016");
     QTest::newRow("single blank run kept between words")
         << sp_with_body(QString(), QStringLiteral("<a:p><a:r><a:t>a</a:t></a:r><a:r><a:t> </a:t></a:r><a:r><a:t>b</a:t></a:r></a:p>"))
         << QStringLiteral("a b");
@@ -705,6 +727,79 @@ void TestExtract::repeated_slide_part()
     QCOMPARE(notes.size(), 3);
     QCOMPARE(notes[2].slide_number, 3);
     QCOMPARE(notes[2].notes, QStringLiteral("again"));
+}
+
+// A slide-number field reads as the number of the slide it stands on, in the
+// title and in the notes, also where one slide part is listed twice.
+void TestExtract::slide_number_fields()
+{
+    const QString field = QStringLiteral("<a:fld id=\"{5}\" type=\"slidenum\"><a:t>&lt;number&gt;</a:t></a:fld>");
+    const QString title = sp_with_body(QStringLiteral("<p:ph type=\"title\"/>"),
+                                       QStringLiteral("<a:p><a:r><a:t>Part </a:t></a:r>") + field + QStringLiteral("</a:p>"));
+    const QString notes = sp_with_body(QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"),
+                                       QStringLiteral("<a:p><a:r><a:t>Say slide </a:t></a:r>") + field + QStringLiteral("</a:p>"));
+    QList<Entry> e = deck_entries({slide(QStringLiteral("First"), QStringLiteral("plain")), SlideSpec{title, notes}});
+    QByteArray pres = entry(e, QStringLiteral("ppt/presentation.xml"));
+    // The second slide's part is listed again at the end.
+    pres.replace("</p:sldIdLst>", "<p:sldId id=\"300\" r:id=\"rId3\"/></p:sldIdLst>");
+    replace(e, QStringLiteral("ppt/presentation.xml"), pres);
+    const QString path = deck_path(QStringLiteral("numbers.pptx"));
+    write_zip(path, e);
+    const NotesList list = extract_notes(path, [](const QString&) {});
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list[1].slide_title, QStringLiteral("Part 2"));
+    QCOMPARE(list[1].notes, QStringLiteral("Say slide 2"));
+    QCOMPARE(list[2].slide_title, QStringLiteral("Part 3"));
+    QCOMPARE(list[2].notes, QStringLiteral("Say slide 3"));
+}
+
+void TestExtract::screen_text_data()
+{
+    QTest::addColumn<QString>("shapes");
+    QTest::addColumn<QString>("expected");
+
+    const QString group = QStringLiteral(
+        "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"20\" name=\"g\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>")
+        + text_box(QStringLiteral("Left")) + text_box(QStringLiteral("Right")) + QStringLiteral("</p:grpSp>");
+    const auto cell = [](const char* text) {
+        return QStringLiteral("<a:tc><a:txBody><a:bodyPr/><a:p><a:r><a:t>%1</a:t></a:r></a:p></a:txBody></a:tc>")
+            .arg(QLatin1String(text));
+    };
+    const QString table = QStringLiteral(
+        "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"30\" name=\"t\"/><p:cNvGraphicFramePr/><p:nvPr/>"
+        "</p:nvGraphicFramePr><p:xfrm/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\">"
+        "<a:tbl><a:tblGrid/><a:tr h=\"1\">") + cell("Q1") + cell("Q2") + QStringLiteral("</a:tr><a:tr h=\"1\">")
+        + cell("10") + cell("12") + QStringLiteral("</a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>");
+    const QString picture = QStringLiteral(
+        "<p:pic><p:nvPicPr><p:cNvPr id=\"40\" name=\"p\" descr=\"A harbour at dawn\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
+        "<p:blipFill/><p:spPr/></p:pic>");
+
+    QTest::newRow("title, then every shape in order")
+        << title_shape(QStringLiteral("Results")) + text_box(QStringLiteral("Up\nand up")) + group + table + picture
+        << QStringLiteral("Results\nUp\nand up\nLeft\nRight\nQ1\nQ2\n10\n12\nA harbour at dawn");
+    QTest::newRow("slide number, date and footer left out")
+        << title_shape(QStringLiteral("Results")) + title_shape(QStringLiteral("3"), QStringLiteral("sldNum"))
+               + title_shape(QStringLiteral("Confidential"), QStringLiteral("ftr")) + text_box(QStringLiteral("Body"))
+        << QStringLiteral("Results\nBody");
+    QTest::newRow("the title box is not said twice")
+        << text_box(QStringLiteral("Short title")) + text_box(QStringLiteral("Body")) << QStringLiteral("Short title\nBody");
+    QTest::newRow("a picture without a description shows nothing")
+        << title_shape(QStringLiteral("Only")) + QString(picture).replace(QStringLiteral(" descr=\"A harbour at dawn\""), QString())
+        << QStringLiteral("Only");
+    QTest::newRow("no text at all") << shape_without_text() << QString();
+}
+
+// The on-screen text is read only when asked for, and then holds what the
+// slide shows, in the order a screen reader reads it.
+void TestExtract::screen_text()
+{
+    QFETCH(QString, shapes);
+    QFETCH(QString, expected);
+    const QString path = deck_path(QStringLiteral("screen.pptx"));
+    write_deck(path, {SlideSpec{shapes, std::nullopt}});
+    QCOMPARE(extract_notes(path, [](const QString&) {}).value(0).screen_text, QString());
+    const NotesList notes = extract_notes(path, [](const QString&) {}, {}, ReadOptions{true});
+    QCOMPARE(notes.value(0).screen_text, expected);
 }
 
 void TestExtract::malformed_slide_keeps_notes()

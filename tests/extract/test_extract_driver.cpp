@@ -51,7 +51,7 @@ const QStringList IMPRESS_OUT = {
     QStringLiteral("Slide 1: Quarterly Review — 43 chars"),
     QStringLiteral("Slide 2: Agenda — 118 chars"),
     QStringLiteral("Slide 3: Figures — 0 chars"),
-    QStringLiteral("Slide 4: Thank you (slide <number>) — 31 chars"),
+    QStringLiteral("Slide 4: Thank you (slide 4) — 31 chars"),
 };
 
 // pptxgenjs-generated.pptx, written by scripts/decks/make_decks.js. Notes:
