@@ -2,9 +2,6 @@
 #include "save_file.h"
 
 #include "file_name.h"
-#include "notes_write.h"
-
-#include <QDir>
 
 #include <cstdint>
 #include <filesystem>
@@ -29,15 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-[[noreturn]] void fail(const QString& path, const QString& reason)
-{
-    throw write_error(path, reason);
-}
+using Reason = WriteError::Reason;
 
 // The folder a file at path goes into, absolute.
 fs::path folder_of(const QString& path)
@@ -46,61 +35,68 @@ fs::path folder_of(const QString& path)
     return fs::absolute(notes_base::native_path(path), ec).lexically_normal().parent_path();
 }
 
+WriteDetail in_folder(const fs::path& folder)
+{
+    WriteDetail detail;
+    detail.folder = notes_base::from_native_path(folder);
+    return detail;
+}
+
 // Why no file can be written at path, whatever its contents; no value when
 // nothing stands in the way that we can see.
-std::optional<QString> obstacle(const QString& path)
+std::optional<WriteError> obstacle(const QString& path)
 {
     std::error_code ec;
     if (fs::is_directory(notes_base::native_path(path), ec)) {
-        return QStringLiteral("it is a folder, not a file");
+        return WriteError(Reason::IsFolder, path);
     }
     const fs::path folder = folder_of(path);
-    const QString folder_name = native(notes_base::from_native_path(folder));
     if (!fs::exists(folder, ec)) {
-        return QStringLiteral("the folder %1 does not exist").arg(folder_name);
+        return WriteError(Reason::FolderMissing, path, in_folder(folder));
     }
     if (!fs::is_directory(folder, ec)) {
-        return QStringLiteral("%1 is a file, not a folder").arg(folder_name);
+        return WriteError(Reason::FolderIsFile, path, in_folder(folder));
     }
     return std::nullopt;
 }
 
 // Why writing bytes to path failed, in plain words where the cause can be
 // found out afterwards; otherwise the system's reason as it came.
-QString plain_reason(const QString& path, qint64 size, const QString& system_reason)
+[[noreturn]] void fail(const QString& path, qint64 size, const QString& system_reason)
 {
-    if (std::optional<QString> reason = obstacle(path)) {
-        return *reason;
+    if (std::optional<WriteError> error = obstacle(path)) {
+        throw *error;
     }
     const fs::path folder = folder_of(path);
-    const QString folder_name = native(notes_base::from_native_path(folder));
 #ifndef _WIN32
     // The effective identity, as the kernel checked it when the file was
     // made; access() alone would ask with the real one.
     if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         if (errno == EACCES || errno == EPERM) {
-            return QStringLiteral("no permission to write in the folder %1").arg(folder_name);
+            throw WriteError(Reason::NoPermission, path, in_folder(folder));
         }
         if (errno == EROFS) {
-            return QStringLiteral("the folder %1 is on a read-only disk").arg(folder_name);
+            throw WriteError(Reason::ReadOnlyDisk, path, in_folder(folder));
         }
     }
 #endif
     std::error_code ec;
     const fs::space_info space = fs::space(folder, ec);
     if (!ec && space.available < static_cast<std::uintmax_t>(size)) {
-        return QStringLiteral("the disk that holds the folder %1 is full (%2 KB free, %3 KB needed)")
-            .arg(folder_name)
-            .arg(space.available / 1024)
-            .arg((size + 1023) / 1024);
+        WriteDetail detail = in_folder(folder);
+        detail.kb_free = space.available / 1024;
+        detail.kb_needed = (static_cast<quint64>(size) + 1023) / 1024;
+        throw WriteError(Reason::DiskFull, path, detail);
     }
 #ifdef _WIN32
     // Replacing a read-only file fails here, whatever the folder allows.
     if (QFileInfo(path).exists() && !QFileInfo(path).isWritable()) {
-        return QStringLiteral("the file is read-only");
+        throw WriteError(Reason::ReadOnlyFile, path);
     }
 #endif
-    return system_reason;
+    WriteDetail detail;
+    detail.system_reason = system_reason;
+    throw WriteError(Reason::System, path, detail);
 }
 
 #ifdef _WIN32
@@ -115,15 +111,15 @@ void replace_whole(const QString& path, const QByteArray& bytes)
     // Unbuffered: a buffered write that fails only when flushed (a full disk)
     // would go unnoticed, and commit() would put an empty file in place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        fail(path, plain_reason(path, bytes.size(), file.errorString()));
+        fail(path, bytes.size(), file.errorString());
     }
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        fail(path, plain_reason(path, bytes.size(), reason));
+        fail(path, bytes.size(), reason);
     }
     if (!file.commit()) {
-        fail(path, plain_reason(path, bytes.size(), file.errorString()));
+        fail(path, bytes.size(), file.errorString());
     }
 }
 
@@ -255,18 +251,13 @@ void replace_whole(const QString& path, const QByteArray& bytes)
         error = file.commit(target);
     }
     if (error != 0) {
-        fail(path, plain_reason(path, bytes.size(), system_reason(error)));
+        fail(path, bytes.size(), system_reason(error));
     }
 }
 
 #endif
 
 }  // namespace
-
-WriteError write_error(const QString& path, const QString& reason)
-{
-    return WriteError(notes_base::message_bytes(QStringLiteral("Cannot write %1: %2").arg(native(path), reason)).toStdString());
-}
 
 void save_file(const QString& path, const QByteArray& bytes)
 {
@@ -275,8 +266,8 @@ void save_file(const QString& path, const QByteArray& bytes)
 
 void check_output_path(const QString& path)
 {
-    if (std::optional<QString> reason = obstacle(path)) {
-        fail(path, *reason);
+    if (std::optional<WriteError> error = obstacle(path)) {
+        throw *error;
     }
 }
 

@@ -31,9 +31,11 @@
 using namespace notes_write;
 using namespace notes_base;
 using test_support::undecodable;
+using Reason = notes_write::WriteError::Reason;
 
 Q_DECLARE_METATYPE(notes_write::SlideNotes)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(notes_write::WriteError::Reason)
 
 namespace {
 
@@ -652,20 +654,27 @@ void TestWrite::failures_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");  // after "Cannot write {path}: "; %1 is the folder out/
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("text");  // after "Cannot write {path}: "; %1 is the folder out/
 
-    const QList<std::pair<const char*, QString>> kinds = {
-        {"unwritable folder", QStringLiteral("no permission to write in the folder %1")},
-        {"path is a folder", QStringLiteral("it is a folder, not a file")},
-        {"missing folder", QStringLiteral("the folder %1/missing does not exist")},
-        {"folder is a file", QStringLiteral("%1/notes.txt is a file, not a folder")},
+    struct Kind {
+        const char* name;
+        Reason reason;
+        QString text;
+    };
+    const QList<Kind> kinds = {
+        {"unwritable folder", Reason::NoPermission, QStringLiteral("no permission to write in the folder %1")},
+        {"path is a folder", Reason::IsFolder, QStringLiteral("it is a folder, not a file")},
+        {"missing folder", Reason::FolderMissing, QStringLiteral("the folder %1/missing does not exist")},
+        {"folder is a file", Reason::FolderIsFile, QStringLiteral("%1/notes.txt is a file, not a folder")},
         // Named by its own bytes, not by a replacement character.
-        {"missing folder not UTF-8",
+        {"missing folder not UTF-8", Reason::FolderMissing,
          QStringLiteral("the folder %1/caf") + undecodable(0xE9) + QStringLiteral(" does not exist")},
     };
     for (const char* format : {"docx", "txt", "md"}) {
-        for (const auto& [kind, reason] : kinds) {
-            QTest::addRow("%s, %s", format, kind) << QString::fromLatin1(format) << QString::fromLatin1(kind) << reason;
+        for (const Kind& kind : kinds) {
+            QTest::addRow("%s, %s", format, kind.name)
+                << QString::fromLatin1(format) << QString::fromLatin1(kind.name) << kind.reason << kind.text;
         }
     }
 }
@@ -674,7 +683,8 @@ void TestWrite::failures()
 {
     QFETCH(QString, format);
     QFETCH(QString, kind);
-    QFETCH(QString, reason);
+    QFETCH(Reason, reason);
+    QFETCH(QString, text);
 
     const QString folder = dir_->filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
@@ -704,6 +714,7 @@ void TestWrite::failures()
 
     QStringList lines;
     std::optional<QString> message;
+    std::optional<WriteError> error;
     {
 #ifdef Q_OS_WIN
         if (kind == u"unwritable folder") {
@@ -728,13 +739,17 @@ void TestWrite::failures()
                         [&](const QString& line) { lines << line; });
         } catch (const WriteError& e) {
             message = decode_file_name(QByteArray(e.what()));
+            error = e;
         }
     }
 
     QVERIFY2(message, "the write did not fail");
-    // The message names the file and says why in plain words.
-    QCOMPARE(*message, QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path))
-                           + QDir::toNativeSeparators(reason.arg(folder)));
+    // The message names the file and says why in plain words; the error says
+    // the same as data.
+    const QString said = QDir::toNativeSeparators(QString(text).replace(QStringLiteral("%1"), folder));
+    QCOMPARE(*message, QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path)) + said);
+    QCOMPARE(error->reason(), reason);
+    QCOMPARE(error->path(), path);
     QCOMPARE(lines.size(), 1);  // "Creating ...", never "Exported ..."
     // What was there is still there, and nothing else: no temporary file.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries_before);
