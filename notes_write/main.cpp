@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <optional>
 
 namespace {
 
@@ -93,13 +92,7 @@ int main(int argc, char** argv)
         // itself) before its format, so a mistyped output fails at once.
         notes_write::check_output_path(output_path);
         notes_write::check_output_is_not_deck(deck_path, output_path);
-        const std::optional<notes_write::OutputFormat> format = notes_write::format_of_path(output_path);
-        if (!format) {
-            // Names the suffix that is no format: "Unknown format: bak. ...".
-            const QString message = notes_write::unknown_format_message(notes_write::format_key_from_path(output_path));
-            throw notes_write::UnknownFormatError(notes_base::message_bytes(message).toStdString());
-        }
-        const QString key = QLatin1String(format->key);
+        const QString key = QLatin1String(notes_write::checked_format_of_path(output_path).key);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
         // The writers know no decks: the script's title block names it, as a
         // person reads the name.

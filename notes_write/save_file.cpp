@@ -46,6 +46,9 @@ WriteDetail in_folder(const fs::path& folder)
 // nothing stands in the way that we can see.
 std::optional<WriteError> obstacle(const QString& path)
 {
+    if (path.isEmpty()) {
+        return WriteError(Reason::EmptyName, path);
+    }
     std::error_code ec;
     if (fs::is_directory(notes_base::native_path(path), ec)) {
         return WriteError(Reason::IsFolder, path);

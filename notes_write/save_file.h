@@ -19,7 +19,8 @@ namespace notes_write {
 void save_file(const QString& path, const QByteArray& bytes);
 
 // Throws WriteError, worded as save_file's, when path can be written in no
-// case: its folder is missing or is a file, or path names a folder. Lets a
+// case: the name is empty, its folder is missing or is a file, or path names
+// a folder. Lets a
 // caller refuse before doing the work whose result would be written.
 void check_output_path(const QString& path);
 

@@ -32,6 +32,14 @@ QString reason_text(WriteError::Reason reason, const WriteDetail& detail)
             .arg(folder, QString::number(detail.kb_free), QString::number(detail.kb_needed));
     case Reason::ReadOnlyFile:
         return QStringLiteral("the file is read-only");
+    case Reason::EmptyName:
+        return QStringLiteral("the file name is empty");
+    case Reason::OnlyExtension:
+        return QStringLiteral("its name is only an extension, with nothing before the dot");
+    case Reason::EndsInDot:
+        return QStringLiteral("its name ends in a dot, with no extension after it");
+    case Reason::NoExtension:
+        return QStringLiteral("its name has no extension: end it in .docx, .txt or .md");
     case Reason::System:
         break;
     }
@@ -42,6 +50,10 @@ QString reason_text(WriteError::Reason reason, const WriteDetail& detail)
 
 QString english_sentence(WriteError::Reason reason, const QString& path, const WriteDetail& detail)
 {
+    // An empty path would leave "Cannot write : ...".
+    if (path.isEmpty()) {
+        return QStringLiteral("Cannot write: ") + reason_text(reason, detail);
+    }
     return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason_text(reason, detail));
 }
 

@@ -35,6 +35,10 @@ public:
         DiskFull,        // "the disk that holds the folder {folder} is full ({kb_free} KB free,
                          // {kb_needed} KB needed)"
         ReadOnlyFile,    // "the file is read-only" (Windows, which will not replace one)
+        EmptyName,       // "Cannot write: the file name is empty", the whole sentence (path empty)
+        OnlyExtension,   // "its name is only an extension, with nothing before the dot": ".txt"
+        EndsInDot,       // "its name ends in a dot, with no extension after it": "out."
+        NoExtension,     // "its name has no extension: end it in .docx, .txt or .md": "notes"
         System,          // "{system_reason}", as the system said it
     };
 

@@ -136,6 +136,8 @@ private slots:
     void text_writers_ignore_font_settings();
     void suffix_rules_data();
     void suffix_rules();
+    void odd_names_data();
+    void odd_names();
 
     void worked_example();
     void text_formats_data();
@@ -270,6 +272,51 @@ void TestWrite::suffix_rules()
     QCOMPARE(format_key_from_path(path), key);
     const std::optional<OutputFormat> named = format_of_path(path);
     QCOMPARE(named ? QString::fromLatin1(named->key) : QString(), format);
+}
+
+void TestWrite::odd_names_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << QString() << Reason::EmptyName
+                           << QStringLiteral("Cannot write: the file name is empty");
+    QTest::newRow("a folder's name") << QStringLiteral("out/") << Reason::EmptyName
+                                     << QStringLiteral("Cannot write out/: the file name is empty");
+    const QString only_extension = QStringLiteral("its name is only an extension, with nothing before the dot");
+    QTest::newRow(".txt") << QStringLiteral(".txt") << Reason::OnlyExtension
+                          << QStringLiteral("Cannot write .txt: ") + only_extension;
+    QTest::newRow("..md in a folder") << QStringLiteral("out.v2/..md") << Reason::OnlyExtension
+                                      << QStringLiteral("Cannot write out.v2/..md: ") + only_extension;
+    const QString ends_in_dot = QStringLiteral("its name ends in a dot, with no extension after it");
+    QTest::newRow("out.") << QStringLiteral("out.") << Reason::EndsInDot
+                          << QStringLiteral("Cannot write out.: ") + ends_in_dot;
+    QTest::newRow("...") << QStringLiteral("...") << Reason::EndsInDot
+                         << QStringLiteral("Cannot write ...: ") + ends_in_dot;
+    const QString no_extension = QStringLiteral("its name has no extension: end it in .docx, .txt or .md");
+    QTest::newRow("notes") << QStringLiteral("notes") << Reason::NoExtension
+                           << QStringLiteral("Cannot write notes: ") + no_extension;
+    QTest::newRow("export.old/notes") << QStringLiteral("export.old/notes") << Reason::NoExtension
+                                      << QStringLiteral("Cannot write export.old/notes: ") + no_extension;
+}
+
+// A name that gives no format is told by what is wrong with it, not as an
+// unknown format. The sentence is what() of the error, whose reason and path
+// say the same as data.
+void TestWrite::odd_names()
+{
+    QFETCH(QString, path);
+    QFETCH(Reason, reason);
+    QFETCH(QString, message);
+    try {
+        checked_format_of_path(path);
+        QFAIL("the name was taken");
+    } catch (const WriteError& e) {
+        QCOMPARE(e.reason(), reason);
+        QCOMPARE(e.path(), path);
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
 }
 
 void TestWrite::worked_example()
@@ -670,6 +717,7 @@ void TestWrite::failures_data()
         // Named by its own bytes, not by a replacement character.
         {"missing folder not UTF-8", Reason::FolderMissing,
          QStringLiteral("the folder %1/caf") + undecodable(0xE9) + QStringLiteral(" does not exist")},
+        {"empty name", Reason::EmptyName, QStringLiteral("the file name is empty")},
     };
     for (const char* format : {"docx", "txt", "md"}) {
         for (const Kind& kind : kinds) {
@@ -703,6 +751,8 @@ void TestWrite::failures()
     } else if (kind == u"folder is a file") {
         put_file(folder + QStringLiteral("/notes.txt"), before);
         path = folder + QStringLiteral("/notes.txt/notes.") + format;
+    } else if (kind == u"empty name") {
+        path.clear();
     } else {
         // The file itself stays writable: only the folder refuses new files,
         // so writing in place would succeed, and must not be done.
@@ -747,7 +797,8 @@ void TestWrite::failures()
     // The message names the file and says why in plain words; the error says
     // the same as data.
     const QString said = QDir::toNativeSeparators(QString(text).replace(QStringLiteral("%1"), folder));
-    QCOMPARE(*message, QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path)) + said);
+    QCOMPARE(*message, path.isEmpty() ? QStringLiteral("Cannot write: ") + said
+                                      : QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path)) + said);
     QCOMPARE(error->reason(), reason);
     QCOMPARE(error->path(), path);
     QCOMPARE(lines.size(), 1);  // "Creating ...", never "Exported ..."

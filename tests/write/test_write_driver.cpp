@@ -254,11 +254,21 @@ void TestWriteDriver::failures_data()
     QTest::addColumn<QStringList>("out");
     QTest::addColumn<QString>("error");  // the diagnostic's message, or the start of it
 
-    // The output's format is settled before the deck is read: nothing is printed.
-    for (const char* output : {"notes", ".md", "notes.", "export.old/notes"}) {
+    // The output's format is settled before the deck is read: nothing is
+    // printed. A name that gives none is told by what is wrong with it.
+    const QList<std::pair<const char*, QString>> odd_names = {
+        {"notes", QStringLiteral("its name has no extension: end it in .docx, .txt or .md")},
+        {"export.old/notes", QStringLiteral("its name has no extension: end it in .docx, .txt or .md")},
+        {".md", QStringLiteral("its name is only an extension, with nothing before the dot")},
+        {".txt", QStringLiteral("its name is only an extension, with nothing before the dot")},
+        {"notes.", QStringLiteral("its name ends in a dot, with no extension after it")},
+    };
+    for (const auto& [output, reason] : odd_names) {
         QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
-                              << unknown_format(QString());
+                              << cannot_write(QString::fromUtf8(output), reason);
     }
+    QTest::newRow("empty output name") << QStringList{DECK, QString()} << QStringList()
+                                       << QStringLiteral("Cannot write: the file name is empty");
     // The output's own problem comes first: a folder is no file of any format.
     for (const char* output : {"export.old", "folder.md"}) {
         QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
