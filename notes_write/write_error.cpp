@@ -21,6 +21,10 @@ QString reason_text(WriteError::Reason reason, const WriteDetail& detail)
         return QStringLiteral("%1 is a file, not a folder").arg(folder);
     case Reason::IsFolder:
         return QStringLiteral("it is a folder, not a file");
+    case Reason::NotRegularFile:
+        return QStringLiteral("it is not a regular file");
+    case Reason::UnsafeLink:
+        return QStringLiteral("it is a symbolic link owned by another user in the shared folder %1").arg(folder);
     case Reason::IsDeck:
         return QStringLiteral("it is the deck being read");
     case Reason::NoPermission:
@@ -32,6 +36,8 @@ QString reason_text(WriteError::Reason reason, const WriteDetail& detail)
             .arg(folder, QString::number(detail.kb_free), QString::number(detail.kb_needed));
     case Reason::ReadOnlyFile:
         return QStringLiteral("the file is read-only");
+    case Reason::RefusesFiles:
+        return QStringLiteral("the folder %1 does not take new files").arg(folder);
     case Reason::EmptyName:
         return QStringLiteral("the file name is empty");
     case Reason::OnlyExtension:

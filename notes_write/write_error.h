@@ -28,13 +28,19 @@ public:
     enum class Reason {
         FolderMissing,   // "the folder {folder} does not exist"
         FolderIsFile,    // "{folder} is a file, not a folder"
-        IsFolder,        // "it is a folder, not a file": path names a folder
+        IsFolder,        // "it is a folder, not a file": path names a folder, or a link leads to one
+        NotRegularFile,  // "it is not a regular file": a device, fifo or socket, or a link to one
+        UnsafeLink,      // "it is a symbolic link owned by another user in the shared folder {folder}":
+                         // a link in a sticky, world-writable folder is followed only for its own
+                         // user or the folder's owner (folder: the link's folder)
         IsDeck,          // "it is the deck being read": the same file, by any name or link
         NoPermission,    // "no permission to write in the folder {folder}"
         ReadOnlyDisk,    // "the folder {folder} is on a read-only disk"
         DiskFull,        // "the disk that holds the folder {folder} is full ({kb_free} KB free,
-                         // {kb_needed} KB needed)"
+                         // {kb_needed} KB needed)": the system said so, no guess from free space
         ReadOnlyFile,    // "the file is read-only" (Windows, which will not replace one)
+        RefusesFiles,    // "the folder {folder} does not take new files": a folder of the system's
+                         // own (/proc, /sys) that refused a new file whatever its permissions say
         EmptyName,       // "Cannot write: the file name is empty", the whole sentence (path empty)
         OnlyExtension,   // "its name is only an extension, with nothing before the dot": ".txt"
         EndsInDot,       // "its name ends in a dot, with no extension after it": "out."

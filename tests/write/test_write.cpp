@@ -7,9 +7,11 @@
 #include "docx_body.h"
 #include "docx_document.h"
 #include "file_name.h"
+#include "folder_listing.h"
 #include "format_key.h"
 #include "notes_write.h"
 #include "read_package.h"
+#include "special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +22,13 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -30,6 +36,7 @@
 
 using namespace notes_write;
 using namespace notes_base;
+using test_support::folder_listing;
 using test_support::undecodable;
 using Reason = notes_write::WriteError::Reason;
 
@@ -709,6 +716,8 @@ void TestWrite::failures_data()
         Reason reason;
         QString text;
     };
+    const QString not_regular = QStringLiteral("it is not a regular file");
+    const QString unsafe_link = QStringLiteral("it is a symbolic link owned by another user in the shared folder %1");
     const QList<Kind> kinds = {
         {"unwritable folder", Reason::NoPermission, QStringLiteral("no permission to write in the folder %1")},
         {"path is a folder", Reason::IsFolder, QStringLiteral("it is a folder, not a file")},
@@ -717,7 +726,17 @@ void TestWrite::failures_data()
         // Named by its own bytes, not by a replacement character.
         {"missing folder not UTF-8", Reason::FolderMissing,
          QStringLiteral("the folder %1/caf") + undecodable(0xE9) + QStringLiteral(" does not exist")},
+        // Never written into nor replaced, whatever leads to them.
+        {"link to a device", Reason::NotRegularFile, not_regular},
+        {"fifo", Reason::NotRegularFile, not_regular},
+        {"link to a fifo", Reason::NotRegularFile, not_regular},
+        {"socket", Reason::NotRegularFile, not_regular},
+        // In a folder anyone may write to, another user's link could lead anywhere.
+        {"another user's link in a shared folder", Reason::UnsafeLink, unsafe_link},
+        {"another user's link to a folder in a shared folder", Reason::UnsafeLink, unsafe_link},
         {"empty name", Reason::EmptyName, QStringLiteral("the file name is empty")},
+        // Makes no file whatever its permissions say, and has no free space to speak of.
+        {"system folder", Reason::RefusesFiles, QStringLiteral("the folder /proc does not take new files")},
     };
     for (const char* format : {"docx", "txt", "md"}) {
         for (const Kind& kind : kinds) {
@@ -726,6 +745,8 @@ void TestWrite::failures_data()
         }
     }
 }
+
+
 
 void TestWrite::failures()
 {
@@ -737,6 +758,7 @@ void TestWrite::failures()
     const QString folder = dir_->filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
     QString path = folder + QStringLiteral("/notes.") + format;
+    QString device;  // what a link to a device leads to
     const QByteArray before("the script from last week\n");
     if (kind == u"path is a folder") {
         QVERIFY(QDir().mkpath(path));
@@ -753,6 +775,45 @@ void TestWrite::failures()
         path = folder + QStringLiteral("/notes.txt/notes.") + format;
     } else if (kind == u"empty name") {
         path.clear();
+    } else if (kind != u"unwritable folder") {
+#ifndef Q_OS_UNIX
+        QSKIP("Devices, fifos, sockets and shared sticky folders are POSIX's");
+#else
+        const std::filesystem::path native = native_path(path);
+        std::error_code ec;
+        if (kind == u"link to a device") {
+            device = test_support::null_device(dir_->path());
+            std::filesystem::create_symlink(native_path(device), native, ec);
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(native.c_str(), 0644), 0);
+        } else if (kind == u"link to a fifo") {
+            QCOMPARE(::mkfifo(native_path(folder + QStringLiteral("/pipe")).c_str(), 0644), 0);
+            std::filesystem::create_symlink("pipe", native, ec);
+        } else if (kind == u"socket") {
+            QVERIFY(test_support::make_socket(path));
+        } else if (kind.startsWith(u"another user's link")) {
+            QCOMPARE(::chmod(native_path(folder).c_str(), 01777), 0);
+            std::filesystem::path link = native;
+            if (kind.contains(u"to a folder")) {
+                QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("real"))));
+                link = native_path(folder + QStringLiteral("/to"));
+                std::filesystem::create_symlink("../real", link, ec);
+                path = folder + QStringLiteral("/to/notes.") + format;
+            } else {
+                put_file(dir_->filePath(QStringLiteral("victim.txt")), before);
+                std::filesystem::create_symlink("../victim.txt", link, ec);
+            }
+            if (!ec && ::lchown(link.c_str(), 65534, 65534) != 0) {
+                QSKIP("Only root gives a link to another user");
+            }
+        } else if (kind == u"system folder") {
+#ifndef Q_OS_LINUX
+            QSKIP("/proc is Linux's");
+#endif
+            path = QStringLiteral("/proc/notes.") + format;
+        }
+        QVERIFY2(!ec, ec.message().c_str());
+#endif
     } else {
         // The file itself stays writable: only the folder refuses new files,
         // so writing in place would succeed, and must not be done.
@@ -761,6 +822,7 @@ void TestWrite::failures()
                                                 | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     }
     const QStringList entries_before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList listing_before = folder_listing(dir_->path());
 
     QStringList lines;
     std::optional<QString> message;
@@ -802,8 +864,10 @@ void TestWrite::failures()
     QCOMPARE(error->reason(), reason);
     QCOMPARE(error->path(), path);
     QCOMPARE(lines.size(), 1);  // "Creating ...", never "Exported ..."
-    // What was there is still there, and nothing else: no temporary file.
+    // What was there is still there, and nothing else: no temporary file, and
+    // every fifo, socket and link what it was.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries_before);
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
     if (kind == u"path is a folder") {
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(read_file(path + QStringLiteral("/inside.txt")), before);
@@ -811,7 +875,12 @@ void TestWrite::failures()
         QCOMPARE(read_file(path), before);
     } else if (kind == u"folder is a file") {
         QCOMPARE(read_file(folder + QStringLiteral("/notes.txt")), before);
-    } else {
+    } else if (kind == u"link to a device") {
+        std::error_code ec;
+        QCOMPARE(std::filesystem::status(native_path(device), ec).type(), std::filesystem::file_type::character);
+    } else if (kind == u"system folder") {
+        QVERIFY(!QFileInfo::exists(path));
+    } else if (kind.startsWith(u"missing folder")) {
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing")));
     }
 }

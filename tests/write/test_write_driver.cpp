@@ -4,8 +4,10 @@
 // standard output, standard error, exit status and the files left behind.
 
 #include "byte_names.h"
+#include "folder_listing.h"
 #include "read_package.h"
 #include "run_program.h"
+#include "special_files.h"
 #include "test_decks.h"
 
 #include <QDir>
@@ -19,11 +21,14 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
 using test_support::file_at_bytes;
+using test_support::folder_listing;
 using test_support::lines_of;
 using test_support::Run;
 using test_support::RunOptions;
@@ -294,6 +299,25 @@ void TestWriteDriver::failures_data()
         << unknown_format(QStringLiteral("pdf"));
     QTest::newRow("missing deck") << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("notes.txt")}
                                   << QStringList() << QStringLiteral("PowerPoint file not found: ");
+    // No file to replace, whatever leads to it: refused before the deck is
+    // read, and left as it was.
+    const QString not_regular = QStringLiteral("it is not a regular file");
+    for (const char* output : {"null.txt", "pipe.md", "to_pipe.docx"}) {
+        QTest::addRow("%s", output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
+                                    << cannot_write(QString::fromUtf8(output), not_regular);
+    }
+    // In a folder anyone may write to, another user's link could lead anywhere.
+    QTest::newRow("another user's link in a shared folder")
+        << QStringList{DECK, QStringLiteral("shared/notes.txt")} << QStringList()
+        << cannot_write(QStringLiteral("shared/notes.txt"),
+                        QStringLiteral("it is a symbolic link owned by another user in the shared folder {dir}%1")
+                            .arg(QDir::toNativeSeparators(QStringLiteral("/shared"))));
+    // A folder of the system's own is found out only by trying: the deck is
+    // read first. It has no free space, but no full disk either.
+    QTest::newRow("a system folder")
+        << QStringList{DECK, QStringLiteral("/proc/notes.txt")}
+        << EXTRACTION + QStringList{QStringLiteral("[notes_write] Creating text file: notes.txt")}
+        << cannot_write(QStringLiteral("/proc/notes.txt"), QStringLiteral("the folder /proc does not take new files"));
     // Refused before the deck is read: no extraction lines.
     QTest::newRow("missing output folder")
         << QStringList{DECK, QStringLiteral("missing/notes.md")} << QStringList()
@@ -323,8 +347,32 @@ void TestWriteDriver::failures()
         QSKIP("This file system makes no hard links");
     }
     QVERIFY(QFile::copy(dir_->filePath(DECK), dir_->filePath(QStringLiteral("talk.md"))));
+#ifdef Q_OS_UNIX
+    const std::filesystem::path device = QFile::encodeName(test_support::null_device(dir_->path())).toStdString();
+    std::filesystem::create_symlink(device, folder / "null.txt", ec);
+    QCOMPARE(::mkfifo((folder / "pipe.md").c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.md", folder / "to_pipe.docx", ec);
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("shared")));
+    QCOMPARE(::chmod((folder / "shared").c_str(), 01777), 0);
+    std::filesystem::create_symlink("../talk.md", folder / "shared" / "notes.txt", ec);
+    if (::lchown((folder / "shared" / "notes.txt").c_str(), 65534, 65534) != 0
+        && args.contains(QStringLiteral("shared/notes.txt"))) {
+        QSKIP("Only root gives a link to another user");
+    }
+#ifndef Q_OS_LINUX
+    if (args.at(1).startsWith(QStringLiteral("/proc"))) {
+        QSKIP("/proc is Linux's");
+    }
+#endif
+#else
+    if (args.at(1).contains(QStringLiteral("pipe")) || args.at(1).startsWith(QStringLiteral("null"))
+        || args.at(1).startsWith(QStringLiteral("shared")) || args.at(1).startsWith(QStringLiteral("/proc"))) {
+        QSKIP("Fifos, /dev/null, shared sticky folders and /proc are POSIX's");
+    }
+#endif
     const QByteArray deck_before = file_bytes(dir_->filePath(args.at(0)));
     const QStringList before = tree(dir_->path());
+    const QStringList listing_before = folder_listing(dir_->path());
     const Run run = run_write(args, dir_->path());
     QVERIFY(run.finished);
     QCOMPARE(run.status, 1);
@@ -334,6 +382,12 @@ void TestWriteDriver::failures()
                  && diagnostic.count(u'\n') == 1,
              qPrintable(diagnostic));
     QCOMPARE(tree(dir_->path()), before);
+    // Every file, link, fifo and folder is what it was.
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
+#ifdef Q_OS_UNIX
+    std::error_code status_ec;
+    QCOMPARE(std::filesystem::status(device, status_ec).type(), std::filesystem::file_type::character);
+#endif
     // The deck keeps every byte, whatever the output named.
     QCOMPARE(file_bytes(dir_->filePath(args.at(0))), deck_before);
 }
