@@ -59,6 +59,8 @@ const char* const HELP_TEXT =
 
 int main(int argc, char** argv)
 {
+    // Stopped while it writes, the export leaves no temporary file beside the output.
+    notes_write::remove_temporary_file_on_signals();
     using notes_base::cli::print_line;
     const QStringList args = notes_base::cli::console_arguments(argc, argv);
     using notes_base::cli::checked_exit;

@@ -12,7 +12,9 @@
 #else
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -309,16 +311,52 @@ private:
     int error_;
 };
 
+// The temporary file a signal handler removes. A handler may read only
+// memory that stays put and flags that need no lock, hence one fixed slot
+// for the program (one save at a time; a second one at the same time goes
+// unregistered) rather than the TempFile itself.
+constexpr int NAME_SIZE = 32;
+struct PendingTemp {
+    std::atomic<int> state{0};  // FREE, FILLING or SET
+    int folder = -1;
+    char name[NAME_SIZE] = {};
+};
+constexpr int FREE = 0;
+constexpr int FILLING = 1;
+constexpr int SET = 2;
+PendingTemp pending_temp;
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void remove_temporary_and_die(int signal)
+{
+    if (pending_temp.state.load() == SET) {
+        ::unlinkat(pending_temp.folder, pending_temp.name, 0);
+    }
+    // SA_RESETHAND put back the default action, which ends the process as soon
+    // as the signal, blocked while this handler runs, is let through.
+    ::raise(signal);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 // A new file beside the one it will replace, removed again unless renamed
 // over it. QSaveFile does the same, but opens by QFile's lossy encoding of a
-// name; this opens by the name's own bytes.
+// name, and its temporary name grows the file's own by several bytes, past
+// what the file system takes for a long name; this one is short whatever the
+// name it replaces.
 class TempFile {
 public:
-    TempFile(int folder, const QByteArray& target)
+    explicit TempFile(int folder)
         : folder_(folder)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            name_ = target + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+            name_ = ".notes-" + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+            // Registered before it exists, as a signal just after the file is
+            // made must find it; a name already taken (open fails) is
+            // unregistered at once, and a 32-bit random name is seldom taken.
+            register_name();
             // 0666 less the umask, as any new file; an existing file's mode is copied below.
             fd_ = ::openat(folder_, name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             error_ = fd_ < 0 ? errno : 0;
@@ -326,6 +364,10 @@ public:
             if (fd_ >= 0 || error_ != EEXIST) {
                 break;
             }
+            unregister_name();
+        }
+        if (fd_ < 0) {
+            unregister_name();
         }
     }
     TempFile(const TempFile&) = delete;
@@ -338,6 +380,7 @@ public:
         if (created_ && !renamed_) {
             ::unlinkat(folder_, name_.constData(), 0);
         }
+        unregister_name();
     }
 
     // 0 when the file was made, else the errno of the failure.
@@ -400,12 +443,31 @@ public:
     }
 
 private:
+    void register_name()
+    {
+        int expected = FREE;
+        if (pending_temp.state.compare_exchange_strong(expected, FILLING)) {
+            pending_temp.folder = folder_;
+            std::memcpy(pending_temp.name, name_.constData(), static_cast<size_t>(name_.size()) + 1);
+            pending_temp.state.store(SET);
+            registered_ = true;
+        }
+    }
+    void unregister_name()
+    {
+        if (registered_) {
+            pending_temp.state.store(FREE);
+            registered_ = false;
+        }
+    }
+
     int folder_;
-    QByteArray name_;
+    QByteArray name_;  // at most NAME_SIZE - 1 bytes: ".notes-" and a 32-bit number in base 36
     int fd_ = -1;
     int error_ = 0;
     bool created_ = false;  // name_ is ours to remove
     bool renamed_ = false;
+    bool registered_ = false;
 };
 
 // Refuses the name if, since it was checked, a folder, device, fifo, socket
@@ -429,7 +491,7 @@ void replace_whole(const QString& path, const QByteArray& bytes)
     if (folder.open_error() != 0) {
         fail(path, bytes.size(), folder.open_error(), Step::Create);
     }
-    TempFile file(folder.fd(), name);
+    TempFile file(folder.fd());
     if (const int error = file.open_error(); error != 0) {
         fail(path, bytes.size(), error, Step::Create);
     }
@@ -461,6 +523,27 @@ void save_file(const QString& path, const QByteArray& bytes)
 void check_output_path(const QString& path)
 {
     checked_target(path);
+}
+
+void remove_temporary_file_on_signals()
+{
+#ifndef _WIN32
+    const int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction action {};
+    action.sa_handler = remove_temporary_and_die;
+    // One at a time: a second signal waits until the first has ended the process.
+    sigemptyset(&action.sa_mask);
+    for (const int signal : stop_signals) {
+        sigaddset(&action.sa_mask, signal);
+    }
+    action.sa_flags = SA_RESETHAND;
+    for (const int signal : stop_signals) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+#endif
 }
 
 }  // namespace notes_write

@@ -9,8 +9,9 @@
 
 namespace notes_write {
 
-// Writes bytes to a temporary file beside path and renames it over path once
-// everything is on disk. path is opened by its own bytes
+// Writes bytes to a temporary file beside path, under a short name of its own
+// (so any name the file system takes can be written), and renames it over
+// path once everything is on disk. path is opened by its own bytes
 // (native_path), and a symbolic link at path keeps leading to the file it
 // replaces. Refuses first what check_output_path refuses, and again just
 // before the rename should a folder, device, fifo or socket have taken the
@@ -30,5 +31,11 @@ void save_file(const QString& path, const QByteArray& bytes);
 // (FolderIsFile). Changes nothing, so a caller can refuse before doing the
 // work whose result would be written.
 void check_output_path(const QString& path);
+
+// For a program's main: SIGINT, SIGTERM and SIGHUP first remove the temporary
+// file of a save in progress, then end the process by the same signal, as
+// they would have ended it. A signal the process ignores stays ignored (a
+// SIGHUP under nohup). Does nothing on Windows.
+void remove_temporary_file_on_signals();
 
 }  // namespace notes_write

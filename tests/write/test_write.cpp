@@ -164,6 +164,8 @@ private slots:
     void failures();
     void names_written_by_their_bytes_data();
     void names_written_by_their_bytes();
+    void long_names_data();
+    void long_names();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -938,6 +940,39 @@ void TestWrite::names_written_by_their_bytes()
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QCOMPARE(lines.size(), 2);
 #endif
+}
+
+void TestWrite::long_names_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char* format : {"docx", "txt", "md"}) {
+        const QString ext = QStringLiteral(".") + QLatin1String(format);
+        // About 80 CJK characters: a deck's name and "_notes" reach it.
+        const qsizetype cjk = (250 - ext.size()) / 3;
+        QTest::addRow("%s, 250 bytes of CJK", format)
+            << QString(cjk, QChar(0x65E5)) + QString(250 - ext.size() - cjk * 3, u'n') + ext;
+        // As long as a name may be on the common file systems.
+        QTest::addRow("%s, 255 bytes", format) << QString(255 - ext.size(), u'n') + ext;
+    }
+}
+
+// Any name the file system takes is written: nothing the writer adds to the
+// name for its own work may make it too long.
+void TestWrite::long_names()
+{
+    QFETCH(QString, name);
+    const QString path = dir_->filePath(name);
+    const QString format = QFileInfo(name).suffix();
+    try {
+        QCOMPARE(write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14, [](const QString&) {}),
+                 path);
+    } catch (const WriteError& e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(read_file(path).size() > 0);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestWrite)

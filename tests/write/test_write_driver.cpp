@@ -8,6 +8,7 @@
 #include "read_package.h"
 #include "run_program.h"
 #include "special_files.h"
+#include "syscall_stop.h"
 #include "test_decks.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+Q_DECLARE_METATYPE(test_support::SyscallStop::Point)
 
 namespace {
 
@@ -131,6 +134,8 @@ private slots:
     void standard_output_lost();
     void write_fails_midway_data();
     void write_fails_midway();
+    void stopped_by_signal_data();
+    void stopped_by_signal();
     void options_data();
     void options();
     void paper_data();
@@ -225,6 +230,10 @@ void TestWriteDriver::exports_data()
                                     << QStringLiteral("Creating Markdown file: -v.md") << md;
     QTest::newRow("Unicode name") << QStringList{DECK, QStringLiteral("Präsentation – 日本.docx")}
                                   << QStringLiteral("Creating Word document: Präsentation – 日本.docx") << docx;
+    // As long as a name may be on the common file systems.
+    const QString longest = QString(251, u'n') + QStringLiteral(".txt");
+    QTest::newRow("name of 255 bytes") << QStringList{DECK, longest} << QStringLiteral("Creating text file: ") + longest
+                                       << txt;
 }
 
 void TestWriteDriver::exports()
@@ -524,6 +533,77 @@ void TestWriteDriver::write_fails_midway()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(tree(dir_->path()), tree_before);
+#endif
+}
+
+void TestWriteDriver::stopped_by_signal_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<test_support::SyscallStop::Point>("point");
+
+#ifdef Q_OS_UNIX
+    const QList<std::pair<const char*, int>> signals_sent
+        = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const auto& [name, signal] : signals_sent) {
+        // The new file written whole, its bytes on their way to the disk.
+        QTest::addRow("%s while the bytes go to disk", name)
+            << QStringLiteral("script.txt") << signal << test_support::SyscallStop::Point::Sync;
+        // The last step: the new file about to take the old one's name.
+        QTest::addRow("%s as the new file takes the name", name)
+            << QStringLiteral("script.docx") << signal << test_support::SyscallStop::Point::Rename;
+    }
+#endif
+}
+
+// Stopped while it writes, the program leaves the earlier file as it was and
+// nothing beside it. The program is held at a known point of the write (no
+// timing), signalled there, and must die by that very signal.
+void TestWriteDriver::stopped_by_signal()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("These signals are POSIX's");
+#else
+    QFETCH(QString, output);
+    QFETCH(int, signal);
+    QFETCH(test_support::SyscallStop::Point, point);
+    {
+        QFile earlier(dir_->filePath(output));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the script from last week\n");
+    }
+    const QStringList listing_before = folder_listing(dir_->path());
+
+    test_support::SyscallStop stop(point);
+    QProcess process;
+    process.setWorkingDirectory(dir_->path());
+    process.setChildProcessModifier([&stop] {
+        // Whatever the test was started with (a shell's background job
+        // ignores SIGINT), the program starts with the system's defaults.
+        for (const int s : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(s, SIG_DFL);
+        }
+        sigset_t set;
+        sigemptyset(&set);
+        sigprocmask(SIG_SETMASK, &set, nullptr);
+        stop.hold_in_child();
+    });
+    test_support::start_program(process, QStringLiteral(NOTES_WRITE_EXE), {DECK, output});
+    process.closeWriteChannel();
+    if (!stop.wait_for_child()) {
+        process.kill();
+        process.waitForFinished();
+        if (!stop.unavailable().isEmpty()) {
+            QSKIP(qPrintable(stop.unavailable()));
+        }
+        QFAIL(qPrintable(QStringLiteral("the program never reached the point: ")
+                         + QString::fromUtf8(process.readAllStandardError())));
+    }
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
 #endif
 }
 
