@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "format_key.h"
+#include "file_name.h"
 #include "notes_write.h"
 
 #include <algorithm>
@@ -20,18 +21,33 @@ QString normalise_format_key(const QString& format)
     return lower.mid(begin, end - begin);
 }
 
+namespace {
+
+// The path's final component: after the last "/", on Windows also "\\".
+QStringView file_name_of(const QString& path)
+{
+    qsizetype separator = path.lastIndexOf(u'/');
+#ifdef Q_OS_WIN
+    separator = std::max(separator, path.lastIndexOf(u'\\'));
+#endif
+    return QStringView(path).mid(separator + 1);
+}
+
+// Whether a character other than "." comes before the name's last dot.
+// Leading dots belong to the name (".md" is a hidden file called md).
+bool named_before_last_dot(QStringView name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return std::any_of(name.begin(), name.begin() + std::max<qsizetype>(dot, 0), [](QChar c) { return c != u'.'; });
+}
+
+}  // namespace
+
 QString format_key_from_path(const QString& output_path)
 {
-    qsizetype separator = output_path.lastIndexOf(u'/');
-#ifdef Q_OS_WIN
-    separator = std::max(separator, output_path.lastIndexOf(u'\\'));
-#endif
-    const QStringView name = QStringView(output_path).mid(separator + 1);
+    const QStringView name = file_name_of(output_path);
     const qsizetype dot = name.lastIndexOf(u'.');
-    // Leading dots belong to the name (".md" is a hidden file called md).
-    const bool named_before_dot = std::any_of(name.begin(), name.begin() + std::max<qsizetype>(dot, 0),
-                                              [](QChar c) { return c != u'.'; });
-    if (dot < 0 || !named_before_dot) {
+    if (dot < 0 || !named_before_last_dot(name)) {
         return {};
     }
     return normalise_format_key(name.mid(dot).toString());
@@ -54,6 +70,29 @@ std::optional<OutputFormat> format_of_key(const QString& key)
 std::optional<OutputFormat> format_of_path(const QString& path)
 {
     return format_of_key(format_key_from_path(path));
+}
+
+OutputFormat checked_format_of_path(const QString& path)
+{
+    using Reason = WriteError::Reason;
+    const QStringView name = file_name_of(path);
+    if (name.isEmpty()) {
+        throw WriteError(Reason::EmptyName, path);
+    }
+    if (name.endsWith(u'.')) {
+        throw WriteError(Reason::EndsInDot, path);
+    }
+    if (!name.contains(u'.')) {
+        throw WriteError(Reason::NoExtension, path);
+    }
+    if (!named_before_last_dot(name)) {
+        throw WriteError(Reason::OnlyExtension, path);
+    }
+    const QString key = format_key_from_path(path);
+    if (const std::optional<OutputFormat> format = format_of_key(key)) {
+        return *format;
+    }
+    throw UnknownFormatError(notes_base::message_bytes(unknown_format_message(key)).toStdString());
 }
 
 QString unknown_format_message(const QString& key)

@@ -41,6 +41,13 @@ QString format_key_from_path(const QString& output_path);
 // "notes.", "archive.md.bak".
 std::optional<OutputFormat> format_of_path(const QString& path);
 
+// The format path's name asks for (format_of_path). A name that gives no
+// suffix to go by throws WriteError: EmptyName for "" or "folder/", EndsInDot
+// for "notes." and "...", OnlyExtension for ".md" and "..md", NoExtension for
+// "notes"; a suffix that names no format ("archive.md.bak") throws
+// UnknownFormatError with unknown_format_message.
+OutputFormat checked_format_of_path(const QString& path);
+
 // "Unknown format: {key}. Use 'docx', 'txt', or 'md'."
 QString unknown_format_message(const QString& key);
 

@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <optional>
 
 namespace {
 
@@ -47,8 +46,11 @@ const char* const HELP_TEXT =
     "Slides keep their deck numbers whatever is left out. A value follows its option\n"
     "or an \"=\" (--wpm=150); after \"--\" every argument is a path, and an argument\n"
     "beginning with a single \"-\" is always one. Arguments after the output file are\n"
-    "ignored. An output that is a folder, the deck itself (by any name or link), or\n"
-    "a file without one of the three extensions is refused before the deck is read.\n"
+    "ignored. An output that is a folder, a device, a fifo or a socket, the deck\n"
+    "itself (by any name or link), a symbolic link another user owns in a shared\n"
+    "sticky folder such as /tmp, or a name without one of the three extensions is\n"
+    "refused before the deck is read. Stopped by SIGINT, SIGTERM or SIGHUP, the\n"
+    "program leaves the file that was there as it was and no temporary file.\n"
     "\n"
     "Exit status: 0 when the file was written, 2 when it was written but the title\n"
     "or notes of some slide could not be read (the script says so in their place,\n"
@@ -60,6 +62,8 @@ const char* const HELP_TEXT =
 
 int main(int argc, char** argv)
 {
+    // Stopped while it writes, the export leaves no temporary file beside the output.
+    notes_write::remove_temporary_file_on_signals();
     using notes_base::cli::print_line;
     const QStringList args = notes_base::cli::console_arguments(argc, argv);
     using notes_base::cli::checked_exit;
@@ -93,13 +97,7 @@ int main(int argc, char** argv)
         // itself) before its format, so a mistyped output fails at once.
         notes_write::check_output_path(output_path);
         notes_write::check_output_is_not_deck(deck_path, output_path);
-        const std::optional<notes_write::OutputFormat> format = notes_write::format_of_path(output_path);
-        if (!format) {
-            // Names the suffix that is no format: "Unknown format: bak. ...".
-            const QString message = notes_write::unknown_format_message(notes_write::format_key_from_path(output_path));
-            throw notes_write::UnknownFormatError(notes_base::message_bytes(message).toStdString());
-        }
-        const QString key = QLatin1String(format->key);
+        const QString key = QLatin1String(notes_write::checked_format_of_path(output_path).key);
         const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
         // The writers know no decks: the script's title block names it, as a
         // person reads the name.

@@ -6,6 +6,7 @@
 #include "script_options.h"
 #include "sanitize.h"
 #include "slide_notes.h"
+#include "write_error.h"
 
 #include <QString>
 
@@ -31,12 +32,6 @@ using notes_base::sanitize_text;
 class UnknownFormatError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
-};
-
-// The output file could not be written; a file already at the path is left as it was.
-class WriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Writes the notes as a Word voice-over script shaped by options; returns

@@ -6,7 +6,7 @@
 
 namespace notes_write {
 
-// Throws WriteError "Cannot write {output_path}: it is the deck being read"
+// Throws WriteError IsDeck, "Cannot write {output_path}: it is the deck being read",
 // when output_path names the deck's own file: the same path, a symbolic link
 // to it, a hard link of it. Writing there would replace the deck with its
 // notes. Reads and writes nothing; a missing deck or output passes.

@@ -2,29 +2,40 @@
 #pragma once
 // Replacing a file whole: the one way every writer of this unit puts bytes on disk.
 
-#include "notes_write.h"
+#include "write_error.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace notes_write {
 
-// WriteError "Cannot write {path}: {reason}", the path in native separators
-// and by its own bytes (message_bytes): how every refusal to write reads.
-WriteError write_error(const QString& path, const QString& reason);
-
-// Writes bytes to a temporary file beside path and renames it over path once
-// everything is on disk; path is opened by its own bytes (native_path), and a
-// symbolic link at path keeps leading to the file it replaces. On failure
-// throws WriteError naming the path and the reason in plain words (the folder
-// is missing or refuses writing, the disk is full, the path is a folder),
-// else the system's reason; the file that was at path stays as it was and no
-// temporary file remains.
+// Writes bytes to a temporary file beside path, under a short name of its own
+// (so any name the file system takes can be written), and renames it over
+// path once everything is on disk. path is opened by its own bytes
+// (native_path), and a symbolic link at path keeps leading to the file it
+// replaces. Refuses first what check_output_path refuses, and again just
+// before the rename should a folder, device, fifo or socket have taken the
+// name meanwhile. On a failure while writing throws WriteError with the
+// reason where it can be told (no permission, a read-only disk, a disk the
+// system calls full, a system folder that takes no files), else the
+// system's reason. Whatever fails, the file that was at path stays as it was
+// and no temporary file remains.
 void save_file(const QString& path, const QByteArray& bytes);
 
-// Throws WriteError, worded as save_file's, when path can be written in no
-// case: its folder is missing or is a file, or path names a folder. Lets a
-// caller refuse before doing the work whose result would be written.
+// Throws WriteError when path can be written in no case: the name is empty
+// (EmptyName); it names a folder (IsFolder) or a device, fifo or socket
+// (NotRegularFile), itself or through symbolic links; a link on the way is
+// owned by another user in a shared sticky folder such as /tmp (UnsafeLink,
+// the rule the kernel's protected_symlinks setting applies, kept here
+// whatever that setting); its folder is missing (FolderMissing) or a file
+// (FolderIsFile). Changes nothing, so a caller can refuse before doing the
+// work whose result would be written.
 void check_output_path(const QString& path);
+
+// For a program's main: SIGINT, SIGTERM and SIGHUP first remove the temporary
+// file of a save in progress, then end the process by the same signal, as
+// they would have ended it. A signal the process ignores stays ignored (a
+// SIGHUP under nohup). Does nothing on Windows.
+void remove_temporary_file_on_signals();
 
 }  // namespace notes_write

@@ -7,9 +7,11 @@
 #include "docx_body.h"
 #include "docx_document.h"
 #include "file_name.h"
+#include "folder_listing.h"
 #include "format_key.h"
 #include "notes_write.h"
 #include "read_package.h"
+#include "special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +22,13 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -30,10 +36,13 @@
 
 using namespace notes_write;
 using namespace notes_base;
+using test_support::folder_listing;
 using test_support::undecodable;
+using Reason = notes_write::WriteError::Reason;
 
 Q_DECLARE_METATYPE(notes_write::SlideNotes)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(notes_write::WriteError::Reason)
 
 namespace {
 
@@ -134,6 +143,8 @@ private slots:
     void text_writers_ignore_font_settings();
     void suffix_rules_data();
     void suffix_rules();
+    void odd_names_data();
+    void odd_names();
 
     void worked_example();
     void text_formats_data();
@@ -153,6 +164,8 @@ private slots:
     void failures();
     void names_written_by_their_bytes_data();
     void names_written_by_their_bytes();
+    void long_names_data();
+    void long_names();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -268,6 +281,51 @@ void TestWrite::suffix_rules()
     QCOMPARE(format_key_from_path(path), key);
     const std::optional<OutputFormat> named = format_of_path(path);
     QCOMPARE(named ? QString::fromLatin1(named->key) : QString(), format);
+}
+
+void TestWrite::odd_names_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << QString() << Reason::EmptyName
+                           << QStringLiteral("Cannot write: the file name is empty");
+    QTest::newRow("a folder's name") << QStringLiteral("out/") << Reason::EmptyName
+                                     << QStringLiteral("Cannot write out/: the file name is empty");
+    const QString only_extension = QStringLiteral("its name is only an extension, with nothing before the dot");
+    QTest::newRow(".txt") << QStringLiteral(".txt") << Reason::OnlyExtension
+                          << QStringLiteral("Cannot write .txt: ") + only_extension;
+    QTest::newRow("..md in a folder") << QStringLiteral("out.v2/..md") << Reason::OnlyExtension
+                                      << QStringLiteral("Cannot write out.v2/..md: ") + only_extension;
+    const QString ends_in_dot = QStringLiteral("its name ends in a dot, with no extension after it");
+    QTest::newRow("out.") << QStringLiteral("out.") << Reason::EndsInDot
+                          << QStringLiteral("Cannot write out.: ") + ends_in_dot;
+    QTest::newRow("...") << QStringLiteral("...") << Reason::EndsInDot
+                         << QStringLiteral("Cannot write ...: ") + ends_in_dot;
+    const QString no_extension = QStringLiteral("its name has no extension: end it in .docx, .txt or .md");
+    QTest::newRow("notes") << QStringLiteral("notes") << Reason::NoExtension
+                           << QStringLiteral("Cannot write notes: ") + no_extension;
+    QTest::newRow("export.old/notes") << QStringLiteral("export.old/notes") << Reason::NoExtension
+                                      << QStringLiteral("Cannot write export.old/notes: ") + no_extension;
+}
+
+// A name that gives no format is told by what is wrong with it, not as an
+// unknown format. The sentence is what() of the error, whose reason and path
+// say the same as data.
+void TestWrite::odd_names()
+{
+    QFETCH(QString, path);
+    QFETCH(Reason, reason);
+    QFETCH(QString, message);
+    try {
+        checked_format_of_path(path);
+        QFAIL("the name was taken");
+    } catch (const WriteError& e) {
+        QCOMPARE(e.reason(), reason);
+        QCOMPARE(e.path(), path);
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
 }
 
 void TestWrite::worked_example()
@@ -652,33 +710,57 @@ void TestWrite::failures_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");  // after "Cannot write {path}: "; %1 is the folder out/
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("text");  // after "Cannot write {path}: "; %1 is the folder out/
 
-    const QList<std::pair<const char*, QString>> kinds = {
-        {"unwritable folder", QStringLiteral("no permission to write in the folder %1")},
-        {"path is a folder", QStringLiteral("it is a folder, not a file")},
-        {"missing folder", QStringLiteral("the folder %1/missing does not exist")},
-        {"folder is a file", QStringLiteral("%1/notes.txt is a file, not a folder")},
+    struct Kind {
+        const char* name;
+        Reason reason;
+        QString text;
+    };
+    const QString not_regular = QStringLiteral("it is not a regular file");
+    const QString unsafe_link = QStringLiteral("it is a symbolic link owned by another user in the shared folder %1");
+    const QList<Kind> kinds = {
+        {"unwritable folder", Reason::NoPermission, QStringLiteral("no permission to write in the folder %1")},
+        {"path is a folder", Reason::IsFolder, QStringLiteral("it is a folder, not a file")},
+        {"missing folder", Reason::FolderMissing, QStringLiteral("the folder %1/missing does not exist")},
+        {"folder is a file", Reason::FolderIsFile, QStringLiteral("%1/notes.txt is a file, not a folder")},
         // Named by its own bytes, not by a replacement character.
-        {"missing folder not UTF-8",
+        {"missing folder not UTF-8", Reason::FolderMissing,
          QStringLiteral("the folder %1/caf") + undecodable(0xE9) + QStringLiteral(" does not exist")},
+        // Never written into nor replaced, whatever leads to them.
+        {"link to a device", Reason::NotRegularFile, not_regular},
+        {"fifo", Reason::NotRegularFile, not_regular},
+        {"link to a fifo", Reason::NotRegularFile, not_regular},
+        {"socket", Reason::NotRegularFile, not_regular},
+        // In a folder anyone may write to, another user's link could lead anywhere.
+        {"another user's link in a shared folder", Reason::UnsafeLink, unsafe_link},
+        {"another user's link to a folder in a shared folder", Reason::UnsafeLink, unsafe_link},
+        {"empty name", Reason::EmptyName, QStringLiteral("the file name is empty")},
+        // Makes no file whatever its permissions say, and has no free space to speak of.
+        {"system folder", Reason::RefusesFiles, QStringLiteral("the folder /proc does not take new files")},
     };
     for (const char* format : {"docx", "txt", "md"}) {
-        for (const auto& [kind, reason] : kinds) {
-            QTest::addRow("%s, %s", format, kind) << QString::fromLatin1(format) << QString::fromLatin1(kind) << reason;
+        for (const Kind& kind : kinds) {
+            QTest::addRow("%s, %s", format, kind.name)
+                << QString::fromLatin1(format) << QString::fromLatin1(kind.name) << kind.reason << kind.text;
         }
     }
 }
+
+
 
 void TestWrite::failures()
 {
     QFETCH(QString, format);
     QFETCH(QString, kind);
-    QFETCH(QString, reason);
+    QFETCH(Reason, reason);
+    QFETCH(QString, text);
 
     const QString folder = dir_->filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
     QString path = folder + QStringLiteral("/notes.") + format;
+    QString device;  // what a link to a device leads to
     const QByteArray before("the script from last week\n");
     if (kind == u"path is a folder") {
         QVERIFY(QDir().mkpath(path));
@@ -693,6 +775,47 @@ void TestWrite::failures()
     } else if (kind == u"folder is a file") {
         put_file(folder + QStringLiteral("/notes.txt"), before);
         path = folder + QStringLiteral("/notes.txt/notes.") + format;
+    } else if (kind == u"empty name") {
+        path.clear();
+    } else if (kind != u"unwritable folder") {
+#ifndef Q_OS_UNIX
+        QSKIP("Devices, fifos, sockets and shared sticky folders are POSIX's");
+#else
+        const std::filesystem::path native = native_path(path);
+        std::error_code ec;
+        if (kind == u"link to a device") {
+            device = test_support::null_device(dir_->path());
+            std::filesystem::create_symlink(native_path(device), native, ec);
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(native.c_str(), 0644), 0);
+        } else if (kind == u"link to a fifo") {
+            QCOMPARE(::mkfifo(native_path(folder + QStringLiteral("/pipe")).c_str(), 0644), 0);
+            std::filesystem::create_symlink("pipe", native, ec);
+        } else if (kind == u"socket") {
+            QVERIFY(test_support::make_socket(path));
+        } else if (kind.startsWith(u"another user's link")) {
+            QCOMPARE(::chmod(native_path(folder).c_str(), 01777), 0);
+            std::filesystem::path link = native;
+            if (kind.contains(u"to a folder")) {
+                QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("real"))));
+                link = native_path(folder + QStringLiteral("/to"));
+                std::filesystem::create_symlink("../real", link, ec);
+                path = folder + QStringLiteral("/to/notes.") + format;
+            } else {
+                put_file(dir_->filePath(QStringLiteral("victim.txt")), before);
+                std::filesystem::create_symlink("../victim.txt", link, ec);
+            }
+            if (!ec && ::lchown(link.c_str(), 65534, 65534) != 0) {
+                QSKIP("Only root gives a link to another user");
+            }
+        } else if (kind == u"system folder") {
+#ifndef Q_OS_LINUX
+            QSKIP("/proc is Linux's");
+#endif
+            path = QStringLiteral("/proc/notes.") + format;
+        }
+        QVERIFY2(!ec, ec.message().c_str());
+#endif
     } else {
         // The file itself stays writable: only the folder refuses new files,
         // so writing in place would succeed, and must not be done.
@@ -701,9 +824,11 @@ void TestWrite::failures()
                                                 | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     }
     const QStringList entries_before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList listing_before = folder_listing(dir_->path());
 
     QStringList lines;
     std::optional<QString> message;
+    std::optional<WriteError> error;
     {
 #ifdef Q_OS_WIN
         if (kind == u"unwritable folder") {
@@ -728,16 +853,23 @@ void TestWrite::failures()
                         [&](const QString& line) { lines << line; });
         } catch (const WriteError& e) {
             message = decode_file_name(QByteArray(e.what()));
+            error = e;
         }
     }
 
     QVERIFY2(message, "the write did not fail");
-    // The message names the file and says why in plain words.
-    QCOMPARE(*message, QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path))
-                           + QDir::toNativeSeparators(reason.arg(folder)));
+    // The message names the file and says why in plain words; the error says
+    // the same as data.
+    const QString said = QDir::toNativeSeparators(QString(text).replace(QStringLiteral("%1"), folder));
+    QCOMPARE(*message, path.isEmpty() ? QStringLiteral("Cannot write: ") + said
+                                      : QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path)) + said);
+    QCOMPARE(error->reason(), reason);
+    QCOMPARE(error->path(), path);
     QCOMPARE(lines.size(), 1);  // "Creating ...", never "Exported ..."
-    // What was there is still there, and nothing else: no temporary file.
+    // What was there is still there, and nothing else: no temporary file, and
+    // every fifo, socket and link what it was.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries_before);
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
     if (kind == u"path is a folder") {
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(read_file(path + QStringLiteral("/inside.txt")), before);
@@ -745,7 +877,12 @@ void TestWrite::failures()
         QCOMPARE(read_file(path), before);
     } else if (kind == u"folder is a file") {
         QCOMPARE(read_file(folder + QStringLiteral("/notes.txt")), before);
-    } else {
+    } else if (kind == u"link to a device") {
+        std::error_code ec;
+        QCOMPARE(std::filesystem::status(native_path(device), ec).type(), std::filesystem::file_type::character);
+    } else if (kind == u"system folder") {
+        QVERIFY(!QFileInfo::exists(path));
+    } else if (kind.startsWith(u"missing folder")) {
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing")));
     }
 }
@@ -803,6 +940,39 @@ void TestWrite::names_written_by_their_bytes()
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QCOMPARE(lines.size(), 2);
 #endif
+}
+
+void TestWrite::long_names_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char* format : {"docx", "txt", "md"}) {
+        const QString ext = QStringLiteral(".") + QLatin1String(format);
+        // About 80 CJK characters: a deck's name and "_notes" reach it.
+        const qsizetype cjk = (250 - ext.size()) / 3;
+        QTest::addRow("%s, 250 bytes of CJK", format)
+            << QString(cjk, QChar(0x65E5)) + QString(250 - ext.size() - cjk * 3, u'n') + ext;
+        // As long as a name may be on the common file systems.
+        QTest::addRow("%s, 255 bytes", format) << QString(255 - ext.size(), u'n') + ext;
+    }
+}
+
+// Any name the file system takes is written: nothing the writer adds to the
+// name for its own work may make it too long.
+void TestWrite::long_names()
+{
+    QFETCH(QString, name);
+    const QString path = dir_->filePath(name);
+    const QString format = QFileInfo(name).suffix();
+    try {
+        QCOMPARE(write_notes(WORKED_EXAMPLE, path, format, QStringLiteral("Calibri"), 14, [](const QString&) {}),
+                 path);
+    } catch (const WriteError& e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(read_file(path).size() > 0);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestWrite)

@@ -4,8 +4,11 @@
 // standard output, standard error, exit status and the files left behind.
 
 #include "byte_names.h"
+#include "folder_listing.h"
 #include "read_package.h"
 #include "run_program.h"
+#include "special_files.h"
+#include "syscall_stop.h"
 #include "test_decks.h"
 
 #include <QDir>
@@ -20,11 +23,16 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
+
+Q_DECLARE_METATYPE(test_support::SyscallStop::Point)
 
 namespace {
 
 using test_support::file_at_bytes;
+using test_support::folder_listing;
 using test_support::lines_of;
 using test_support::Run;
 using test_support::RunOptions;
@@ -127,6 +135,8 @@ private slots:
     void standard_output_lost();
     void write_fails_midway_data();
     void write_fails_midway();
+    void stopped_by_signal_data();
+    void stopped_by_signal();
     void options_data();
     void options();
     void paper_data();
@@ -223,6 +233,10 @@ void TestWriteDriver::exports_data()
                                     << QStringLiteral("Creating Markdown file: -v.md") << md;
     QTest::newRow("Unicode name") << QStringList{DECK, QStringLiteral("Präsentation – 日本.docx")}
                                   << QStringLiteral("Creating Word document: Präsentation – 日本.docx") << docx;
+    // As long as a name may be on the common file systems.
+    const QString longest = QString(251, u'n') + QStringLiteral(".txt");
+    QTest::newRow("name of 255 bytes") << QStringList{DECK, longest} << QStringLiteral("Creating text file: ") + longest
+                                       << txt;
 }
 
 void TestWriteDriver::exports()
@@ -257,11 +271,21 @@ void TestWriteDriver::failures_data()
     QTest::addColumn<QStringList>("out");
     QTest::addColumn<QString>("error");  // the diagnostic's message, or the start of it
 
-    // The output's format is settled before the deck is read: nothing is printed.
-    for (const char* output : {"notes", ".md", "notes.", "export.old/notes"}) {
+    // The output's format is settled before the deck is read: nothing is
+    // printed. A name that gives none is told by what is wrong with it.
+    const QList<std::pair<const char*, QString>> odd_names = {
+        {"notes", QStringLiteral("its name has no extension: end it in .docx, .txt or .md")},
+        {"export.old/notes", QStringLiteral("its name has no extension: end it in .docx, .txt or .md")},
+        {".md", QStringLiteral("its name is only an extension, with nothing before the dot")},
+        {".txt", QStringLiteral("its name is only an extension, with nothing before the dot")},
+        {"notes.", QStringLiteral("its name ends in a dot, with no extension after it")},
+    };
+    for (const auto& [output, reason] : odd_names) {
         QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
-                              << unknown_format(QString());
+                              << cannot_write(QString::fromUtf8(output), reason);
     }
+    QTest::newRow("empty output name") << QStringList{DECK, QString()} << QStringList()
+                                       << QStringLiteral("Cannot write: the file name is empty");
     // The output's own problem comes first: a folder is no file of any format.
     for (const char* output : {"export.old", "folder.md"}) {
         QTest::newRow(output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
@@ -287,6 +311,25 @@ void TestWriteDriver::failures_data()
         << unknown_format(QStringLiteral("pdf"));
     QTest::newRow("missing deck") << QStringList{QStringLiteral("absent.pptx"), QStringLiteral("notes.txt")}
                                   << QStringList() << QStringLiteral("PowerPoint file not found: ");
+    // No file to replace, whatever leads to it: refused before the deck is
+    // read, and left as it was.
+    const QString not_regular = QStringLiteral("it is not a regular file");
+    for (const char* output : {"null.txt", "pipe.md", "to_pipe.docx"}) {
+        QTest::addRow("%s", output) << QStringList{DECK, QString::fromUtf8(output)} << QStringList()
+                                    << cannot_write(QString::fromUtf8(output), not_regular);
+    }
+    // In a folder anyone may write to, another user's link could lead anywhere.
+    QTest::newRow("another user's link in a shared folder")
+        << QStringList{DECK, QStringLiteral("shared/notes.txt")} << QStringList()
+        << cannot_write(QStringLiteral("shared/notes.txt"),
+                        QStringLiteral("it is a symbolic link owned by another user in the shared folder {dir}%1")
+                            .arg(QDir::toNativeSeparators(QStringLiteral("/shared"))));
+    // A folder of the system's own is found out only by trying: the deck is
+    // read first. It has no free space, but no full disk either.
+    QTest::newRow("a system folder")
+        << QStringList{DECK, QStringLiteral("/proc/notes.txt")}
+        << EXTRACTION + QStringList{QStringLiteral("[notes_write] Creating text file: notes.txt")}
+        << cannot_write(QStringLiteral("/proc/notes.txt"), QStringLiteral("the folder /proc does not take new files"));
     // Refused before the deck is read: no extraction lines.
     QTest::newRow("missing output folder")
         << QStringList{DECK, QStringLiteral("missing/notes.md")} << QStringList()
@@ -316,8 +359,32 @@ void TestWriteDriver::failures()
         QSKIP("This file system makes no hard links");
     }
     QVERIFY(QFile::copy(dir_->filePath(DECK), dir_->filePath(QStringLiteral("talk.md"))));
+#ifdef Q_OS_UNIX
+    const std::filesystem::path device = QFile::encodeName(test_support::null_device(dir_->path())).toStdString();
+    std::filesystem::create_symlink(device, folder / "null.txt", ec);
+    QCOMPARE(::mkfifo((folder / "pipe.md").c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.md", folder / "to_pipe.docx", ec);
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("shared")));
+    QCOMPARE(::chmod((folder / "shared").c_str(), 01777), 0);
+    std::filesystem::create_symlink("../talk.md", folder / "shared" / "notes.txt", ec);
+    if (::lchown((folder / "shared" / "notes.txt").c_str(), 65534, 65534) != 0
+        && args.contains(QStringLiteral("shared/notes.txt"))) {
+        QSKIP("Only root gives a link to another user");
+    }
+#ifndef Q_OS_LINUX
+    if (args.at(1).startsWith(QStringLiteral("/proc"))) {
+        QSKIP("/proc is Linux's");
+    }
+#endif
+#else
+    if (args.at(1).contains(QStringLiteral("pipe")) || args.at(1).startsWith(QStringLiteral("null"))
+        || args.at(1).startsWith(QStringLiteral("shared")) || args.at(1).startsWith(QStringLiteral("/proc"))) {
+        QSKIP("Fifos, /dev/null, shared sticky folders and /proc are POSIX's");
+    }
+#endif
     const QByteArray deck_before = file_bytes(dir_->filePath(args.at(0)));
     const QStringList before = tree(dir_->path());
+    const QStringList listing_before = folder_listing(dir_->path());
     const Run run = run_write(args, dir_->path());
     QVERIFY(run.finished);
     QCOMPARE(run.status, 1);
@@ -327,6 +394,12 @@ void TestWriteDriver::failures()
                  && diagnostic.count(u'\n') == 1,
              qPrintable(diagnostic));
     QCOMPARE(tree(dir_->path()), before);
+    // Every file, link, fifo and folder is what it was.
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
+#ifdef Q_OS_UNIX
+    std::error_code status_ec;
+    QCOMPARE(std::filesystem::status(device, status_ec).type(), std::filesystem::file_type::character);
+#endif
     // The deck keeps every byte, whatever the output named.
     QCOMPARE(file_bytes(dir_->filePath(args.at(0))), deck_before);
 }
@@ -463,6 +536,77 @@ void TestWriteDriver::write_fails_midway()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(tree(dir_->path()), tree_before);
+#endif
+}
+
+void TestWriteDriver::stopped_by_signal_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<test_support::SyscallStop::Point>("point");
+
+#ifdef Q_OS_UNIX
+    const QList<std::pair<const char*, int>> signals_sent
+        = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const auto& [name, signal] : signals_sent) {
+        // The new file written whole, its bytes on their way to the disk.
+        QTest::addRow("%s while the bytes go to disk", name)
+            << QStringLiteral("script.txt") << signal << test_support::SyscallStop::Point::Sync;
+        // The last step: the new file about to take the old one's name.
+        QTest::addRow("%s as the new file takes the name", name)
+            << QStringLiteral("script.docx") << signal << test_support::SyscallStop::Point::Rename;
+    }
+#endif
+}
+
+// Stopped while it writes, the program leaves the earlier file as it was and
+// nothing beside it. The program is held at a known point of the write (no
+// timing), signalled there, and must die by that very signal.
+void TestWriteDriver::stopped_by_signal()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("These signals are POSIX's");
+#else
+    QFETCH(QString, output);
+    QFETCH(int, signal);
+    QFETCH(test_support::SyscallStop::Point, point);
+    {
+        QFile earlier(dir_->filePath(output));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the script from last week\n");
+    }
+    const QStringList listing_before = folder_listing(dir_->path());
+
+    test_support::SyscallStop stop(point);
+    QProcess process;
+    process.setWorkingDirectory(dir_->path());
+    process.setChildProcessModifier([&stop] {
+        // Whatever the test was started with (a shell's background job
+        // ignores SIGINT), the program starts with the system's defaults.
+        for (const int s : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(s, SIG_DFL);
+        }
+        sigset_t set;
+        sigemptyset(&set);
+        sigprocmask(SIG_SETMASK, &set, nullptr);
+        stop.hold_in_child();
+    });
+    test_support::start_program(process, QStringLiteral(NOTES_WRITE_EXE), {DECK, output});
+    process.closeWriteChannel();
+    if (!stop.wait_for_child()) {
+        process.kill();
+        process.waitForFinished();
+        if (!stop.unavailable().isEmpty()) {
+            QSKIP(qPrintable(stop.unavailable()));
+        }
+        QFAIL(qPrintable(QStringLiteral("the program never reached the point: ")
+                         + QString::fromUtf8(process.readAllStandardError())));
+    }
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
 #endif
 }
 
