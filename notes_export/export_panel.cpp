@@ -7,12 +7,14 @@
 #include "script_options_area.h"
 #include "system_dialogs.h"
 #include "system_opener.h"
+#include "write_error_text.h"
 #include "zelvor_colors.h"
 
 #include <file_name.h>
 #include <notes_extract.h>
 #include <notes_write.h>
 #include <output_path.h>
+#include <save_file.h>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -568,7 +570,10 @@ void ExportPanel::on_export()
         // The notes were read when the deck was loaded; a file changed since
         // (saved again in the presentation program) is read again, so the
         // script never holds notes the deck no longer has.
-        // Replacing the deck with its own notes would lose the deck.
+        // What rules the output out is said before the deck is read again:
+        // a folder, a device or pipe, another user's link in a shared folder,
+        // or the deck itself, which the notes would replace.
+        notes_write::check_output_path(output_path);
         notes_write::check_output_is_not_deck(deck->path, output_path);
         if (deck->changed_on_disk()) {
             //: The status bar while the deck is read again before the export.
@@ -595,6 +600,9 @@ void ExportPanel::on_export()
         succeeded = true;
     } catch (const notes_extract::ReadError& e) {
         export_failed(type_name(typeid(e)), message_text(e.what()), refusal_text(e), deck->path, output_path, ext);
+    } catch (const notes_write::WriteError& e) {
+        export_failed(type_name(typeid(e)), message_text(e.what()), write_error_text(e), deck->path, output_path,
+                      ext);
     } catch (const std::exception& e) {
         const QString message = message_text(e.what());
         export_failed(type_name(typeid(e)), message, with_file_name(message, deck->path), deck->path, output_path,

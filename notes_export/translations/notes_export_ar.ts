@@ -549,4 +549,78 @@ Do you want to replace it?</source>
         <translation>استبعاد</translation>
     </message>
 </context>
+<context>
+    <name>notes_export::WriteErrorText</name>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <extracomment>Why a file cannot be written; %1 is a folder&apos;s full path.</extracomment>
+        <translation>المجلد %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <extracomment>Why a file cannot be written: the path %1 names a file where a folder should be.</extracomment>
+        <translation>%1 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>إنه مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be written: the name is a device, a pipe or a socket.</extracomment>
+        <translation>إنه ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link owned by another user in the shared folder %1</source>
+        <extracomment>Why a file cannot be written; %1 is a shared folder such as /tmp.</extracomment>
+        <translation>إنه رابط رمزي يملكه مستخدم آخر في المجلد المشترك %1</translation>
+    </message>
+    <message>
+        <source>it is the deck being read</source>
+        <translation>إنه العرض التقديمي الجاري قراءته</translation>
+    </message>
+    <message>
+        <source>no permission to write in the folder %1</source>
+        <translation>لا يوجد إذن بالكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only disk</source>
+        <translation>المجلد %1 على قرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the disk that holds the folder %1 is full (%2 KB free, %3 KB needed)</source>
+        <extracomment>%1 is the folder, %2 the room left and %3 the room needed, in KB.</extracomment>
+        <translation>القرص الذي يضم المجلد %1 ممتلئ (%2 كيلوبايت متاحة، %3 كيلوبايت مطلوبة)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>الملف للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not take new files</source>
+        <extracomment>Why a file cannot be written: %1 is a folder of the system&apos;s own, such as /proc.</extracomment>
+        <translation>المجلد %1 لا يقبل ملفات جديدة</translation>
+    </message>
+    <message>
+        <source>its name is only an extension, with nothing before the dot</source>
+        <translation>اسمه امتداد فقط، ولا شيء قبل النقطة</translation>
+    </message>
+    <message>
+        <source>its name ends in a dot, with no extension after it</source>
+        <translation>ينتهي اسمه بنقطة، دون امتداد بعدها</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt or .md</source>
+        <translation>اسمه بلا امتداد: اجعله ينتهي بـ .docx أو .txt أو .md</translation>
+    </message>
+    <message>
+        <source>Cannot write: the file name is empty</source>
+        <translation>تتعذر الكتابة: اسم الملف فارغ</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
+        <translation>تتعذر كتابة %1: %2</translation>
+    </message>
+</context>
 </TS>

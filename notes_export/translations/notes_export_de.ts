@@ -517,4 +517,78 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Weglassen</translation>
     </message>
 </context>
+<context>
+    <name>notes_export::WriteErrorText</name>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <extracomment>Why a file cannot be written; %1 is a folder&apos;s full path.</extracomment>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <extracomment>Why a file cannot be written: the path %1 names a file where a folder should be.</extracomment>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be written: the name is a device, a pipe or a socket.</extracomment>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link owned by another user in the shared folder %1</source>
+        <extracomment>Why a file cannot be written; %1 is a shared folder such as /tmp.</extracomment>
+        <translation>es ist eine symbolische Verknüpfung eines anderen Benutzers im gemeinsamen Ordner %1</translation>
+    </message>
+    <message>
+        <source>it is the deck being read</source>
+        <translation>es ist die Präsentation, die gelesen wird</translation>
+    </message>
+    <message>
+        <source>no permission to write in the folder %1</source>
+        <translation>keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only disk</source>
+        <translation>der Ordner %1 liegt auf einem schreibgeschützten Datenträger</translation>
+    </message>
+    <message>
+        <source>the disk that holds the folder %1 is full (%2 KB free, %3 KB needed)</source>
+        <extracomment>%1 is the folder, %2 the room left and %3 the room needed, in KB.</extracomment>
+        <translation>der Datenträger mit dem Ordner %1 ist voll (%2 KB frei, %3 KB benötigt)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not take new files</source>
+        <extracomment>Why a file cannot be written: %1 is a folder of the system&apos;s own, such as /proc.</extracomment>
+        <translation>der Ordner %1 nimmt keine neuen Dateien an</translation>
+    </message>
+    <message>
+        <source>its name is only an extension, with nothing before the dot</source>
+        <translation>der Name ist nur eine Dateiendung, vor dem Punkt steht nichts</translation>
+    </message>
+    <message>
+        <source>its name ends in a dot, with no extension after it</source>
+        <translation>der Name endet mit einem Punkt, ohne Dateiendung danach</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt or .md</source>
+        <translation>der Name hat keine Dateiendung: beenden Sie ihn mit .docx, .txt oder .md</translation>
+    </message>
+    <message>
+        <source>Cannot write: the file name is empty</source>
+        <translation>Schreiben nicht möglich: Der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
 </TS>

@@ -517,4 +517,78 @@ Do you want to replace it?</source>
         <translation>Excluir</translation>
     </message>
 </context>
+<context>
+    <name>notes_export::WriteErrorText</name>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <extracomment>Why a file cannot be written; %1 is a folder&apos;s full path.</extracomment>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <extracomment>Why a file cannot be written: the path %1 names a file where a folder should be.</extracomment>
+        <translation>%1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be written: the name is a device, a pipe or a socket.</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link owned by another user in the shared folder %1</source>
+        <extracomment>Why a file cannot be written; %1 is a shared folder such as /tmp.</extracomment>
+        <translation>es un enlace simbólico de otro usuario en la carpeta compartida %1</translation>
+    </message>
+    <message>
+        <source>it is the deck being read</source>
+        <translation>es la presentación que se está leyendo</translation>
+    </message>
+    <message>
+        <source>no permission to write in the folder %1</source>
+        <translation>no hay permiso para escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only disk</source>
+        <translation>la carpeta %1 está en un disco de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk that holds the folder %1 is full (%2 KB free, %3 KB needed)</source>
+        <extracomment>%1 is the folder, %2 the room left and %3 the room needed, in KB.</extracomment>
+        <translation>el disco de la carpeta %1 está lleno (%2 KB libres, %3 KB necesarios)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not take new files</source>
+        <extracomment>Why a file cannot be written: %1 is a folder of the system&apos;s own, such as /proc.</extracomment>
+        <translation>la carpeta %1 no admite archivos nuevos</translation>
+    </message>
+    <message>
+        <source>its name is only an extension, with nothing before the dot</source>
+        <translation>su nombre es solo una extensión, sin nada antes del punto</translation>
+    </message>
+    <message>
+        <source>its name ends in a dot, with no extension after it</source>
+        <translation>su nombre termina en un punto, sin extensión después</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt or .md</source>
+        <translation>su nombre no tiene extensión: termínelo en .docx, .txt o .md</translation>
+    </message>
+    <message>
+        <source>Cannot write: the file name is empty</source>
+        <translation>No se puede escribir: el nombre del archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -517,4 +517,78 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Exclure</translation>
     </message>
 </context>
+<context>
+    <name>notes_export::WriteErrorText</name>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <extracomment>Why a file cannot be written; %1 is a folder&apos;s full path.</extracomment>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <extracomment>Why a file cannot be written: the path %1 names a file where a folder should be.</extracomment>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be written: the name is a device, a pipe or a socket.</extracomment>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link owned by another user in the shared folder %1</source>
+        <extracomment>Why a file cannot be written; %1 is a shared folder such as /tmp.</extracomment>
+        <translation>c’est un lien symbolique appartenant à un autre utilisateur dans le dossier partagé %1</translation>
+    </message>
+    <message>
+        <source>it is the deck being read</source>
+        <translation>c’est la présentation en cours de lecture</translation>
+    </message>
+    <message>
+        <source>no permission to write in the folder %1</source>
+        <translation>pas d’autorisation d’écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only disk</source>
+        <translation>le dossier %1 se trouve sur un disque en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk that holds the folder %1 is full (%2 KB free, %3 KB needed)</source>
+        <extracomment>%1 is the folder, %2 the room left and %3 the room needed, in KB.</extracomment>
+        <translation>le disque du dossier %1 est plein (%2 Ko libres, %3 Ko nécessaires)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not take new files</source>
+        <extracomment>Why a file cannot be written: %1 is a folder of the system&apos;s own, such as /proc.</extracomment>
+        <translation>le dossier %1 n’accepte pas de nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>its name is only an extension, with nothing before the dot</source>
+        <translation>son nom n’est qu’une extension, sans rien avant le point</translation>
+    </message>
+    <message>
+        <source>its name ends in a dot, with no extension after it</source>
+        <translation>son nom se termine par un point, sans extension après</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt or .md</source>
+        <translation>son nom n’a pas d’extension&#xa0;: terminez-le par .docx, .txt ou .md</translation>
+    </message>
+    <message>
+        <source>Cannot write: the file name is empty</source>
+        <translation>Écriture impossible&#xa0;: le nom du fichier est vide</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
 </TS>

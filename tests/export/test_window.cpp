@@ -32,6 +32,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <zip.h>
 
 #include <memory>
@@ -838,6 +844,9 @@ void TestWindow::failed_export_data()
     QTest::newRow("deck replaced by a non-deck after loading") << "unreadable deck";
     QTest::newRow("folder cannot be written") << "missing folder";
     QTest::newRow("output is the deck itself") << "the deck";
+#ifdef Q_OS_UNIX
+    QTest::newRow("output is a fifo") << "a fifo";
+#endif
 }
 
 void TestWindow::failed_export()
@@ -858,6 +867,10 @@ void TestWindow::failed_export()
     } else if (kind == u"the deck") {
         output = path;
         window->export_panel->format_options.at(2).first->click();
+    } else if (kind == u"a fifo") {
+        // A pipe another program reads: writing a file there would replace it.
+        output = dir->filePath(QStringLiteral("pipe.docx"));
+        QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0600), 0);
     }
     dialogs->save_answers = {output};
 
@@ -882,6 +895,11 @@ void TestWindow::failed_export()
         full_error = QStringLiteral("Cannot write %1: it is the deck being read").arg(QDir::toNativeSeparators(path));
         QCOMPARE(error, QStringLiteral("Cannot write broken.md: it is the deck being read"));
         QCOMPARE(read_file(path), deck_before);
+    } else {
+        // The banner names the script by its file name; the log keeps the path.
+        const QString shown = QStringLiteral("Cannot write %1: ").arg(QFileInfo(output).fileName());
+        QVERIFY2(error.startsWith(shown), qPrintable(error));
+        full_error = QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(output)) + error.mid(shown.size());
     }
     QCOMPARE(window->export_panel->result_icon->text(), QStringLiteral("\u2717"));
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
@@ -900,6 +918,10 @@ void TestWindow::failed_export()
         QVERIFY2(report.contains(QStringLiteral("kind: notes_extract::DeckReadError")), qPrintable(report));
     } else if (kind == u"the deck") {
         QVERIFY2(report.contains(QStringLiteral("kind: notes_write::WriteError")), qPrintable(report));
+    } else if (kind == u"a fifo") {
+        QCOMPARE(error, QStringLiteral("Cannot write pipe.docx: it is not a regular file"));
+        QVERIFY(QFileInfo(output).isFile() == false && QFileInfo::exists(output));
+        QVERIFY(std::filesystem::is_fifo(std::filesystem::path(QFile::encodeName(output).toStdString())));
     } else {
         QVERIFY2(report.contains(QRegularExpression(QStringLiteral("kind: \\S+"))), qPrintable(report));
         QVERIFY(!QFileInfo::exists(output));

@@ -11,6 +11,7 @@
 #include "refusal_text.h"
 #include "window_fixture.h"
 #include "window_language.h"
+#include "write_error_text.h"
 
 #include <file_kind.h>
 #include <zip_package.h>
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -49,6 +51,8 @@ private slots:
     void preview_in_arabic();
     void refusals_in_language_data();
     void refusals_in_language();
+    void write_errors_in_language_data();
+    void write_errors_in_language();
     void language_follows_environment_data();
     void language_follows_environment();
     void qt_dialogs_follow_data();
@@ -256,6 +260,51 @@ void TestWindowLanguage::refusals_in_language()
         QVERIFY2(translated.contains(QLatin1String("talk.pptx")), qPrintable(translated));
         if (!detail.isEmpty()) {
             QVERIFY2(translated.contains(detail), qPrintable(translated));
+        }
+    }
+}
+
+void TestWindowLanguage::write_errors_in_language_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("path");
+    using Reason = notes_write::WriteError::Reason;
+    for (const Reason reason :
+         {Reason::FolderMissing, Reason::FolderIsFile, Reason::IsFolder, Reason::NotRegularFile, Reason::UnsafeLink,
+          Reason::IsDeck, Reason::NoPermission, Reason::ReadOnlyDisk, Reason::DiskFull, Reason::ReadOnlyFile,
+          Reason::RefusesFiles, Reason::OnlyExtension, Reason::EndsInDot, Reason::NoExtension, Reason::System}) {
+        QTest::addRow("reason %d", static_cast<int>(reason)) << static_cast<int>(reason) << QStringLiteral("/scripts/talk_notes.txt");
+    }
+    QTest::newRow("empty name") << static_cast<int>(Reason::EmptyName) << QString();
+}
+
+// Every reason a script cannot be written reaches the banner in the window's
+// language, naming the file, and a folder by its path; in English it is the
+// programs' own sentence with the file name in place of the path.
+void TestWindowLanguage::write_errors_in_language()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, path);
+    notes_write::WriteDetail detail;
+    detail.folder = QStringLiteral("/scripts");
+    detail.kb_free = 12;
+    detail.kb_needed = 345;
+    detail.system_reason = QStringLiteral("Input/output error");
+    const notes_write::WriteError error(static_cast<notes_write::WriteError::Reason>(reason), path, detail);
+    const QString sentence = QString::fromUtf8(error.what());
+    const QString in_english = notes_export::write_error_text(error);
+    QCOMPARE(in_english, path.isEmpty() ? sentence
+                                        : QString(sentence).replace(QDir::toNativeSeparators(path),
+                                                                    QStringLiteral("talk_notes.txt")));
+    const bool names_folder = sentence.contains(QDir::toNativeSeparators(detail.folder) + u' ');
+    for (const QLocale& locale : shipped_languages()) {
+        const WindowLanguage language(locale);
+        const QString translated = notes_export::write_error_text(error);
+        QVERIFY2(translated != in_english, qPrintable(translated));
+        QVERIFY2(path.isEmpty() || translated.contains(QLatin1String("talk_notes.txt")), qPrintable(translated));
+        QVERIFY2(!names_folder || translated.contains(QDir::toNativeSeparators(detail.folder)), qPrintable(translated));
+        if (sentence.contains(detail.system_reason)) {
+            QVERIFY2(translated.contains(detail.system_reason), qPrintable(translated));
         }
     }
 }
