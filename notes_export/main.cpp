@@ -10,6 +10,8 @@
 #include "notes_export.h"
 #include "window_language.h"
 
+#include <save_file.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,6 +43,9 @@ int main(int argc, char** argv)
     // argc and argv, so what remains is ours.
     QApplication app(argc, argv);
     set_application_names();
+    // A session that ends (logout, a terminal closed) while a script is being
+    // saved leaves no temporary file beside it.
+    notes_write::remove_temporary_file_on_signals();
     QCommandLineParser parser;
     notes_export::describe_command_line(parser);
     // An unknown option: the reason on standard error, status 1.
