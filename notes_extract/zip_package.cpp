@@ -21,6 +21,7 @@ enum Signature : std::uint32_t {
     SIG_END = 0x06054b50,
     SIG_ZIP64_END = 0x06064b50,
     SIG_ZIP64_LOCATOR = 0x07064b50,
+    SIG_DIGITAL_SIGNATURE = 0x05054b50,
 };
 constexpr std::uint16_t FLAG_ENCRYPTED = 0x0001;
 // Deflate spends at least two bits on a match of 258 bytes, so no stream
@@ -260,11 +261,21 @@ void ZipPackage::read_directory()
     // of megabytes first is time the slide count notices.
     directory_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(cd_size));
     read_exactly(cd_offset, directory_.get(), cd_size);
-    // One walk checks every record's bounds and indexes its name. (The count
-    // is the file's word: no more records than 46 bytes each fit.)
+    // One walk checks every record's bounds and indexes its name. It goes to
+    // the directory's stated size, as unzip does, not to the end record's
+    // count: writers store that count modulo 65,536 (a deck of more than
+    // about 21,800 slides), so it may fall short of the records, but never
+    // exceed them. The records fill the directory exactly, save for a
+    // digital signature record that may end it. (The count is the file's
+    // word: no more records than 46 bytes each fit.)
     names_.reserve(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
+    std::uint64_t records = 0;
     std::uint64_t pos = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
+    while (pos < cd_size) {
+        if (cd_size - pos >= 6 && u32(directory_.get() + pos) == SIG_DIGITAL_SIGNATURE &&
+            cd_size - pos - 6 == u16(directory_.get() + pos + 4)) {
+            break;
+        }
         if (cd_size - pos < 46 || u32(directory_.get() + pos) != SIG_CENTRAL) {
             throw unreadable;
         }
@@ -275,6 +286,10 @@ void ZipPackage::read_directory()
         }
         index_name(name_of(r), static_cast<std::uint32_t>(pos));
         pos += record;
+        ++records;
+    }
+    if (records < count) {
+        throw unreadable;
     }
 }
 

@@ -18,7 +18,14 @@ using namespace notes_extract;
 using namespace test_decks;
 using raw_zip::RawEntry;
 
-using Builder = std::function<QList<RawEntry>()>;
+// A package's entries and what its end record says of them.
+struct Package {
+    Package(QList<RawEntry> list, raw_zip::EndRecord record = {}) : entries(std::move(list)), end(std::move(record)) {}
+    QList<RawEntry> entries;
+    raw_zip::EndRecord end;
+};
+
+using Builder = std::function<Package()>;
 Q_DECLARE_METATYPE(Builder)
 
 namespace {
@@ -56,6 +63,16 @@ QByteArray slide_xml(const QString& shapes)
 QList<RawEntry> one_slide(const QString& title, const QString& notes)
 {
     return raw(deck_entries({slide(title, notes)}));
+}
+
+// Slides titled S1, S2, ... with notes N1, N2, ...
+QList<RawEntry> numbered_slides(int count)
+{
+    QList<SlideSpec> slides;
+    for (int k = 1; k <= count; ++k) {
+        slides.append(slide(QStringLiteral("S%1").arg(k), QStringLiteral("N%1").arg(k)));
+    }
+    return raw(deck_entries(slides));
 }
 
 const QByteArray NOTES = "ppt/notesSlides/notesSlide1.xml";
@@ -269,6 +286,28 @@ void TestHostileDecks::decks_data()
 
     // A deck of a few kilobytes whose notes entry, a 2-byte deflate stream, claims
     // 250 MB: refused as damaged before any memory is taken for it.
+    // The directory is read to its stated size: an end record that counts
+    // fewer entries than it holds still gives all of them.
+    QTest::newRow("end record undercounts its entries") << Builder([] {
+        const QList<RawEntry> e = numbered_slides(10);
+        return Package(e, raw_zip::EndRecord{static_cast<std::uint16_t>(e.size() - 3), {}});
+    }) << 10 << QStringLiteral("S1|N1") << 64 << QStringList();
+
+    // More than 65,535 entries (as in a deck of 22,000 slides), counted
+    // modulo 65,536: the deck's own parts come after the first count of them.
+    QTest::newRow("end record counts modulo 65,536") << Builder([] {
+        QList<RawEntry> e;
+        for (int k = 0; k < 65536; ++k) {
+            e.append(raw_zip::stored("ppt/media/pad" + QByteArray::number(k) + ".bin", QByteArray()));
+        }
+        e.append(numbered_slides(2));
+        return e;
+    }) << 2 << QStringLiteral("S1|N1") << 64 << QStringList();
+
+    QTest::newRow("records short of the directory's stated size") << Builder([] {
+        return Package(numbered_slides(2), raw_zip::EndRecord{std::nullopt, QByteArray(50, '\0')});
+    }) << -1 << QStringLiteral("damaged or truncated ZIP package") << 64 << QStringList();
+
     QTest::newRow("declared size far beyond the compressed bytes") << Builder([] {
         return one_slide_with(QStringLiteral("Small"), QStringLiteral("N"), NOTES, [](RawEntry& r) {
             r.data = QByteArray("\x03\x00", 2);  // one empty final block
@@ -288,7 +327,8 @@ void TestHostileDecks::decks()
     QFETCH(QStringList, warnings);
     const QString path = dir_.filePath(QStringLiteral("hostile.pptx"));
     {
-        const QByteArray bytes = raw_zip::build(build());
+        const Package package = build();
+        const QByteArray bytes = raw_zip::build(package.entries, package.end);
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
