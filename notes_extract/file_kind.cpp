@@ -73,6 +73,10 @@ std::string unreadable_message(const QString& path, ZipError::Reason reason)
         break;
     case ZipError::Reason::Changed:
         return not_readable(path, "damaged or truncated ZIP package: it changed while it was read");
+    case ZipError::Reason::TooLarge:
+        return not_readable(path, "its ZIP directory is larger than " +
+                                      std::to_string(ZipPackage::MAX_DIRECTORY_SIZE / (1024 * 1024)) +
+                                      " MB, more than a deck's entries take");
     }
     return not_readable(path, "damaged or truncated ZIP package");
 }

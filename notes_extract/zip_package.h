@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +31,7 @@ public:
         NotZip,   // no ZIP central directory, and no ZIP entry at the start
         Damaged,  // it starts like a ZIP archive, but its directory cannot be read
         Changed,  // it became shorter than it was when it was opened
+        TooLarge, // its directory is larger than MAX_DIRECTORY_SIZE
     };
     explicit ZipError(Reason reason);
     Reason reason() const { return reason_; }
@@ -57,9 +57,10 @@ private:
     std::string reason_;
 };
 
-// One entry inflates beyond the size cap or beyond its declared size (a ZIP
-// bomb); refused before its memory is taken. Unlike other damage to one
-// slide's parts, this ends the whole read.
+// One entry is larger than the reader takes: beyond MAX_PART_SIZE, stored or
+// inflated, or beyond its declared size (a ZIP bomb); refused before its
+// memory is taken. Unlike other damage to one slide's parts, this ends the
+// whole read.
 class PartTooLargeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -68,8 +69,17 @@ public:
 // A read-only ZIP archive.
 class ZipPackage {
 public:
-    // Largest entry we inflate; an XML part of a deck is far below this.
-    static constexpr std::uint64_t MAX_PART_SIZE = 256ull * 1024 * 1024;
+    // Largest entry we read, as stored and as inflated. An XML part of a
+    // deck is far below this (slides of 2 MB are rare; the slide list and its
+    // relationships take 17 MB at 100,000 slides), and no part holds more
+    // text than a deck may (MAX_TEXT_BYTES).
+    static constexpr std::uint64_t MAX_PART_SIZE = 64ull * 1024 * 1024;
+    // Largest central directory we read. It is held with a name index of
+    // about 56 bytes per entry (1.2 times its size for the smallest records)
+    // for as long as the package is: 48 MB take at most 106 MB, and hold the
+    // entries of 100,000 slides with their notes pages and both relationship
+    // parts (33 MB in PowerPoint's names) and their pictures.
+    static constexpr std::uint64_t MAX_DIRECTORY_SIZE = 48ull * 1024 * 1024;
 
     // Takes the opened file and reads its central directory in one read,
     // indexing every entry's name. Throws ZipError.
@@ -106,6 +116,8 @@ private:
     void index_name(std::string_view name, std::uint32_t record);
     // Reads exactly n bytes at offset into dest; a short read means the file changed.
     void read_exactly(std::uint64_t offset, char* dest, std::uint64_t n);
+    // Lets go of large_ when it holds more than a part usually takes.
+    void release_large();
     // n bytes of the file at offset, which the caller checked lie within it;
     // valid until the next call.
     const char* bytes_at(std::uint64_t offset, std::uint64_t n);
@@ -114,15 +126,14 @@ private:
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
     // The central directory; entries are known by their record's offset in it.
     std::unique_ptr<char[]> directory_;
-    // The name indexes, built in the walk that checks the directory. names_
-    // finds every name without regard to letter case: its key is the name
-    // itself (a view into directory_) when it is ASCII, its Unicode folding
-    // (owned by folded_names_, a deque, whose strings never move) otherwise.
-    // shadowed_ finds, by exact name, the rare name that differs from an
-    // earlier one only in letter case.
+    // The name indexes, built in the walk that checks the directory; their
+    // keys are views into directory_. names_ finds every name without regard
+    // to letter case: ASCII capitals are lowered, and a name that is not
+    // ASCII is hashed and compared by its Unicode folding. shadowed_ finds,
+    // by exact name, the rare name that differs from an earlier one only in
+    // letter case.
     std::unordered_map<std::string_view, std::uint32_t, CaselessHash, CaselessEqual> names_;
     std::unordered_map<std::string_view, std::uint32_t> shadowed_;
-    std::deque<std::string> folded_names_;
 
     // Read-ahead. An entry of up to READ_AHEAD bytes is read together with
     // the bytes that follow it, up to READ_AHEAD in all, into the least
@@ -137,8 +148,10 @@ private:
     // whole notes_extract run takes 13 to 16 % less CPU time at 10,000
     // slides, 9 to 11 % at 2,000 (medians of 9 alternating runs against the
     // same reader without read-ahead). Larger entries are read on their own
-    // into large_.
+    // into large_ (kept for the next one up to KEPT_BUFFER_SIZE), or, when
+    // stored, straight into the caller's buffer.
     static constexpr std::uint64_t READ_AHEAD = 8 * 1024;
+    static constexpr std::uint64_t KEPT_BUFFER_SIZE = 1024 * 1024;
     struct Window {
         std::string bytes;
         std::uint64_t start = 0;

@@ -158,6 +158,20 @@ void TestHostileDecks::decks_data()
         return raw(e);
     }) << 100000 << QStringLiteral("Again|and again") << 200 << QStringList();
 
+    // A notes page of 100 MB: beyond the cap on a part, which no page within
+    // the text limit reaches.
+    QTest::newRow("notes page of 100 MB") << Builder([] {
+        return one_slide_with(QStringLiteral("T"), QStringLiteral("N"), NOTES,
+                              [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 100ull << 20); });
+    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to 104857600 bytes, more than the limit of 67108864 bytes for one part")
+       << 16 << QStringList();
+
+    // The end record states a directory of 50 MB: refused before it is read.
+    QTest::newRow("ZIP directory of 50 MB") << Builder([] {
+        return Package(one_slide(QStringLiteral("T"), QStringLiteral("N")),
+                       raw_zip::EndRecord{std::nullopt, QByteArray(50 << 20, '\0')});
+    }) << -1 << QStringLiteral("its ZIP directory is larger than 48 MB") << 64 << QStringList();
+
     QTest::newRow("relationships resolving to far more than they hold") << Builder([] {
         // A slide in a folder of 60,000 characters whose relationships part
         // lists 300 tiny relationships: each resolves to a 60 KB part name.
