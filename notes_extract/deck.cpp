@@ -145,18 +145,36 @@ bool SlidePart::hidden()
     return show == "0" || show == "false";
 }
 
+void SlidePart::close()
+{
+    loaded_ = false;
+    part_.release();
+    // The shapes point into the tree; their room goes with it when large.
+    if (shapes_.capacity() * sizeof(Shape) > XmlPart::KEPT_BUFFER_SIZE) {
+        shapes_ = std::vector<Shape>();
+    }
+    shapes_.clear();
+}
+
 bool SlidePart::open_notes_slide(SlidePart& notes_page)
 {
     package_->relationships(part_name_, rels_);
+    bool found = false;
     for (const Relationship& rel : rels_.list) {
         if (rel.type == "notesSlide") {
             if (const std::optional<PartEntry> entry = package_->find(rel.target)) {
                 notes_page.open(rel.target, *entry);
-                return true;
+                found = true;
+                break;
             }
         }
     }
-    return false;
+    // A slide has a few relationships; the room of a list of thousands is
+    // not kept while the notes page is read.
+    if (rels_.list.capacity() > KEPT_RELATIONSHIPS) {
+        rels_.list = std::vector<Relationship>();
+    }
+    return found;
 }
 
 namespace {

@@ -56,8 +56,14 @@ public:
 
     // Turns notes_page to this slide's notes slide, found through its
     // relationships; false when it has none or the target part is missing.
-    // Throws on unreadable relationships.
+    // Throws on unreadable relationships. Needs no part read: it may follow
+    // close().
     bool open_notes_slide(SlidePart& notes_page);
+
+    // Lets go of the part read, its tree and its shapes, and of its buffers
+    // where they are large, so a large part is not held while the next one
+    // is read; shapes() would read it again.
+    void close();
 
 private:
     OpcPackage* package_;
@@ -68,6 +74,7 @@ private:
     std::vector<Shape> shapes_;
     std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
     Relationships rels_;
+    static constexpr std::size_t KEPT_RELATIONSHIPS = 1024;
 };
 
 // One slide of a deck: its part's name and where the package holds it.

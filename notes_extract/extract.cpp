@@ -162,7 +162,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         };
         std::unordered_map<qsizetype, Failures> failures;  // by first listing; only where reading failed
         // One slide and one notes page at a time, each read into buffers that
-        // the next one reuses.
+        // the next one reuses, and each let go of once its texts are taken.
         SlidePart slide(deck.package());
         SlidePart notes_page(deck.package());
         NotesList list;
@@ -178,8 +178,10 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 // A part that cannot be read is shown: its title's warning names the failure.
                 const bool hidden =
                     absorbing(failed.title, [&] { return slide.hidden(); }).value_or(false);
-                SlideNotes record{number, notes_base::cleaned_text(title),
-                                  notes_base::cleaned_text(_get_slide_notes(slide, notes_page, failed.notes)), hidden};
+                slide.close();
+                QString notes = _get_slide_notes(slide, notes_page, failed.notes);
+                notes_page.close();
+                SlideNotes record{number, notes_base::cleaned_text(title), notes_base::cleaned_text(notes), hidden};
                 // A title found in spite of a failure was read; notes are all or nothing.
                 record.title_unreadable = failed.title && record.slide_title.isEmpty();
                 record.notes_unreadable = failed.notes.has_value();

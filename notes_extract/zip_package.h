@@ -57,10 +57,11 @@ private:
     std::string reason_;
 };
 
-// One entry is larger than the reader takes: beyond MAX_PART_SIZE, stored or
-// inflated, or beyond its declared size (a ZIP bomb); refused before its
-// memory is taken. Unlike other damage to one slide's parts, this ends the
-// whole read.
+// One part is larger than the reader takes: an entry beyond MAX_PART_SIZE,
+// stored or inflated, or beyond its declared size (a ZIP bomb), or, as the
+// layer above finds, a part whose tree or relationships would take more
+// memory than one part may; refused before that memory is taken. Unlike
+// other damage to one slide's parts, this ends the whole read.
 class PartTooLargeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -72,7 +73,9 @@ public:
     // Largest entry we read, as stored and as inflated. An XML part of a
     // deck is far below this (slides of 2 MB are rare; the slide list and its
     // relationships take 17 MB at 100,000 slides), and no part holds more
-    // text than a deck may (MAX_TEXT_BYTES).
+    // text than a deck may (MAX_TEXT_BYTES). The bytes of a part and the tree
+    // that pugixml builds of them are what a single part costs: this cap and
+    // OpcPackage's on the tree keep that within the reader's memory.
     static constexpr std::uint64_t MAX_PART_SIZE = 64ull * 1024 * 1024;
     // Largest central directory we read. It is held with a name index of
     // about 56 bytes per entry (1.2 times its size for the smallest records)

@@ -166,6 +166,14 @@ void TestHostileDecks::decks_data()
     }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to 104857600 bytes, more than the limit of 67108864 bytes for one part")
        << 16 << QStringList();
 
+    // 5 MB of empty elements and text between them, whose tree would take
+    // 130 MB: refused before it is parsed.
+    QTest::newRow("slide of a million empty elements") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
+        set(e, SLIDE, slide_xml(QStringLiteral("@")).replace("@", QByteArray("<a/>x").repeated(1 << 20)));
+        return e;
+    }) << -1 << QStringLiteral("ppt/slides/slide1.xml would take up to") << 64 << QStringList();
+
     // The end record states a directory of 50 MB: refused before it is read.
     QTest::newRow("ZIP directory of 50 MB") << Builder([] {
         return Package(one_slide(QStringLiteral("T"), QStringLiteral("N")),
