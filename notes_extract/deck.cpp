@@ -181,15 +181,20 @@ namespace {
 
 // The relationship ids of the presentation's slide list, in order: of the
 // first slide id list, each slide id's prefixed "id" attribute (r:id; the
-// plain "id" is the slide's numeric identifier), or "" when it has none.
-std::vector<std::string> slide_ids(const pugi::xml_node& presentation)
+// plain "id" is the slide's numeric identifier), or "" when it has none. No
+// value when the list holds more than max ids: they are counted as they are
+// taken, so a list of millions takes no memory for its ids.
+std::optional<std::vector<std::string>> slide_ids(const pugi::xml_node& presentation, std::size_t max)
 {
     const pugi::xml_node first = child_element(child_element(presentation, "sldIdLst"), "sldId");
     std::vector<std::string> ids;
-    ids.reserve(count_elements(first, "sldId"));
+    ids.reserve(std::min(count_elements(first, "sldId", max + 1), max));
     for (pugi::xml_node id = first; id; id = id.next_sibling()) {
         if (!is_element(id, "sldId")) {
             continue;
+        }
+        if (ids.size() == max) {
+            return std::nullopt;
         }
         std::string_view rid;
         for (pugi::xml_attribute a = id.first_attribute(); a; a = a.next_attribute()) {
@@ -281,18 +286,21 @@ void Deck::read_slide_list(const QString& path)
     // goes before the relationships are read, which in a large deck take as
     // much memory again.
     std::string root_name;
-    std::vector<std::string> ids;
+    std::optional<std::vector<std::string>> ids;
     Relationships rels;
     try {
         XmlPart presentation;
         package_.load(main_part, presentation);
         const pugi::xml_node root = presentation.doc.document_element();
         root_name = local_name(root.name());
-        ids = slide_ids(root);
+        ids = slide_ids(root, static_cast<std::size_t>(MAX_SLIDES));
     } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
         throw DeckReadError(ReadError::Kind::PartUnreadable, path, quoted(path) + ": " + e.what() + ".", e.what());
+    }
+    if (root_name == "presentation" && !ids) {
+        throw DeckReadError(ReadError::Kind::TooManySlides, path, too_many_slides(path));
     }
     try {
         package_.relationships(main_part, rels);
@@ -316,8 +324,8 @@ void Deck::read_slide_list(const QString& path)
         }
     }
     // A slide whose relationship or part is missing is not part of the deck.
-    slides_.reserve(ids.size());
-    for (const std::string& id : ids) {
+    slides_.reserve(ids->size());
+    for (const std::string& id : *ids) {
         if (const auto found = slides_by_id.find(id); found != slides_by_id.end()) {
             const std::string& target = found->second->target;
             if (const std::optional<PartEntry> entry = package_.find(target)) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -50,6 +52,16 @@ std::string mimetype_of(OpcPackage& package)
     }
 }
 
+// A count as the messages write it, its thousands grouped: 100,000.
+std::string grouped(std::int64_t count)
+{
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    }
+    return digits;
+}
+
 }  // namespace
 
 std::string quoted(const QString& path)
@@ -60,6 +72,12 @@ std::string quoted(const QString& path)
 std::string not_readable(const QString& path, std::string_view why)
 {
     return quoted(path) + " is not a readable PowerPoint (.pptx) file (" + std::string(why) + ").";
+}
+
+std::string too_many_slides(const QString& path)
+{
+    const std::string limit = grouped(MAX_SLIDES);
+    return quoted(path) + " lists more than " + limit + " slides; decks up to " + limit + " slides are read.";
 }
 
 std::string unreadable_message(const QString& path, ZipError::Reason reason)

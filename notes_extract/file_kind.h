@@ -2,8 +2,9 @@
 #pragma once
 // Why a file is refused, in words for the user: what a file that is no .pptx
 // deck really is (a locked or old PowerPoint file, another Office document,
-// an OpenDocument or Keynote file, a PDF) and one step that works; and the one
-// sentence for every other file that cannot be read as a deck.
+// an OpenDocument or Keynote file, a PDF) and one step that works; a deck
+// past the reader's limits; and the one sentence for every other file that
+// cannot be read as a deck.
 
 #include "read_error.h"
 #include "read_only_file.h"
@@ -23,6 +24,10 @@ std::string quoted(const QString& path);
 
 // "'{path}' is not a readable PowerPoint (.pptx) file ({why})."
 std::string not_readable(const QString& path, std::string_view why);
+
+// "'{path}' lists more than 100,000 slides; decks up to 100,000 slides are
+// read.", with MAX_SLIDES.
+std::string too_many_slides(const QString& path);
 
 // The message for a file the ZIP layer refused for that reason.
 std::string unreadable_message(const QString& path, ZipError::Reason reason);

@@ -206,10 +206,10 @@ pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name
     return {};
 }
 
-std::size_t count_elements(pugi::xml_node node, std::string_view name)
+std::size_t count_elements(pugi::xml_node node, std::string_view name, std::size_t max)
 {
     std::size_t count = 0;
-    for (; node; node = node.next_sibling()) {
+    for (; node && count < max; node = node.next_sibling()) {
         count += is_element(node, name) ? 1 : 0;
     }
     return count;

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,8 +69,9 @@ bool is_element(const pugi::xml_node& node, std::string_view name);
 // First child element with the local name.
 pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name);
 
-// Number of elements with the local name among node and its following siblings.
-std::size_t count_elements(pugi::xml_node node, std::string_view name);
+// Number of elements with the local name among node and its following
+// siblings, counted up to max.
+std::size_t count_elements(pugi::xml_node node, std::string_view name, std::size_t max = SIZE_MAX);
 
 // Where a part is kept in its package: what find() gives and load() takes.
 using PartEntry = std::uint32_t;

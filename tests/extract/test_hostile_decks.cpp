@@ -3,6 +3,7 @@
 // tricks, odd encodings and package names. Each must give its result or one
 // clear error, with memory and time bounded.
 
+#include "limit_decks.h"
 #include "notes_extract.h"
 #include "raw_zip.h"
 #include "test_decks.h"
@@ -157,6 +158,11 @@ void TestHostileDecks::decks_data()
                             QByteArray("<p:sldId id=\"256\" r:id=\"rId2\"/>").repeated(100000));
         return raw(e);
     }) << 100000 << QStringLiteral("Again|and again") << 200 << QStringList();
+
+    QTest::newRow("100,001 slide ids, one slide part") << Builder([] {
+        return limit_decks::slide_listed(100001);
+    }) << -1 << QStringLiteral("lists more than 100,000 slides; decks up to 100,000 slides are read.") << 64
+       << QStringList();
 
     // A notes page of 100 MB: beyond the cap on a part, which no page within
     // the text limit reaches.

@@ -4,6 +4,7 @@
 // standard output, standard error, exit status and the files left behind.
 
 #include "byte_names.h"
+#include "limit_decks.h"
 #include "read_package.h"
 #include "run_program.h"
 #include "test_decks.h"
@@ -132,6 +133,8 @@ private slots:
     void paper();
     void refused_options_data();
     void refused_options();
+    void past_limits_data();
+    void past_limits();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -654,6 +657,47 @@ void TestWriteDriver::refused_options()
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, usage_error(message));
     QCOMPARE(tree(dir_->path()), before);
+}
+
+void TestWriteDriver::past_limits_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("out");   // standard output: the extraction's lines
+    QTest::addColumn<QString>("says");      // the diagnostic after the quoted path
+
+    QTest::newRow("slides listed 100,001 times")
+        << raw_zip::build(limit_decks::slide_listed(100001)) << QStringList()
+        << QStringLiteral(" lists more than 100,000 slides; decks up to 100,000 slides are read.");
+}
+
+// A deck past the reader's limits is refused with the limit named and nothing
+// written, its memory taken only up to the limit: the program's peak stays
+// far below 512 MB.
+void TestWriteDriver::past_limits()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, out);
+    QFETCH(QString, says);
+
+    const QString deck = QDir(dir_->path()).canonicalPath() + QStringLiteral("/large.pptx");
+    QFile file(deck);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    const QStringList before = tree(dir_->path());
+
+    const Run run = run_write({QStringLiteral("large.pptx"), QStringLiteral("notes.txt")}, dir_->path());
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(lines_of(run.out), out);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("notes_write: error: '%1'%2\n").arg(QDir::toNativeSeparators(deck), says));
+    QCOMPARE(tree(dir_->path()), before);
+    const long peak_kib = test_support::children_peak_memory_kib();
+    if (peak_kib >= 0) {
+        QVERIFY2(peak_kib < 512 * 1024, qPrintable(QStringLiteral("peak memory %1 KiB").arg(peak_kib)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWriteDriver)
