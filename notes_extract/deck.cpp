@@ -30,19 +30,22 @@ pugi::xml_node unwrap_alternate(const pugi::xml_node& node)
     return {};
 }
 
-void append_text_of(const pugi::xml_node& t, std::string& out)
+template <typename Piece>
+void for_each_text_of(const pugi::xml_node& t, Piece& piece)
 {
     for (pugi::xml_node n = t.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-            out += n.value();
+            piece(std::string_view(n.value()));
         }
     }
 }
 
-// The frame's paragraphs joined by line feeds, as UTF-8, into out.
-void text_of(const pugi::xml_node& shape, std::string& out)
+// Calls piece() with each piece of the frame's text in order: the text of
+// its runs and fields, and a line feed between paragraphs and for a line
+// break.
+template <typename Piece>
+void for_each_piece(const pugi::xml_node& shape, Piece piece)
 {
-    out.clear();
     const pugi::xml_node body = child_element(shape, "txBody");
     bool first = true;
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
@@ -50,18 +53,34 @@ void text_of(const pugi::xml_node& shape, std::string& out)
             continue;
         }
         if (!first) {
-            out += '\n';
+            piece("\n");
         }
         first = false;
         for (pugi::xml_node item = p.first_child(); item; item = item.next_sibling()) {
             if (is_element(item, "r") || is_element(item, "fld")) {
-                append_text_of(child_element(item, "t"), out);
+                for_each_text_of(child_element(item, "t"), piece);
             } else if (is_element(item, "br")) {
                 // A soft line break reads as a new line, never as a vertical tab.
-                out += '\n';
+                piece("\n");
             }
         }
     }
+}
+
+// The frame's paragraphs joined by line feeds, as UTF-8, into out; false,
+// with out untouched, when they hold more than max_bytes bytes. They are
+// measured first, so a text past the limit takes no memory.
+bool text_of(const pugi::xml_node& shape, std::size_t max_bytes, std::string& out)
+{
+    std::size_t size = 0;
+    for_each_piece(shape, [&size](std::string_view piece) { size += piece.size(); });
+    if (size > max_bytes) {
+        return false;
+    }
+    out.clear();
+    out.reserve(size);
+    for_each_piece(shape, [&out](std::string_view piece) { out += piece; });
+    return true;
 }
 
 std::string_view placeholder_type_of(const pugi::xml_node& shape)
@@ -128,13 +147,20 @@ const Shape* SlidePart::placeholder(std::initializer_list<std::string_view> type
     return nullptr;
 }
 
-QString SlidePart::text(const Shape& shape)
+std::optional<QString> SlidePart::text(const Shape& shape, std::size_t max_bytes)
 {
-    text_of(shape.node, text_);
+    if (!text_of(shape.node, max_bytes, text_)) {
+        return std::nullopt;
+    }
     if (part_.nul_marked) {
         restore_nuls(text_);
     }
-    return text_from_utf8(text_);
+    text_bytes_ = text_.size();
+    QString text = text_from_utf8(text_);
+    if (text_.capacity() > XmlPart::KEPT_BUFFER_SIZE) {
+        text_ = std::string();
+    }
+    return text;
 }
 
 bool SlidePart::hidden()

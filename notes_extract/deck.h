@@ -47,8 +47,12 @@ public:
     // The text of one of its shapes: the frame's paragraphs joined by line
     // feeds, a line break inside a paragraph a line feed too; empty when the
     // shape has no text frame. Built when asked for: most shapes of a slide
-    // are never looked at.
-    QString text(const Shape& shape);
+    // are never looked at. No value when it holds more than max_bytes bytes
+    // (UTF-8, as read), which is found before any of it is copied.
+    std::optional<QString> text(const Shape& shape, std::size_t max_bytes);
+
+    // The bytes (UTF-8, as read) of the text that text() gave last.
+    std::size_t text_bytes() const { return text_bytes_; }
 
     // True when the slide's root says show="0": the slide show skips it.
     // Throws as shapes() when the part cannot be read.
@@ -73,6 +77,7 @@ private:
     XmlPart part_;
     std::vector<Shape> shapes_;
     std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
+    std::size_t text_bytes_ = 0;
     Relationships rels_;
     static constexpr std::size_t KEPT_RELATIONSHIPS = 1024;
 };

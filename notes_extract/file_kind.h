@@ -29,6 +29,10 @@ std::string not_readable(const QString& path, std::string_view why);
 // read.", with MAX_SLIDES.
 std::string too_many_slides(const QString& path);
 
+// "'{path}' holds more than 64 MB of titles and notes; decks with up to 64 MB
+// of text are read.", with MAX_TEXT_BYTES.
+std::string too_much_text(const QString& path);
+
 // The message for a file the ZIP layer refused for that reason.
 std::string unreadable_message(const QString& path, ZipError::Reason reason);
 

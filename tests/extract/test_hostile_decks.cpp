@@ -164,6 +164,45 @@ void TestHostileDecks::decks_data()
     }) << -1 << QStringLiteral("lists more than 100,000 slides; decks up to 100,000 slides are read.") << 64
        << QStringList();
 
+    // Refused at the second page, before its text takes memory: reading all
+    // six would take 500 MB.
+    QTest::newRow("six notes pages of 40 MB") << Builder([] {
+        return limit_decks::long_notes(6, QByteArray(40 << 20, 'w'));
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read.")
+       << 256 << QStringList();
+
+    // Titles "S1" and "S2" and two notes pages of 32 MiB less 2 bytes, as
+    // read: 64 MiB exactly. The notes start and end with a blank and a
+    // control character, which cleaning takes off where the text lies: a copy
+    // of 64 MB for each step would pass the bound.
+    QTest::newRow("64 MB of titles and notes exactly") << Builder([] {
+        return limit_decks::long_notes(2, " &#1;" + QByteArray((32 << 20) - 6, 'w') + "&#1; ");
+    }) << 2 << QStringLiteral("S1|<33554426 code points>") << 224 << QStringList();
+
+    // Every listing of a slide counts: each is a record that a writer writes whole.
+    QTest::newRow("notes of 40 MB listed twice") << Builder([] {
+        QList<RawEntry> e = limit_decks::long_notes(1, QByteArray(40 << 20, 'w'));
+        QByteArray presentation = deck_entries({slide(QStringLiteral("x"), QStringLiteral("y"))})[2].second;
+        const QByteArray id = "<p:sldId id=\"256\" r:id=\"rId2\"/>";
+        set(e, "ppt/presentation.xml", presentation.replace(id, id + id));
+        return e;
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes") << 256 << QStringList();
+
+    QTest::newRow("titles of 40 MB on two slides") << Builder([] {
+        QList<RawEntry> e = raw(deck_entries({slide(QStringLiteral("@"), QStringLiteral("N1")),
+                                              slide(QStringLiteral("@"), QStringLiteral("N2"))}));
+        const RawEntry titled = raw_zip::deflated(
+            SLIDE, slide_xml(title_shape(QStringLiteral("@"))).replace("<a:t>@</a:t>", "<a:t>" + QByteArray(40 << 20, 't') + "</a:t>"));
+        for (RawEntry& r : e) {
+            if (r.name.startsWith("ppt/slides/slide")) {
+                r.data = titled.data;
+                r.crc = titled.crc;
+                r.size = titled.size;
+            }
+        }
+        return e;
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes") << 256 << QStringList();
+
     // A notes page of 100 MB: beyond the cap on a part, which no page within
     // the text limit reaches.
     QTest::newRow("notes page of 100 MB") << Builder([] {

@@ -20,4 +20,28 @@ QList<RawEntry> slide_listed(int listings)
     return entries;
 }
 
+QList<RawEntry> long_notes(int pages, const QByteArray& notes_text)
+{
+    const QString mark = QStringLiteral("@notes@");
+    QList<test_decks::SlideSpec> slides;
+    for (int k = 1; k <= pages; ++k) {
+        slides.append(test_decks::slide(QStringLiteral("S%1").arg(k), mark));
+    }
+    QList<RawEntry> entries;
+    RawEntry notes;  // every notes page's bytes, deflated once
+    for (test_decks::Entry& e : test_decks::deck_entries(slides)) {
+        const QByteArray name = e.first.toUtf8();
+        if (!name.startsWith("ppt/notesSlides/")) {
+            entries.append(raw_zip::deflated(name, e.second));
+            continue;
+        }
+        if (notes.name.isEmpty()) {
+            notes = raw_zip::deflated(name, e.second.replace(mark.toUtf8(), notes_text));
+        }
+        entries.append(notes);
+        entries.last().name = name;
+    }
+    return entries;
+}
+
 }  // namespace limit_decks
