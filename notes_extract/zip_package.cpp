@@ -403,14 +403,15 @@ std::size_t ZipPackage::read(std::uint32_t record, std::string_view name, std::s
         const char* raw = bytes_at(e.local_offset + header, e.compressed_size);
         // The declared size is the whole output room: a stream that goes on
         // beyond it (how a ZIP bomb slips past the size check) stops at that
-        // size instead of taking more memory.
+        // size instead of taking more memory. It is damaged like one that
+        // ends short of it, which is also what becomes of an entry whose
+        // bytes were written over since the directory was read.
         size_t produced = 0;
         const libdeflate_result rc = libdeflate_deflate_decompress(
             inflater_.get(), raw, static_cast<size_t>(e.compressed_size), buffer.data(), size, &produced);
         release_large();
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {
-            throw PartTooLargeError(std::string(name) + " inflates to more than its declared " +
-                                    std::to_string(size) + " bytes");
+            damaged(name, "inflates to more than its declared " + std::to_string(size) + " bytes");
         }
         if (rc != LIBDEFLATE_SUCCESS) {
             damaged(name, "bad deflate data");

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The ZIP layer of the deck reader: the only place that knows the ZIP format
-// and the inflater. It reads the central directory and each entry with
-// positioned reads into buffers it owns or is given, so a file that shrinks
-// or changes while it is read gives an error, never a signal. It knows
-// nothing of what the archive holds.
+// and the inflater. It reads the central directory once, when it opens the
+// file, and each entry with positioned reads into buffers it owns or is
+// given, checked against the directory: a file that changes while it is read
+// never gives a signal and never passes changed bytes off as an entry. An
+// entry whose bytes were written over fails its checks (its size or CRC) as
+// a damaged one does; one that lies beyond the end of a file that became
+// shorter gives ZipError (Changed); bytes read before the change, some of
+// them ahead of need, are those of the file as it was. It knows nothing of
+// what the archive holds.
 
 #include "read_only_file.h"
 
@@ -21,9 +26,9 @@ struct libdeflate_decompressor;
 
 namespace notes_extract {
 
-// The file is no ZIP archive we can read, or it changed while it was read.
-// reason() says which; the layer that knows what the file should have been
-// words the message for the user.
+// The file is no ZIP archive we can read, or it became shorter while it was
+// read. reason() says which; the layer that knows what the file should have
+// been words the message for the user.
 class ZipError : public std::runtime_error {
 public:
     enum class Reason {
@@ -40,9 +45,11 @@ private:
     Reason reason_;
 };
 
-// One part could not be read (bad CRC, unknown compression, encrypted entry,
-// not well-formed XML). part() names it, reason() says what went wrong in a
-// few words; what() is the whole sentence.
+// One part could not be read (bad CRC, a stream that does not fill or
+// overruns its declared size, unknown compression, encrypted entry, not
+// well-formed XML), also when its bytes changed since the directory was
+// read. part() names it, reason() says what went wrong in a few words;
+// what() is the whole sentence.
 class PartReadError : public std::runtime_error {
 public:
     PartReadError(std::string_view part, std::string reason, const std::string& message)
@@ -58,10 +65,10 @@ private:
 };
 
 // One part is larger than the reader takes: an entry beyond MAX_PART_SIZE,
-// stored or inflated, or beyond its declared size (a ZIP bomb), or, as the
-// layer above finds, a part whose tree or relationships would take more
-// memory than one part may; refused before that memory is taken. Unlike
-// other damage to one slide's parts, this ends the whole read.
+// stored or inflated (a ZIP bomb), or, as the layer above finds, a part whose
+// tree or relationships would take more memory than one part may; refused
+// before that memory is taken. Unlike damage to one slide's parts, this ends
+// the whole read.
 class PartTooLargeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -100,8 +107,9 @@ public:
     // their size and CRC; the buffer grows as needed and never shrinks, so a
     // caller that reads entry after entry into one buffer allocates only for
     // a larger entry than before. Returns the number of bytes. Throws
-    // PartReadError for a damaged entry, PartTooLargeError for a bomb, and
-    // ZipError (Changed) when the file has become shorter than it was.
+    // PartReadError for a damaged entry (or one whose bytes changed),
+    // PartTooLargeError for a bomb, and ZipError (Changed) when the file has
+    // become shorter than it was.
     std::size_t read(std::uint32_t entry, std::string_view name, std::string& buffer);
 
 private:
@@ -117,7 +125,9 @@ private:
 
     void read_directory();
     void index_name(std::string_view name, std::uint32_t record);
-    // Reads exactly n bytes at offset into dest; a short read means the file changed.
+    // Reads exactly n bytes at offset into dest, which lie within the size the
+    // file had when it was opened; a short read means it became shorter (or
+    // the system could not read it) and gives ZipError (Changed).
     void read_exactly(std::uint64_t offset, char* dest, std::uint64_t n);
     // Lets go of large_ when it holds more than a part usually takes.
     void release_large();

@@ -147,10 +147,14 @@ void TestHostileDecks::decks_data()
                               [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 300ull << 20); });
     }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to") << 64 << QStringList();
 
+    // The stream stops at the declared size, which is all the room it gets:
+    // a part damaged like one that ends short, its slide's notes unreadable.
     QTest::newRow("zip bomb: declared size lies") << Builder([] {
         return one_slide_with(QStringLiteral("T"), QStringLiteral("N"), NOTES,
                               [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 300ull << 20, 1000); });
-    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to more than its declared 1000 bytes") << 64 << QStringList();
+    }) << 1 << QStringLiteral("T|") << 64
+       << QStringList{QStringLiteral("slide 1: notes could not be read (ppt/notesSlides/notesSlide1.xml: inflates to more "
+                                     "than its declared 1000 bytes)")};
 
     QTest::newRow("100,000 slide ids, one slide part") << Builder([] {
         QList<Entry> e = deck_entries({slide(QStringLiteral("Again"), QStringLiteral("and again"))});
