@@ -270,7 +270,7 @@ OpcPackage open_package(const QString& path)
         if (is_pdf(head)) {
             throw_if_recognised(path, FileKind::Pdf);
         }
-        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
+        throw_unreadable(path, e.reason());
     }
 }
 
@@ -281,7 +281,7 @@ Deck::Deck(const QString& path) : package_(open_package(path))
     try {
         read_slide_list(path);
     } catch (const ZipError& e) {
-        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
+        throw_unreadable(path, e.reason());
     }
 }
 

@@ -277,7 +277,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
               QStringLiteral("Extracted notes from %1 of %2 slides").arg(count_with_notes(list)).arg(slide_count));
         return list;
     } catch (const ZipError& e) {
-        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
+        throw_unreadable(path, e.reason());
     } catch (const PartTooLargeError& e) {
         throw DeckReadError(ReadError::Kind::PartUnreadable, path, quoted(path) + ": " + e.what() + ".", e.what());
     }

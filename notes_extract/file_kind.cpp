@@ -52,6 +52,13 @@ std::string mimetype_of(OpcPackage& package)
     }
 }
 
+// Why a directory larger than MAX_DIRECTORY_SIZE is refused.
+std::string directory_too_large()
+{
+    return "its ZIP directory is larger than " + std::to_string(ZipPackage::MAX_DIRECTORY_SIZE / (1024 * 1024)) +
+           " MB, more than a deck's entries take";
+}
+
 // A count as the messages write it, its thousands grouped: 100,000.
 std::string grouped(std::int64_t count)
 {
@@ -99,11 +106,15 @@ std::string unreadable_message(const QString& path, ZipError::Reason reason)
     case ZipError::Reason::Changed:
         return not_readable(path, "damaged or truncated ZIP package: it changed while it was read");
     case ZipError::Reason::TooLarge:
-        return not_readable(path, "its ZIP directory is larger than " +
-                                      std::to_string(ZipPackage::MAX_DIRECTORY_SIZE / (1024 * 1024)) +
-                                      " MB, more than a deck's entries take");
+        return not_readable(path, directory_too_large());
     }
     return not_readable(path, "damaged or truncated ZIP package");
+}
+
+void throw_unreadable(const QString& path, ZipError::Reason reason)
+{
+    throw DeckReadError(reason, path, unreadable_message(path, reason),
+                        reason == ZipError::Reason::TooLarge ? directory_too_large() : std::string());
 }
 
 FileKind kind_of_compound_file(ReadOnlyFile& file, std::string_view head)

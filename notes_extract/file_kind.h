@@ -36,6 +36,11 @@ std::string too_much_text(const QString& path);
 // The message for a file the ZIP layer refused for that reason.
 std::string unreadable_message(const QString& path, ZipError::Reason reason);
 
+// Throws DeckReadError for a file the ZIP layer refused for that reason:
+// unreadable_message, and as its detail what the reason alone does not say
+// (the directory's limit for TooLarge; empty for the others).
+[[noreturn]] void throw_unreadable(const QString& path, ZipError::Reason reason);
+
 // The kind of an OLE compound file whose first bytes are head, judged by the
 // names of the streams at its top level; Unknown when its directory cannot be
 // followed.

@@ -2,6 +2,7 @@
 // Extraction from small decks built in the test: title stages, notes
 // placeholders, text assembly, relationships, failures and progress lines.
 
+#include "limit_decks.h"
 #include "notes_extract.h"
 #include "raw_zip.h"
 #include "std_capture.h"
@@ -107,6 +108,8 @@ private slots:
 
     void failures_data();
     void failures();
+    void refusals_past_limits_data();
+    void refusals_past_limits();
     void deck_not_found_paths();
     void deck_shrinking_while_read();
     void deck_rewritten_while_read();
@@ -818,6 +821,54 @@ void TestExtract::failures()
         }
     }
     QCOMPARE(lines, QStringList());  // failed before the first progress line
+}
+
+Q_DECLARE_METATYPE(ReadError::Kind)
+Q_DECLARE_METATYPE(ZipError::Reason)
+
+// A deck past a limit is refused with what it passed as data, which the
+// window words in its own language: the kind, the path, the detail that the
+// kind does not say.
+void TestExtract::refusals_past_limits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadError::Kind>("kind");
+    QTest::addColumn<ZipError::Reason>("zip_reason");  // of a Zip refusal
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("too many slides") << raw_zip::build(limit_decks::slide_listed(100001))
+                                     << ReadError::Kind::TooManySlides << ZipError::Reason::Damaged << QString();
+    QTest::newRow("too much text") << raw_zip::build(limit_decks::long_notes(2, QByteArray(33 << 20, 'w')))
+                                   << ReadError::Kind::TooMuchText << ZipError::Reason::Damaged << QString();
+    QTest::newRow("ZIP directory too large")
+        << raw_zip::build(limit_decks::slide_listed(1), raw_zip::EndRecord{std::nullopt, QByteArray(50 << 20, '\0')})
+        << ReadError::Kind::Zip << ZipError::Reason::TooLarge
+        << QStringLiteral("its ZIP directory is larger than 48 MB, more than a deck's entries take");
+}
+
+void TestExtract::refusals_past_limits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadError::Kind, kind);
+    QFETCH(ZipError::Reason, zip_reason);
+    QFETCH(QString, detail);
+    const QString path = deck_path(QStringLiteral("large.pptx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    try {
+        extract_notes(path, [](const QString&) {});
+        QFAIL("no refusal");
+    } catch (const DeckReadError& e) {
+        QCOMPARE(e.kind(), kind);
+        QCOMPARE(e.path(), QFileInfo(path).canonicalFilePath());
+        QCOMPARE(QString::fromStdString(e.detail()), detail);
+        if (kind == ReadError::Kind::Zip) {
+            QCOMPARE(e.zip_reason(), zip_reason);
+        }
+    }
 }
 
 void TestExtract::deck_not_found_paths()
