@@ -37,9 +37,19 @@ QString sanitize_text(const QString& text)
     return out;
 }
 
-QString cleaned_text(const QString& text)
+QString cleaned_text(QString text)
 {
-    return trimmed(sanitize_text(text));
+    // Both steps work in place: removeIf leaves a text with nothing to
+    // delete as it is (shared, when it is), and taking white space off the
+    // front only moves the text's start.
+    text.removeIf([](QChar c) { return is_deleted(c.unicode()); });
+    const QStringView inner = trimmed(QStringView(text));
+    if (inner.size() != text.size()) {
+        const qsizetype begin = inner.data() - text.constData();
+        text.truncate(begin + inner.size());
+        text.remove(0, begin);
+    }
+    return text;
 }
 
 }  // namespace notes_base

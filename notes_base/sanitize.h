@@ -12,7 +12,8 @@ namespace notes_base {
 QString sanitize_text(const QString& text);
 
 // Sanitised, then trimmed: a control character at either end must not shield
-// the white space beside it from trimming.
-QString cleaned_text(const QString& text);
+// the white space beside it from trimming. A text of its own (moved in) is
+// cleaned where it lies, without a copy.
+QString cleaned_text(QString text);
 
 }  // namespace notes_base

@@ -30,20 +30,23 @@ pugi::xml_node unwrap_alternate(const pugi::xml_node& node)
     return {};
 }
 
-void append_text_of(const pugi::xml_node& t, std::string& out)
+template <typename Piece>
+void for_each_text_of(const pugi::xml_node& t, Piece& piece)
 {
     for (pugi::xml_node n = t.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-            out += n.value();
+            piece(std::string_view(n.value()));
         }
     }
 }
 
-// The frame's paragraphs joined by line feeds, as UTF-8, appended to out. A
-// slide-number field reads as slide_number, not as the text stored in it
-// (which is whatever number the writing program last showed, or
-// "<number>"); numbered tells whether the text held one.
-void append_frame_text(const pugi::xml_node& body, std::string_view slide_number, std::string& out, bool& numbered)
+// Calls piece() with each piece of the frame's text in order: the text of
+// its runs and fields, and a line feed between paragraphs and for a line
+// break. A slide-number field reads as slide_number, not as the text stored
+// in it (whatever number the writing program last showed, or "<number>");
+// numbered is set when the text holds one.
+template <typename Piece>
+void for_each_piece(const pugi::xml_node& body, std::string_view slide_number, bool& numbered, Piece piece)
 {
     bool first = true;
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
@@ -51,21 +54,38 @@ void append_frame_text(const pugi::xml_node& body, std::string_view slide_number
             continue;
         }
         if (!first) {
-            out += '\n';
+            piece("\n");
         }
         first = false;
         for (pugi::xml_node item = p.first_child(); item; item = item.next_sibling()) {
             if (is_element(item, "fld") && std::string_view(item.attribute("type").value()) == "slidenum") {
-                out += slide_number;
+                piece(slide_number);
                 numbered = true;
             } else if (is_element(item, "r") || is_element(item, "fld")) {
-                append_text_of(child_element(item, "t"), out);
+                for_each_text_of(child_element(item, "t"), piece);
             } else if (is_element(item, "br")) {
                 // A soft line break reads as a new line, never as a vertical tab.
-                out += '\n';
+                piece("\n");
             }
         }
     }
+}
+
+// The frame's paragraphs joined by line feeds, as UTF-8, into out; false,
+// with out untouched, when they hold more than max_bytes bytes. They are
+// measured first, so a text past the limit takes no memory.
+bool text_of(const pugi::xml_node& body, std::string_view slide_number, bool& numbered, std::size_t max_bytes,
+             std::string& out)
+{
+    std::size_t size = 0;
+    for_each_piece(body, slide_number, numbered, [&size](std::string_view piece) { size += piece.size(); });
+    if (size > max_bytes) {
+        return false;
+    }
+    out.clear();
+    out.reserve(size);
+    for_each_piece(body, slide_number, numbered, [&out](std::string_view piece) { out += piece; });
+    return true;
 }
 
 // Placeholders the layout fills in on every slide: never what the slide
@@ -158,19 +178,25 @@ void SlidePart::set_slide_number(int number)
     slide_number_ = std::to_string(number);
 }
 
-QString SlidePart::finished_text()
+QString SlidePart::take_text()
 {
     if (part_.nul_marked) {
         restore_nuls(text_);
     }
-    return text_from_utf8(text_);
+    text_bytes_ = text_.size();
+    QString text = text_from_utf8(text_);
+    if (text_.capacity() > XmlPart::KEPT_BUFFER_SIZE) {
+        text_ = std::string();
+    }
+    return text;
 }
 
-QString SlidePart::text(const Shape& shape)
+std::optional<QString> SlidePart::text(const Shape& shape, std::size_t max_bytes)
 {
-    text_.clear();
-    append_frame_text(child_element(shape.node, "txBody"), slide_number_, text_, numbered_);
-    return finished_text();
+    if (!text_of(child_element(shape.node, "txBody"), slide_number_, numbered_, max_bytes, text_)) {
+        return std::nullopt;
+    }
+    return take_text();
 }
 
 namespace {
@@ -181,6 +207,9 @@ namespace {
 void append_shown_text(const pugi::xml_node& shape, std::string_view slide_number, std::string& out,
                        bool& numbered, int depth = 0)
 {
+    const auto append_frame = [&](const pugi::xml_node& body) {
+        for_each_piece(body, slide_number, numbered, [&out](std::string_view piece) { out += piece; });
+    };
     const auto add = [&out](auto&& append) {
         const std::size_t before = out.size();
         if (!out.empty()) {
@@ -207,7 +236,7 @@ void append_shown_text(const pugi::xml_node& shape, std::string_view slide_numbe
         return;
     }
     if (const pugi::xml_node body = child_element(shape, "txBody")) {
-        add([&] { append_frame_text(body, slide_number, out, numbered); });
+        add([&] { append_frame(body); });
     }
     if (kind == "graphicFrame") {
         const pugi::xml_node table = child_element(child_element(child_element(shape, "graphic"), "graphicData"), "tbl");
@@ -217,7 +246,7 @@ void append_shown_text(const pugi::xml_node& shape, std::string_view slide_numbe
             }
             for (pugi::xml_node cell = child_element(row, "tc"); cell; cell = cell.next_sibling()) {
                 if (is_element(cell, "tc")) {
-                    add([&] { append_frame_text(child_element(cell, "txBody"), slide_number, out, numbered); });
+                    add([&] { append_frame(child_element(cell, "txBody")); });
                 }
             }
         }
@@ -238,7 +267,7 @@ QString SlidePart::screen_text(const Shape* title)
             append_shown_text(shape.node, slide_number_, text_, numbered_);
         }
     }
-    return finished_text();
+    return take_text();
 }
 
 bool SlidePart::hidden()
@@ -249,33 +278,56 @@ bool SlidePart::hidden()
     return show == "0" || show == "false";
 }
 
+void SlidePart::close()
+{
+    loaded_ = false;
+    part_.release();
+    // The shapes point into the tree; their room goes with it when large.
+    if (shapes_.capacity() * sizeof(Shape) > XmlPart::KEPT_BUFFER_SIZE) {
+        shapes_ = std::vector<Shape>();
+    }
+    shapes_.clear();
+}
+
 bool SlidePart::open_notes_slide(SlidePart& notes_page)
 {
     package_->relationships(part_name_, rels_);
+    bool found = false;
     for (const Relationship& rel : rels_.list) {
         if (rel.type == "notesSlide") {
             if (const std::optional<PartEntry> entry = package_->find(rel.target)) {
                 notes_page.open(rel.target, *entry);
-                return true;
+                found = true;
+                break;
             }
         }
     }
-    return false;
+    // A slide has a few relationships; the room of a list of thousands is
+    // not kept while the notes page is read.
+    if (rels_.list.capacity() > KEPT_RELATIONSHIPS) {
+        rels_.list = std::vector<Relationship>();
+    }
+    return found;
 }
 
 namespace {
 
 // The relationship ids of the presentation's slide list, in order: of the
 // first slide id list, each slide id's prefixed "id" attribute (r:id; the
-// plain "id" is the slide's numeric identifier), or "" when it has none.
-std::vector<std::string> slide_ids(const pugi::xml_node& presentation)
+// plain "id" is the slide's numeric identifier), or "" when it has none. No
+// value when the list holds more than max ids: they are counted as they are
+// taken, so a list of millions takes no memory for its ids.
+std::optional<std::vector<std::string>> slide_ids(const pugi::xml_node& presentation, std::size_t max)
 {
     const pugi::xml_node first = child_element(child_element(presentation, "sldIdLst"), "sldId");
     std::vector<std::string> ids;
-    ids.reserve(count_elements(first, "sldId"));
+    ids.reserve(std::min(count_elements(first, "sldId", max + 1), max));
     for (pugi::xml_node id = first; id; id = id.next_sibling()) {
         if (!is_element(id, "sldId")) {
             continue;
+        }
+        if (ids.size() == max) {
+            return std::nullopt;
         }
         std::string_view rid;
         for (pugi::xml_attribute a = id.first_attribute(); a; a = a.next_attribute()) {
@@ -325,7 +377,7 @@ OpcPackage open_package(const QString& path)
         if (is_pdf(head)) {
             throw_if_recognised(path, FileKind::Pdf);
         }
-        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
+        throw_unreadable(path, e.reason());
     }
 }
 
@@ -336,7 +388,7 @@ Deck::Deck(const QString& path) : package_(open_package(path))
     try {
         read_slide_list(path);
     } catch (const ZipError& e) {
-        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
+        throw_unreadable(path, e.reason());
     }
 }
 
@@ -367,18 +419,21 @@ void Deck::read_slide_list(const QString& path)
     // goes before the relationships are read, which in a large deck take as
     // much memory again.
     std::string root_name;
-    std::vector<std::string> ids;
+    std::optional<std::vector<std::string>> ids;
     Relationships rels;
     try {
         XmlPart presentation;
         package_.load(main_part, presentation);
         const pugi::xml_node root = presentation.doc.document_element();
         root_name = local_name(root.name());
-        ids = slide_ids(root);
+        ids = slide_ids(root, static_cast<std::size_t>(MAX_SLIDES));
     } catch (const ZipError&) {
         throw;
     } catch (const std::runtime_error& e) {  // a damaged or oversized part
         throw DeckReadError(ReadError::Kind::PartUnreadable, path, quoted(path) + ": " + e.what() + ".", e.what());
+    }
+    if (root_name == "presentation" && !ids) {
+        throw DeckReadError(ReadError::Kind::TooManySlides, path, too_many_slides(path));
     }
     try {
         package_.relationships(main_part, rels);
@@ -402,8 +457,8 @@ void Deck::read_slide_list(const QString& path)
         }
     }
     // A slide whose relationship or part is missing is not part of the deck.
-    slides_.reserve(ids.size());
-    for (const std::string& id : ids) {
+    slides_.reserve(ids->size());
+    for (const std::string& id : *ids) {
         if (const auto found = slides_by_id.find(id); found != slides_by_id.end()) {
             const std::string& target = found->second->target;
             if (const std::optional<PartEntry> entry = package_.find(target)) {

@@ -56,8 +56,12 @@ public:
     // The text of one of its shapes: the frame's paragraphs joined by line
     // feeds, a line break inside a paragraph a line feed too; empty when the
     // shape has no text frame. Built when asked for: most shapes of a slide
-    // are never looked at.
-    QString text(const Shape& shape);
+    // are never looked at. No value when it holds more than max_bytes bytes
+    // (UTF-8, as read), which is found before any of it is copied.
+    std::optional<QString> text(const Shape& shape, std::size_t max_bytes);
+
+    // The bytes (UTF-8, as read) of the text that text() or screen_text() gave last.
+    std::size_t text_bytes() const { return text_bytes_; }
 
     // Everything the slide shows as text, a line per paragraph, in the shape
     // tree's order (the order a screen reader follows): text frames, shapes
@@ -72,8 +76,14 @@ public:
 
     // Turns notes_page to this slide's notes slide, found through its
     // relationships; false when it has none or the target part is missing.
-    // Throws on unreadable relationships.
+    // Throws on unreadable relationships. Needs no part read: it may follow
+    // close().
     bool open_notes_slide(SlidePart& notes_page);
+
+    // Lets go of the part read, its tree and its shapes, and of its buffers
+    // where they are large, so a large part is not held while the next one
+    // is read; shapes() would read it again.
+    void close();
 
 private:
     OpcPackage* package_;
@@ -83,11 +93,14 @@ private:
     XmlPart part_;
     std::vector<Shape> shapes_;
     std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
+    std::size_t text_bytes_ = 0;
     std::string slide_number_ = "1";
     bool numbered_ = false;
 
-    QString finished_text();
+    // text_ as a QString, its NUL marks restored; a large buffer let go of.
+    QString take_text();
     Relationships rels_;
+    static constexpr std::size_t KEPT_RELATIONSHIPS = 1024;
 };
 
 // One slide of a deck: its part's name and where the package holds it.

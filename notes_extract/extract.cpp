@@ -62,6 +62,41 @@ void route(const LogCallback& log_callback, const QString& line)
     }
 }
 
+// What is left of the deck's text budget, MAX_TEXT_BYTES: the titles and
+// notes of the records as read (UTF-8, before they are cleaned), each
+// listing of a slide counted, since every writer writes each record whole.
+class TextBudget {
+public:
+    explicit TextBudget(const QString& path) : path_(path) {}
+
+    std::size_t left() const { return static_cast<std::size_t>(MAX_TEXT_BYTES - used_); }
+    std::int64_t used() const { return used_; }
+
+    // Takes bytes of it; refuses the deck when they are more than is left.
+    void take(std::int64_t bytes)
+    {
+        if (bytes > MAX_TEXT_BYTES - used_) {
+            refuse();
+        }
+        used_ += bytes;
+    }
+
+    // Refuses the deck, whose titles and notes go beyond the budget.
+    [[noreturn]] void refuse() const
+    {
+        throw DeckReadError(ReadError::Kind::TooMuchText, path_, too_much_text(path_));
+    }
+
+private:
+    const QString& path_;
+    std::int64_t used_ = 0;
+};
+
+// A text box holding more text than this, as read, is no title whatever its
+// white space: a title is shorter than 100 code points once trimmed. Looking
+// at it takes no more memory than this.
+constexpr std::size_t TITLE_CANDIDATE_MAX_BYTES = 1024 * 1024;
+
 // A failure met while reading one slide's title or notes.
 struct Failure {
     std::string part;
@@ -95,18 +130,30 @@ auto absorbing(std::optional<Failure>& failure, Read read) -> std::optional<decl
     return std::nullopt;
 }
 
-// Best-effort title: the title placeholder's text, else the first text shape
-// shorter than 100 code points that is no slide-number, date or footer
-// placeholder. Trimmed, not sanitised; from is the shape it came from.
-QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure, const Shape*& from)
+// Best-effort title: the title placeholder's text when it is not blank once
+// trimmed, else the first text shape shorter than 100 code points once
+// trimmed that is no slide-number, date or footer placeholder. As read: the
+// record cleans it (sanitises, then trims), which gives what cleaning the
+// trimmed text gives. The title is taken from the budget; the placeholder's
+// text is never read beyond what is left of it. from is the shape it came
+// from (null for none).
+QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure, TextBudget& budget, const Shape*& from)
 {
     from = nullptr;
     const std::optional<QString> placeholder = absorbing(failure, [&] {
         const Shape* title = slide.placeholder({"title", "ctrTitle"});
         from = title;
-        return title && title->has_text_frame ? notes_base::trimmed(slide.text(*title)) : QString();
+        if (!title || !title->has_text_frame) {
+            return QString();
+        }
+        std::optional<QString> text = slide.text(*title, budget.left());
+        if (!text) {
+            budget.refuse();
+        }
+        return *std::move(text);
     });
-    if (placeholder && !placeholder->isEmpty()) {
+    if (placeholder && !notes_base::trimmed(QStringView(*placeholder)).isEmpty()) {
+        budget.take(static_cast<std::int64_t>(slide.text_bytes()));
         return *placeholder;
     }
     return absorbing(failure, [&] {
@@ -114,10 +161,13 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure, cons
                    if (shape.furniture) {
                        continue;
                    }
-                   const QString text = shape.has_text_frame ? notes_base::trimmed(slide.text(shape)) : QString();
-                   if (!text.isEmpty() && code_point_count(text) < 100) {
+                   std::optional<QString> text =
+                       shape.has_text_frame ? slide.text(shape, TITLE_CANDIDATE_MAX_BYTES) : std::nullopt;
+                   const QStringView inner = text ? notes_base::trimmed(QStringView(*text)) : QStringView();
+                   if (!inner.isEmpty() && code_point_count(inner) < 100) {
+                       budget.take(static_cast<std::int64_t>(slide.text_bytes()));
                        from = &shape;
-                       return text;
+                       return *std::move(text);
                    }
                }
                return QString();
@@ -125,16 +175,26 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure, cons
         .value_or(QString());
 }
 
-// The notes page's body placeholder text, trimmed; empty when there is none.
-// The notes page is read into notes_page.
-QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<Failure>& failure)
+// The notes page's body placeholder text, as read (the record cleans it);
+// empty when there is none. The notes page is read into notes_page, its
+// text never beyond what is left of the budget, from which it is taken.
+QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<Failure>& failure,
+                         TextBudget& budget)
 {
     return absorbing(failure, [&] {
                if (!slide.open_notes_slide(notes_page)) {
                    return QString();
                }
                const Shape* body = notes_page.placeholder({"body"});
-               return body && body->has_text_frame ? notes_base::trimmed(notes_page.text(*body)) : QString();
+               if (!body || !body->has_text_frame) {
+                   return QString();
+               }
+               std::optional<QString> text = notes_page.text(*body, budget.left());
+               if (!text) {
+                   budget.refuse();
+               }
+               budget.take(static_cast<std::int64_t>(notes_page.text_bytes()));
+               return *std::move(text);
            })
         .value_or(QString());
 }
@@ -160,9 +220,10 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         // its text holds a slide-number field, which reads as each listing's
         // own number.
         struct FirstListing {
-            qsizetype index = 0;         // of its record in the list
-            qsizetype notes_length = 0;  // code points of the record's notes
-            bool numbered = false;       // its title, notes or on-screen text show the slide's number
+            qsizetype index = 0;          // of its record in the list
+            qsizetype notes_length = 0;   // code points of the record's notes
+            std::int64_t text_bytes = 0;  // what its title and notes took of the budget
+            bool numbered = false;        // its title, notes or on-screen text show the slide's number
         };
         std::unordered_map<PartEntry, FirstListing> first_listings;
         first_listings.reserve(slides.size());
@@ -172,9 +233,10 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         };
         std::unordered_map<qsizetype, Failures> failures;  // by the listing read; only where reading failed
         // One slide and one notes page at a time, each read into buffers that
-        // the next one reuses.
+        // the next one reuses, and each let go of once its texts are taken.
         SlidePart slide(deck.package());
         SlidePart notes_page(deck.package());
+        TextBudget budget(path);
         NotesList list;
         list.reserve(slide_count);
         for (qsizetype i = 0; i < slide_count; ++i) {
@@ -189,19 +251,32 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 slide.set_slide_number(number);
                 notes_page.set_slide_number(number);
                 Failures failed;
+                const std::int64_t used_before = budget.used();
                 const Shape* title_shape = nullptr;
-                const QString title = _get_slide_title(slide, failed.title, title_shape);
+                QString title = _get_slide_title(slide, failed.title, budget, title_shape);
                 // A part that cannot be read is shown: its title's warning names the failure.
                 const bool hidden =
                     absorbing(failed.title, [&] { return slide.hidden(); }).value_or(false);
-                SlideNotes record{number, notes_base::cleaned_text(title),
-                                  notes_base::cleaned_text(_get_slide_notes(slide, notes_page, failed.notes)), hidden};
+                QString shown;
+                if (options.screen_text) {
+                    if (std::optional<QString> text =
+                            absorbing(failed.title, [&] { return slide.screen_text(title_shape); })) {
+                        budget.take(static_cast<std::int64_t>(slide.text_bytes()));
+                        shown = *std::move(text);
+                    }
+                }
+                const bool slide_numbered = slide.numbered();
+                slide.close();
+                QString notes = _get_slide_notes(slide, notes_page, failed.notes, budget);
+                const bool notes_numbered = notes_page.numbered();
+                notes_page.close();
+                SlideNotes record{number, notes_base::cleaned_text(std::move(title)),
+                                  notes_base::cleaned_text(std::move(notes)), hidden};
                 // A title found in spite of a failure was read; notes are all or nothing.
                 record.title_unreadable = failed.title && record.slide_title.isEmpty();
                 record.notes_unreadable = failed.notes.has_value();
                 if (options.screen_text) {
-                    const QString shown = notes_base::cleaned_text(
-                        absorbing(failed.title, [&] { return slide.screen_text(title_shape); }).value_or(QString()));
+                    shown = notes_base::cleaned_text(std::move(shown));
                     record.screen_text = record.slide_title.isEmpty() || shown.isEmpty()
                                              ? record.slide_title + shown
                                              : record.slide_title + u'\n' + shown;
@@ -209,14 +284,16 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 // The progress line counts what the record holds, as the summary does.
                 notes_length = code_point_count(record.notes);
                 if (fresh) {
+                    first->second.text_bytes = budget.used() - used_before;
                     first->second.notes_length = notes_length;
-                    first->second.numbered = slide.numbered() || notes_page.numbered();
+                    first->second.numbered = slide_numbered || notes_numbered;
                 }
                 if (failed.title || failed.notes) {
                     failures.emplace(i, std::move(failed));
                 }
                 list.append(std::move(record));
             } else {
+                budget.take(first->second.text_bytes);
                 SlideNotes repeated = list.at(first->second.index);
                 repeated.slide_number = number;
                 list.append(std::move(repeated));
@@ -236,7 +313,7 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
               QStringLiteral("Extracted notes from %1 of %2 slides").arg(count_with_notes(list)).arg(slide_count));
         return list;
     } catch (const ZipError& e) {
-        throw DeckReadError(e.reason(), path, unreadable_message(path, e.reason()));
+        throw_unreadable(path, e.reason());
     } catch (const PartTooLargeError& e) {
         throw DeckReadError(ReadError::Kind::PartUnreadable, path, quoted(path) + ": " + e.what() + ".", e.what());
     }

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -50,6 +52,23 @@ std::string mimetype_of(OpcPackage& package)
     }
 }
 
+// Why a directory larger than MAX_DIRECTORY_SIZE is refused.
+std::string directory_too_large()
+{
+    return "its ZIP directory is larger than " + std::to_string(ZipPackage::MAX_DIRECTORY_SIZE / (1024 * 1024)) +
+           " MB, more than a deck's entries take";
+}
+
+// A count as the messages write it, its thousands grouped: 100,000.
+std::string grouped(std::int64_t count)
+{
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    }
+    return digits;
+}
+
 }  // namespace
 
 std::string quoted(const QString& path)
@@ -60,6 +79,19 @@ std::string quoted(const QString& path)
 std::string not_readable(const QString& path, std::string_view why)
 {
     return quoted(path) + " is not a readable PowerPoint (.pptx) file (" + std::string(why) + ").";
+}
+
+std::string too_many_slides(const QString& path)
+{
+    const std::string limit = grouped(MAX_SLIDES);
+    return quoted(path) + " lists more than " + limit + " slides; decks up to " + limit + " slides are read.";
+}
+
+std::string too_much_text(const QString& path)
+{
+    const std::string limit = grouped(MAX_TEXT_BYTES / (1024 * 1024)) + " MB";
+    return quoted(path) + " holds more than " + limit + " of titles and notes; decks with up to " + limit +
+           " of text are read.";
 }
 
 std::string unreadable_message(const QString& path, ZipError::Reason reason)
@@ -73,8 +105,16 @@ std::string unreadable_message(const QString& path, ZipError::Reason reason)
         break;
     case ZipError::Reason::Changed:
         return not_readable(path, "damaged or truncated ZIP package: it changed while it was read");
+    case ZipError::Reason::TooLarge:
+        return not_readable(path, directory_too_large());
     }
     return not_readable(path, "damaged or truncated ZIP package");
+}
+
+void throw_unreadable(const QString& path, ZipError::Reason reason)
+{
+    throw DeckReadError(reason, path, unreadable_message(path, reason),
+                        reason == ZipError::Reason::TooLarge ? directory_too_large() : std::string());
 }
 
 FileKind kind_of_compound_file(ReadOnlyFile& file, std::string_view head)

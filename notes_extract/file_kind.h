@@ -2,8 +2,9 @@
 #pragma once
 // Why a file is refused, in words for the user: what a file that is no .pptx
 // deck really is (a locked or old PowerPoint file, another Office document,
-// an OpenDocument or Keynote file, a PDF) and one step that works; and the one
-// sentence for every other file that cannot be read as a deck.
+// an OpenDocument or Keynote file, a PDF) and one step that works; a deck
+// past the reader's limits; and the one sentence for every other file that
+// cannot be read as a deck.
 
 #include "read_error.h"
 #include "read_only_file.h"
@@ -24,8 +25,21 @@ std::string quoted(const QString& path);
 // "'{path}' is not a readable PowerPoint (.pptx) file ({why})."
 std::string not_readable(const QString& path, std::string_view why);
 
+// "'{path}' lists more than 100,000 slides; decks up to 100,000 slides are
+// read.", with MAX_SLIDES.
+std::string too_many_slides(const QString& path);
+
+// "'{path}' holds more than 64 MB of titles and notes; decks with up to 64 MB
+// of text are read.", with MAX_TEXT_BYTES.
+std::string too_much_text(const QString& path);
+
 // The message for a file the ZIP layer refused for that reason.
 std::string unreadable_message(const QString& path, ZipError::Reason reason);
+
+// Throws DeckReadError for a file the ZIP layer refused for that reason:
+// unreadable_message, and as its detail what the reason alone does not say
+// (the directory's limit for TooLarge; empty for the others).
+[[noreturn]] void throw_unreadable(const QString& path, ZipError::Reason reason);
 
 // The kind of an OLE compound file whose first bytes are head, judged by the
 // names of the streams at its top level; Unknown when its directory cannot be

@@ -111,7 +111,67 @@ bool mark_nuls(char* data, std::size_t size)
     return true;
 }
 
+// True when pugixml may parse a part of these bytes from a UTF-8 copy of its
+// own: UTF-16 and UTF-32 put a zero byte or a byte-order mark among the first
+// four bytes, and an 8-bit part is converted when its declaration names
+// Latin-1 (any name but UTF-8 counts here, to be safe).
+bool may_be_converted(std::string_view bytes)
+{
+    const std::string_view start = bytes.substr(0, 4);
+    if (start.find('\0') != std::string_view::npos || start.starts_with("\xFE\xFF") || start.starts_with("\xFF\xFE")) {
+        return true;
+    }
+    const std::string_view head = bytes.substr(0, 512);
+    const std::string_view declaration = head.substr(0, head.find('>'));
+    const size_t encoding = declaration.find("encoding");
+    if (encoding == std::string_view::npos) {
+        return false;
+    }
+    std::string name(declaration.substr(encoding));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return name.find("utf-8") == std::string::npos;
+}
+
 }  // namespace
+
+void XmlPart::release()
+{
+    doc.reset();
+    size = 0;
+    nul_marked = false;
+    if (buffer.size() > KEPT_BUFFER_SIZE) {
+        buffer = std::string();
+    }
+}
+
+std::size_t tree_size_bound(std::string_view bytes)
+{
+    // Every element starts at a '<' that no '/' follows, every run of text
+    // right after a '>' that no '<' follows, and every attribute holds a
+    // '=': counting them bounds the tree from above in any encoding, since
+    // a '<', '>' or '=' is one byte of that value in each. pugixml keeps a
+    // node in 8 pointers and an attribute in 5, in pages that add under 1 %
+    // (measured: 8,486,912 bytes for a slide of 79,617 nodes and 83,673
+    // attributes); the document and a leading text node add two nodes.
+    std::size_t nodes = 2;
+    std::size_t attributes = 0;
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '<') {
+            nodes += i + 1 < n && bytes[i + 1] == '/' ? 0 : 1;
+        } else if (c == '>') {
+            nodes += i + 1 < n && bytes[i + 1] != '<' ? 1 : 0;
+        } else if (c == '=') {
+            ++attributes;
+        }
+    }
+    const std::size_t tree = nodes * 8 * sizeof(void*) + attributes * 5 * sizeof(void*);
+    // A part in another encoding is parsed from a UTF-8 copy: at most twice
+    // its size (Latin-1; UTF-16 takes 1.5 times).
+    return tree + tree / 64 + (may_be_converted(bytes) ? 2 * n : 0);
+}
 
 void restore_nuls(std::string& text)
 {
@@ -146,10 +206,10 @@ pugi::xml_node child_element(const pugi::xml_node& parent, std::string_view name
     return {};
 }
 
-std::size_t count_elements(pugi::xml_node node, std::string_view name)
+std::size_t count_elements(pugi::xml_node node, std::string_view name, std::size_t max)
 {
     std::size_t count = 0;
-    for (; node; node = node.next_sibling()) {
+    for (; node && count < max; node = node.next_sibling()) {
         count += is_element(node, name) ? 1 : 0;
     }
     return count;
@@ -186,6 +246,20 @@ void OpcPackage::load(std::string_view part_name, PartEntry entry, XmlPart& part
     part.size = 0;
     part.nul_marked = false;
     part.size = zip_.read(entry, part_name, part.buffer);
+    // A part of up to 1.4 MB cannot come near the limit with its tree, which
+    // takes at most 65 bytes per byte, and a copy in UTF-8 two more: only
+    // larger ones are counted.
+    constexpr std::size_t WORST_BYTES_PER_BYTE = 8 * sizeof(void*) + 8 * sizeof(void*) / 64 + 2;
+    if (part.size > MAX_PART_MEMORY / (1 + WORST_BYTES_PER_BYTE)) {
+        const std::size_t tree = tree_size_bound(std::string_view(part.buffer.data(), part.size));
+        if (tree > MAX_PART_MEMORY - part.size) {
+            const std::size_t bytes = part.size;
+            part.release();
+            throw PartTooLargeError(std::string(part_name) + " would take up to " + std::to_string(bytes + tree) +
+                                    " bytes to read, more than the limit of " + std::to_string(MAX_PART_MEMORY) +
+                                    " bytes for one part");
+        }
+    }
     part.nul_marked = mark_nuls(part.buffer.data(), part.size);
     const pugi::xml_parse_result result =
         part.doc.load_buffer_inplace(part.buffer.data(), part.size, PARSE_OPTIONS, pugi::encoding_auto);
@@ -285,6 +359,7 @@ void OpcPackage::read_relationships(std::string_view source_part, Relationships&
         }
     }
     rels.resize(count);
+    relationships.part.release();
 }
 
 }  // namespace notes_extract

@@ -60,8 +60,8 @@ public:
     {
         file_kind_ = file_kind;
     }
-    ReadError(ZipError::Reason reason, const QString& path, const std::string& message)
-        : ReadError(Kind::Zip, path, message)
+    ReadError(ZipError::Reason reason, const QString& path, const std::string& message, std::string detail = {})
+        : ReadError(Kind::Zip, path, message, std::move(detail))
     {
         zip_reason_ = reason;
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #ifndef _WIN32
+#include <cerrno>
 #include <unistd.h>
 #endif
 
@@ -38,6 +39,9 @@ std::uint64_t ReadOnlyFile::read_at(std::uint64_t offset, char* dest, std::uint6
     while (done < n) {
         const ssize_t got =
             ::pread(fd, dest + done, static_cast<size_t>(n - done), static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) {
+            continue;  // a signal came first: no error, and no end of the file
+        }
         if (got <= 0) {
             break;
         }

@@ -14,10 +14,10 @@ QString text_from_utf8(std::string_view utf8)
     return text;
 }
 
-qsizetype code_point_count(const QString& text)
+qsizetype code_point_count(QStringView text)
 {
     // Every UTF-16 unit is a code point except the low half of a surrogate pair.
-    const ushort* u = text.utf16();
+    const char16_t* u = text.utf16();
     const qsizetype n = text.size();
     qsizetype pairs = 0;
     for (qsizetype i = 1; i < n; ++i) {

@@ -4,6 +4,7 @@
 // lengths in code points.
 
 #include <QString>
+#include <QStringView>
 
 #include <string_view>
 
@@ -14,6 +15,6 @@ namespace notes_extract {
 QString text_from_utf8(std::string_view utf8);
 
 // Number of Unicode code points: a surrogate pair counts once, a lone surrogate once.
-qsizetype code_point_count(const QString& text);
+qsizetype code_point_count(QStringView text);
 
 }  // namespace notes_extract

@@ -21,6 +21,7 @@ enum Signature : std::uint32_t {
     SIG_END = 0x06054b50,
     SIG_ZIP64_END = 0x06064b50,
     SIG_ZIP64_LOCATOR = 0x07064b50,
+    SIG_DIGITAL_SIGNATURE = 0x05054b50,
 };
 constexpr std::uint16_t FLAG_ENCRYPTED = 0x0001;
 // Deflate spends at least two bits on a match of 258 bytes, so no stream
@@ -39,6 +40,8 @@ const char* reason_text(ZipError::Reason reason)
         return "damaged or truncated ZIP archive";
     case ZipError::Reason::Changed:
         return "the file changed while it was read";
+    case ZipError::Reason::TooLarge:
+        return "ZIP directory too large";
     }
     return "unreadable ZIP archive";
 }
@@ -53,16 +56,13 @@ char ascii_lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The key a name is found by without regard to letter case: an ASCII name
-// itself, whose capitals the index's hash and comparison lower; any other
-// name its full Unicode folding, kept in store.
-std::string_view caseless_key(std::string_view name, std::deque<std::string>& store)
+// The Unicode case folding of a name, by which a name that is not ASCII is
+// hashed and compared each time it is looked at: such names are rare, and a
+// folded copy of each kept beside the directory could take as much memory
+// again.
+std::string folded(std::string_view name)
 {
-    if (is_ascii(name)) {
-        return name;
-    }
-    return store.emplace_back(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString());
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString();
 }
 
 std::uint64_t record_size(const char* r)
@@ -134,9 +134,13 @@ Entry entry_at(const char* r)
 
 }  // namespace
 
-std::size_t ZipPackage::CaselessHash::operator()(std::string_view key) const
+std::size_t ZipPackage::CaselessHash::operator()(std::string_view name) const
 {
-    // FNV-1a over the bytes with ASCII capitals lowered.
+    // FNV-1a over the bytes with ASCII capitals lowered; a name that is not
+    // ASCII over its folding, which lowers them too.
+    const bool ascii = is_ascii(name);
+    const std::string other = ascii ? std::string() : folded(name);
+    const std::string_view key = ascii ? name : std::string_view(other);
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (const char c : key) {
         h = (h ^ static_cast<unsigned char>(ascii_lower(c))) * 0x100000001b3ull;
@@ -147,9 +151,14 @@ std::size_t ZipPackage::CaselessHash::operator()(std::string_view key) const
 bool ZipPackage::CaselessEqual::operator()(std::string_view a, std::string_view b) const
 {
     // Most names are looked up as they are written: the plain comparison first.
+    if (a == b) {
+        return true;
+    }
+    if (!is_ascii(a) || !is_ascii(b)) {
+        return folded(a) == folded(b);
+    }
     return a.size() == b.size() &&
-           (a == b || std::equal(a.begin(), a.end(), b.begin(),
-                                 [](char x, char y) { return ascii_lower(x) == ascii_lower(y); }));
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
 ZipError::ZipError(Reason reason) : std::runtime_error(reason_text(reason)), reason_(reason) {}
@@ -175,6 +184,13 @@ void ZipPackage::read_exactly(std::uint64_t offset, char* dest, std::uint64_t n)
     // Every read lies within the size the file had when it was opened.
     if (file_.read_at(offset, dest, n) != n) {
         throw ZipError(ZipError::Reason::Changed);
+    }
+}
+
+void ZipPackage::release_large()
+{
+    if (large_.size() > KEPT_BUFFER_SIZE) {
+        large_ = std::string();
     }
 }
 
@@ -251,20 +267,31 @@ void ZipPackage::read_directory()
             cd_offset = u64(record + 48);
         }
     }
-    // Records are known by their offset in the directory, a 32-bit number;
-    // a deck's directory is a few megabytes at most.
-    if (cd_offset > size || cd_size > size - cd_offset || cd_size >= 0xFFFFFFFFu) {
+    if (cd_offset > size || cd_size > size - cd_offset) {
         throw unreadable;
+    }
+    if (cd_size > MAX_DIRECTORY_SIZE) {
+        throw ZipError(ZipError::Reason::TooLarge);
     }
     // Left unfilled: the read overwrites every byte, and zeroing a directory
     // of megabytes first is time the slide count notices.
     directory_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(cd_size));
     read_exactly(cd_offset, directory_.get(), cd_size);
-    // One walk checks every record's bounds and indexes its name. (The count
-    // is the file's word: no more records than 46 bytes each fit.)
+    // One walk checks every record's bounds and indexes its name. It goes to
+    // the directory's stated size, as unzip does, not to the end record's
+    // count: writers store that count modulo 65,536 (a deck of more than
+    // about 21,800 slides), so it may fall short of the records, but never
+    // exceed them. The records fill the directory exactly, save for a
+    // digital signature record that may end it. (The count is the file's
+    // word: no more records than 46 bytes each fit.)
     names_.reserve(static_cast<size_t>(std::min<std::uint64_t>(count, cd_size / 46)));
+    std::uint64_t records = 0;
     std::uint64_t pos = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
+    while (pos < cd_size) {
+        if (cd_size - pos >= 6 && u32(directory_.get() + pos) == SIG_DIGITAL_SIGNATURE &&
+            cd_size - pos - 6 == u16(directory_.get() + pos + 4)) {
+            break;
+        }
         if (cd_size - pos < 46 || u32(directory_.get() + pos) != SIG_CENTRAL) {
             throw unreadable;
         }
@@ -275,6 +302,10 @@ void ZipPackage::read_directory()
         }
         index_name(name_of(r), static_cast<std::uint32_t>(pos));
         pos += record;
+        ++records;
+    }
+    if (records < count) {
+        throw unreadable;
     }
 }
 
@@ -286,7 +317,7 @@ void ZipPackage::index_name(std::string_view name, std::uint32_t record)
     // Names go in in directory order, so of two names alike but for letter
     // case the first stays in names_; a later one is kept in shadowed_ by its
     // exact name, where again the first stays.
-    if (!names_.try_emplace(caseless_key(name, folded_names_), record).second) {
+    if (!names_.try_emplace(name, record).second) {
         shadowed_.try_emplace(name, record);
     }
 }
@@ -296,10 +327,7 @@ std::optional<std::uint32_t> ZipPackage::find(std::string_view name) const
     if (name.empty() || name.back() == '/') {
         return std::nullopt;
     }
-    const auto caseless = is_ascii(name) ? names_.find(name)
-                                         : names_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                                                           .toCaseFolded()
-                                                           .toStdString());
+    const auto caseless = names_.find(name);
     if (caseless == names_.end()) {
         return std::nullopt;
     }
@@ -320,8 +348,10 @@ std::size_t ZipPackage::read(std::uint32_t record, std::string_view name, std::s
     if (e.flags & FLAG_ENCRYPTED) {
         throw PartReadError(name, "encrypted", std::string(name) + " is encrypted");
     }
-    if (e.size > MAX_PART_SIZE) {
-        throw PartTooLargeError(std::string(name) + " inflates to " + std::to_string(e.size) +
+    // Its stored bytes are held while they are inflated: they have the cap of
+    // the inflated ones, which no deflate stream of a part below it comes near.
+    if (e.compressed_size > MAX_PART_SIZE) {
+        throw PartTooLargeError(std::string(name) + " is stored in " + std::to_string(e.compressed_size) +
                                 " bytes, more than the limit of " + std::to_string(MAX_PART_SIZE) +
                                 " bytes for one part");
     }
@@ -333,12 +363,17 @@ std::size_t ZipPackage::read(std::uint32_t record, std::string_view name, std::s
         wrong_size(name);
     }
     // The declared size is trusted only as far as the compressed bytes can
-    // reach, so a few bytes that claim hundreds of megabytes take none. (The
-    // size is below MAX_PART_SIZE here, so the product cannot overflow.)
-    const std::uint64_t reachable = std::min<std::uint64_t>(e.compressed_size, MAX_PART_SIZE) * MAX_DEFLATE_RATIO;
+    // reach, so a few bytes that claim tens of megabytes take none. (Both
+    // are below MAX_PART_SIZE here, so the product cannot overflow.)
+    const std::uint64_t reachable = e.compressed_size * MAX_DEFLATE_RATIO;
     if (e.method == 8 && e.size > reachable + DEFLATE_SLACK) {
         damaged(name, "declares " + std::to_string(e.size) + " bytes, more than its " +
                           std::to_string(e.compressed_size) + " compressed bytes hold");
+    }
+    if (e.size > MAX_PART_SIZE) {
+        throw PartTooLargeError(std::string(name) + " inflates to " + std::to_string(e.size) +
+                                " bytes, more than the limit of " + std::to_string(MAX_PART_SIZE) +
+                                " bytes for one part");
     }
     // The local header repeats the name and may carry its own extra field;
     // the data follows both.
@@ -354,23 +389,29 @@ std::size_t ZipPackage::read(std::uint32_t record, std::string_view name, std::s
     if (header > file_size - e.local_offset || e.compressed_size > file_size - e.local_offset - header) {
         damaged(name, "truncated entry");
     }
-    const char* raw = bytes_at(e.local_offset + header, e.compressed_size);
     const auto size = static_cast<size_t>(e.size);
     if (buffer.size() < size) {
         buffer.resize(size);
     }
-    if (e.method == 0) {
-        std::memcpy(buffer.data(), raw, size);
+    if (e.method == 0 && size > READ_AHEAD) {
+        // Read where it goes: a copy through large_ would hold it twice.
+        ++reads_;
+        read_exactly(e.local_offset + header, buffer.data(), size);
+    } else if (e.method == 0) {
+        std::memcpy(buffer.data(), bytes_at(e.local_offset + header, size), size);
     } else {
+        const char* raw = bytes_at(e.local_offset + header, e.compressed_size);
         // The declared size is the whole output room: a stream that goes on
         // beyond it (how a ZIP bomb slips past the size check) stops at that
-        // size instead of taking more memory.
+        // size instead of taking more memory. It is damaged like one that
+        // ends short of it, which is also what becomes of an entry whose
+        // bytes were written over since the directory was read.
         size_t produced = 0;
         const libdeflate_result rc = libdeflate_deflate_decompress(
             inflater_.get(), raw, static_cast<size_t>(e.compressed_size), buffer.data(), size, &produced);
+        release_large();
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {
-            throw PartTooLargeError(std::string(name) + " inflates to more than its declared " +
-                                    std::to_string(size) + " bytes");
+            damaged(name, "inflates to more than its declared " + std::to_string(size) + " bytes");
         }
         if (rc != LIBDEFLATE_SUCCESS) {
             damaged(name, "bad deflate data");

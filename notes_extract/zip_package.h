@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The ZIP layer of the deck reader: the only place that knows the ZIP format
-// and the inflater. It reads the central directory and each entry with
-// positioned reads into buffers it owns or is given, so a file that shrinks
-// or changes while it is read gives an error, never a signal. It knows
-// nothing of what the archive holds.
+// and the inflater. It reads the central directory once, when it opens the
+// file, and each entry with positioned reads into buffers it owns or is
+// given, checked against the directory: a file that changes while it is read
+// never gives a signal and never passes changed bytes off as an entry. An
+// entry whose bytes were written over fails its checks (its size or CRC) as
+// a damaged one does; one that lies beyond the end of a file that became
+// shorter gives ZipError (Changed); bytes read before the change, some of
+// them ahead of need, are those of the file as it was. It knows nothing of
+// what the archive holds.
 
 #include "read_only_file.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,9 +26,9 @@ struct libdeflate_decompressor;
 
 namespace notes_extract {
 
-// The file is no ZIP archive we can read, or it changed while it was read.
-// reason() says which; the layer that knows what the file should have been
-// words the message for the user.
+// The file is no ZIP archive we can read, or it became shorter while it was
+// read. reason() says which; the layer that knows what the file should have
+// been words the message for the user.
 class ZipError : public std::runtime_error {
 public:
     enum class Reason {
@@ -32,6 +36,7 @@ public:
         NotZip,   // no ZIP central directory, and no ZIP entry at the start
         Damaged,  // it starts like a ZIP archive, but its directory cannot be read
         Changed,  // it became shorter than it was when it was opened
+        TooLarge, // its directory is larger than MAX_DIRECTORY_SIZE
     };
     explicit ZipError(Reason reason);
     Reason reason() const { return reason_; }
@@ -40,9 +45,11 @@ private:
     Reason reason_;
 };
 
-// One part could not be read (bad CRC, unknown compression, encrypted entry,
-// not well-formed XML). part() names it, reason() says what went wrong in a
-// few words; what() is the whole sentence.
+// One part could not be read (bad CRC, a stream that does not fill or
+// overruns its declared size, unknown compression, encrypted entry, not
+// well-formed XML), also when its bytes changed since the directory was
+// read. part() names it, reason() says what went wrong in a few words;
+// what() is the whole sentence.
 class PartReadError : public std::runtime_error {
 public:
     PartReadError(std::string_view part, std::string reason, const std::string& message)
@@ -57,9 +64,11 @@ private:
     std::string reason_;
 };
 
-// One entry inflates beyond the size cap or beyond its declared size (a ZIP
-// bomb); refused before its memory is taken. Unlike other damage to one
-// slide's parts, this ends the whole read.
+// One part is larger than the reader takes: an entry beyond MAX_PART_SIZE,
+// stored or inflated (a ZIP bomb), or, as the layer above finds, a part whose
+// tree or relationships would take more memory than one part may; refused
+// before that memory is taken. Unlike damage to one slide's parts, this ends
+// the whole read.
 class PartTooLargeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -68,8 +77,19 @@ public:
 // A read-only ZIP archive.
 class ZipPackage {
 public:
-    // Largest entry we inflate; an XML part of a deck is far below this.
-    static constexpr std::uint64_t MAX_PART_SIZE = 256ull * 1024 * 1024;
+    // Largest entry we read, as stored and as inflated. An XML part of a
+    // deck is far below this (slides of 2 MB are rare; the slide list and its
+    // relationships take 17 MB at 100,000 slides), and no part holds more
+    // text than a deck may (MAX_TEXT_BYTES). The bytes of a part and the tree
+    // that pugixml builds of them are what a single part costs: this cap and
+    // OpcPackage's on the tree keep that within the reader's memory.
+    static constexpr std::uint64_t MAX_PART_SIZE = 64ull * 1024 * 1024;
+    // Largest central directory we read. It is held with a name index of
+    // about 56 bytes per entry (1.2 times its size for the smallest records)
+    // for as long as the package is: 48 MB take at most 106 MB, and hold the
+    // entries of 100,000 slides with their notes pages and both relationship
+    // parts (33 MB in PowerPoint's names) and their pictures.
+    static constexpr std::uint64_t MAX_DIRECTORY_SIZE = 48ull * 1024 * 1024;
 
     // Takes the opened file and reads its central directory in one read,
     // indexing every entry's name. Throws ZipError.
@@ -87,8 +107,9 @@ public:
     // their size and CRC; the buffer grows as needed and never shrinks, so a
     // caller that reads entry after entry into one buffer allocates only for
     // a larger entry than before. Returns the number of bytes. Throws
-    // PartReadError for a damaged entry, PartTooLargeError for a bomb, and
-    // ZipError (Changed) when the file has become shorter than it was.
+    // PartReadError for a damaged entry (or one whose bytes changed),
+    // PartTooLargeError for a bomb, and ZipError (Changed) when the file has
+    // become shorter than it was.
     std::size_t read(std::uint32_t entry, std::string_view name, std::string& buffer);
 
 private:
@@ -104,8 +125,12 @@ private:
 
     void read_directory();
     void index_name(std::string_view name, std::uint32_t record);
-    // Reads exactly n bytes at offset into dest; a short read means the file changed.
+    // Reads exactly n bytes at offset into dest, which lie within the size the
+    // file had when it was opened; a short read means it became shorter (or
+    // the system could not read it) and gives ZipError (Changed).
     void read_exactly(std::uint64_t offset, char* dest, std::uint64_t n);
+    // Lets go of large_ when it holds more than a part usually takes.
+    void release_large();
     // n bytes of the file at offset, which the caller checked lie within it;
     // valid until the next call.
     const char* bytes_at(std::uint64_t offset, std::uint64_t n);
@@ -114,15 +139,14 @@ private:
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater_;
     // The central directory; entries are known by their record's offset in it.
     std::unique_ptr<char[]> directory_;
-    // The name indexes, built in the walk that checks the directory. names_
-    // finds every name without regard to letter case: its key is the name
-    // itself (a view into directory_) when it is ASCII, its Unicode folding
-    // (owned by folded_names_, a deque, whose strings never move) otherwise.
-    // shadowed_ finds, by exact name, the rare name that differs from an
-    // earlier one only in letter case.
+    // The name indexes, built in the walk that checks the directory; their
+    // keys are views into directory_. names_ finds every name without regard
+    // to letter case: ASCII capitals are lowered, and a name that is not
+    // ASCII is hashed and compared by its Unicode folding. shadowed_ finds,
+    // by exact name, the rare name that differs from an earlier one only in
+    // letter case.
     std::unordered_map<std::string_view, std::uint32_t, CaselessHash, CaselessEqual> names_;
     std::unordered_map<std::string_view, std::uint32_t> shadowed_;
-    std::deque<std::string> folded_names_;
 
     // Read-ahead. An entry of up to READ_AHEAD bytes is read together with
     // the bytes that follow it, up to READ_AHEAD in all, into the least
@@ -137,8 +161,10 @@ private:
     // whole notes_extract run takes 13 to 16 % less CPU time at 10,000
     // slides, 9 to 11 % at 2,000 (medians of 9 alternating runs against the
     // same reader without read-ahead). Larger entries are read on their own
-    // into large_.
+    // into large_ (kept for the next one up to KEPT_BUFFER_SIZE), or, when
+    // stored, straight into the caller's buffer.
     static constexpr std::uint64_t READ_AHEAD = 8 * 1024;
+    static constexpr std::uint64_t KEPT_BUFFER_SIZE = 1024 * 1024;
     struct Window {
         std::string bytes;
         std::uint64_t start = 0;

@@ -232,14 +232,11 @@ void TestWindowLanguage::refusals_in_language_data()
         << QString();
     QTest::newRow("too many slides")
         << std::make_shared<notes_extract::ReadError>(DeckReadError(
-               Kind::TooManySlides, path,
-               notes_extract::quoted(path) + " lists more than 100,000 slides; decks up to 100,000 slides are read"))
+               Kind::TooManySlides, path, notes_extract::too_many_slides(path)))
         << QString();
     QTest::newRow("too much text")
         << std::make_shared<notes_extract::ReadError>(
-               DeckReadError(Kind::TooMuchText, path,
-                             notes_extract::quoted(path)
-                                 + " holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read"))
+               DeckReadError(Kind::TooMuchText, path, notes_extract::too_much_text(path)))
         << QString();
 }
 

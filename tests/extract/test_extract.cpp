@@ -2,7 +2,9 @@
 // Extraction from small decks built in the test: title stages, notes
 // placeholders, text assembly, relationships, failures and progress lines.
 
+#include "limit_decks.h"
 #include "notes_extract.h"
+#include "raw_zip.h"
 #include "std_capture.h"
 #include "test_decks.h"
 #include "text.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -108,8 +111,11 @@ private slots:
 
     void failures_data();
     void failures();
+    void refusals_past_limits_data();
+    void refusals_past_limits();
     void deck_not_found_paths();
     void deck_shrinking_while_read();
+    void deck_rewritten_while_read();
     void entries_in_any_order_data();
     void entries_in_any_order();
     void slide_count_data();
@@ -912,6 +918,54 @@ void TestExtract::failures()
     QCOMPARE(lines, QStringList());  // failed before the first progress line
 }
 
+Q_DECLARE_METATYPE(ReadError::Kind)
+Q_DECLARE_METATYPE(ZipError::Reason)
+
+// A deck past a limit is refused with what it passed as data, which the
+// window words in its own language: the kind, the path, the detail that the
+// kind does not say.
+void TestExtract::refusals_past_limits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadError::Kind>("kind");
+    QTest::addColumn<ZipError::Reason>("zip_reason");  // of a Zip refusal
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("too many slides") << raw_zip::build(limit_decks::slide_listed(100001))
+                                     << ReadError::Kind::TooManySlides << ZipError::Reason::Damaged << QString();
+    QTest::newRow("too much text") << raw_zip::build(limit_decks::long_notes(2, QByteArray(33 << 20, 'w')))
+                                   << ReadError::Kind::TooMuchText << ZipError::Reason::Damaged << QString();
+    QTest::newRow("ZIP directory too large")
+        << raw_zip::build(limit_decks::slide_listed(1), raw_zip::EndRecord{std::nullopt, QByteArray(50 << 20, '\0')})
+        << ReadError::Kind::Zip << ZipError::Reason::TooLarge
+        << QStringLiteral("its ZIP directory is larger than 48 MB, more than a deck's entries take");
+}
+
+void TestExtract::refusals_past_limits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadError::Kind, kind);
+    QFETCH(ZipError::Reason, zip_reason);
+    QFETCH(QString, detail);
+    const QString path = deck_path(QStringLiteral("large.pptx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    try {
+        extract_notes(path, [](const QString&) {});
+        QFAIL("no refusal");
+    } catch (const DeckReadError& e) {
+        QCOMPARE(e.kind(), kind);
+        QCOMPARE(e.path(), QFileInfo(path).canonicalFilePath());
+        QCOMPARE(QString::fromStdString(e.detail()), detail);
+        if (kind == ReadError::Kind::Zip) {
+            QCOMPARE(e.zip_reason(), zip_reason);
+        }
+    }
+}
+
 void TestExtract::deck_not_found_paths()
 {
     const QString missing = deck_path(QStringLiteral("missing.pptx"));
@@ -1038,6 +1092,98 @@ void TestExtract::deck_shrinking_while_read()
         }
         QCOMPARE(lines.size(), 1);
     }
+}
+
+// A deck rewritten in place at the same size while it is read, as a sync
+// client or an editor that writes over the file may leave it: the directory
+// read at the start no longer describes the bytes of the parts that changed,
+// and each of them fails its checks as a damaged part would, whether its CRC
+// differs or its stream now runs past the size the directory gave it. Their
+// slides are read as unreadable, the others as they are; nothing is taken
+// for a ZIP bomb. (The slides lie behind a picture of 64 KiB, beyond the bytes
+// the reader reads ahead while it opens the deck.)
+void TestExtract::deck_rewritten_while_read()
+{
+    const QString path = deck_path(QStringLiteral("rewritten.pptx"));
+    QByteArray picture(64 * 1024, '\0');
+    QRandomGenerator noise(23);
+    noise.fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+    QList<Entry> entries = deck_entries({slide(QStringLiteral("T1"), QStringLiteral("N1")),
+                                         slide(QStringLiteral("T2"), QStringLiteral("N2")),
+                                         slide(QStringLiteral("T3"), QStringLiteral("N3"))});
+    entries.insert(4, {QStringLiteral("ppt/media/image1.bin"), picture});
+    // Slide 3's notes page is deflated as one stored block, whose length is
+    // that of its text and five bytes more, so another text of the same
+    // length takes the same room.
+    const auto stored_block = [](const QByteArray& bytes) {
+        const auto n = static_cast<quint16>(bytes.size());
+        QByteArray block("\x01", 1);
+        for (const quint16 v : {n, static_cast<quint16>(~n)}) {
+            block.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8));
+        }
+        return block + bytes;
+    };
+    QList<raw_zip::RawEntry> before;
+    QList<raw_zip::RawEntry> after;
+    std::uint64_t declared = 0;  // the size of slide 2's notes page
+    for (const Entry& e : entries) {
+        const QByteArray name = e.first.toUtf8();
+        if (name.endsWith(".bin")) {
+            before.append(raw_zip::stored(name, e.second));
+        } else {
+            before.append(raw_zip::deflated(name, e.second));
+        }
+        after.append(before.last());
+        // The same entries, headers and sizes after the rewrite: slide 2's
+        // notes a stream of 100,000 bytes in the room of the old one, slide
+        // 3's notes another text.
+        if (name == "ppt/notesSlides/notesSlide2.xml") {
+            declared = before.last().size;
+            const QByteArray longer = raw_zip::deflated(name, QByteArray(100000, 'x')).data;
+            QVERIFY(longer.size() <= before.last().data.size());
+            after.last().data = longer + QByteArray(before.last().data.size() - longer.size(), '\0');
+        } else if (name == "ppt/notesSlides/notesSlide3.xml") {
+            before.last().data = stored_block(e.second);
+            after.last().data = stored_block(QByteArray(e.second).replace("N3", "X3"));
+        }
+    }
+    const QByteArray old_bytes = raw_zip::build(before);
+    const QByteArray new_bytes = raw_zip::build(after);
+    QCOMPARE(new_bytes.size(), old_bytes.size());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(old_bytes);
+    file.close();
+
+    QStringList lines;
+    QStringList warnings;
+    const NotesList list = extract_notes(
+        path,
+        [&](const QString& line) {
+            lines << line;
+            if (lines.size() == 1) {
+                QFile over(path);
+                QVERIFY(over.open(QIODevice::ReadWrite));  // no truncation: the size stays
+                QCOMPARE(over.write(new_bytes), new_bytes.size());
+            }
+        },
+        [&](const ReadWarning& w) { warnings << describe(w); });
+
+    QCOMPARE(QFileInfo(path).size(), old_bytes.size());
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list[0].slide_title, QStringLiteral("T1"));
+    QCOMPARE(list[0].notes, QStringLiteral("N1"));
+    QCOMPARE(list[0].unreadable(), false);
+    for (const int k : {1, 2}) {
+        QCOMPARE(list[k].slide_title, QStringLiteral("T%1").arg(k + 1));
+        QCOMPARE(list[k].notes_state(), TextState::unreadable);
+    }
+    QCOMPARE(warnings,
+             QStringList({QStringLiteral("slide 2: notes could not be read (ppt/notesSlides/notesSlide2.xml: "
+                                         "inflates to more than its declared %1 bytes)")
+                              .arg(declared),
+                          QStringLiteral("slide 3: notes could not be read (ppt/notesSlides/notesSlide3.xml: "
+                                         "CRC mismatch)")}));
 }
 
 void TestExtract::slide_count_data()

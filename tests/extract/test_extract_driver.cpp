@@ -5,6 +5,8 @@
 // its exact standard output, standard error and exit status.
 
 #include "byte_names.h"
+#include "limit_decks.h"
+#include "raw_zip.h"
 #include "run_program.h"
 #include "test_decks.h"
 
@@ -154,6 +156,9 @@ private slots:
 
     void not_a_deck_data();
     void not_a_deck();
+
+    void past_limits_data();
+    void past_limits();
 
     void standard_output_lost_data();
     void standard_output_lost();
@@ -474,6 +479,51 @@ void TestExtractDriver::not_a_deck()
     QCOMPARE(err.size(), 1);
     QVERIFY2(err.first().contains(QDir::toNativeSeparators(path)), qPrintable(err.first()));
     QVERIFY2(err.first().contains(says), qPrintable(err.first()));
+}
+
+void TestExtractDriver::past_limits_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");  // standard output
+    QTest::addColumn<QString>("says");       // the diagnostic after the quoted path
+
+    QTest::newRow("slides listed 100,001 times")
+        << raw_zip::build(limit_decks::slide_listed(100001)) << QStringList()
+        << QStringLiteral(" lists more than 100,000 slides; decks up to 100,000 slides are read.");
+    // Refused at the second page, before its text is read: reading all six
+    // would take 500 MB.
+    QTest::newRow("six notes pages of 40 MB")
+        << raw_zip::build(limit_decks::long_notes(6, QByteArray(40 << 20, 'w')))
+        << QStringList{QStringLiteral("[notes_extract] Extracting notes from 6 slides..."),
+                       QStringLiteral("[notes_extract]   Slide 1: 41943040 chars")}
+        << QStringLiteral(" holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read.");
+}
+
+// A deck past the reader's limits is refused with the limit named, as soon as
+// it is passed: the program's peak memory stays far below 512 MB.
+void TestExtractDriver::past_limits()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, says);
+
+    const QString path = QDir(tmp_dir_).filePath(QStringLiteral("large.pptx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+
+    const Run run = run_extract({path}, tmp_dir_);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(lines_of(run.out), lines);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("notes_extract: error: '%1'%2\n").arg(QDir::toNativeSeparators(path), says));
+    const long peak_kib = test_support::children_peak_memory_kib();
+    if (peak_kib >= 0) {
+        QVERIFY2(peak_kib < 512 * 1024, qPrintable(QStringLiteral("peak memory %1 KiB").arg(peak_kib)));
+    }
 }
 
 void TestExtractDriver::standard_output_lost_data()

@@ -3,6 +3,7 @@
 // tricks, odd encodings and package names. Each must give its result or one
 // clear error, with memory and time bounded.
 
+#include "limit_decks.h"
 #include "notes_extract.h"
 #include "raw_zip.h"
 #include "test_decks.h"
@@ -18,7 +19,14 @@ using namespace notes_extract;
 using namespace test_decks;
 using raw_zip::RawEntry;
 
-using Builder = std::function<QList<RawEntry>()>;
+// A package's entries and what its end record says of them.
+struct Package {
+    Package(QList<RawEntry> list, raw_zip::EndRecord record = {}) : entries(std::move(list)), end(std::move(record)) {}
+    QList<RawEntry> entries;
+    raw_zip::EndRecord end;
+};
+
+using Builder = std::function<Package()>;
 Q_DECLARE_METATYPE(Builder)
 
 namespace {
@@ -56,6 +64,16 @@ QByteArray slide_xml(const QString& shapes)
 QList<RawEntry> one_slide(const QString& title, const QString& notes)
 {
     return raw(deck_entries({slide(title, notes)}));
+}
+
+// Slides titled S1, S2, ... with notes N1, N2, ...
+QList<RawEntry> numbered_slides(int count)
+{
+    QList<SlideSpec> slides;
+    for (int k = 1; k <= count; ++k) {
+        slides.append(slide(QStringLiteral("S%1").arg(k), QStringLiteral("N%1").arg(k)));
+    }
+    return raw(deck_entries(slides));
 }
 
 const QByteArray NOTES = "ppt/notesSlides/notesSlide1.xml";
@@ -129,10 +147,14 @@ void TestHostileDecks::decks_data()
                               [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 300ull << 20); });
     }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to") << 64 << QStringList();
 
+    // The stream stops at the declared size, which is all the room it gets:
+    // a part damaged like one that ends short, its slide's notes unreadable.
     QTest::newRow("zip bomb: declared size lies") << Builder([] {
         return one_slide_with(QStringLiteral("T"), QStringLiteral("N"), NOTES,
                               [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 300ull << 20, 1000); });
-    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to more than its declared 1000 bytes") << 64 << QStringList();
+    }) << 1 << QStringLiteral("T|") << 64
+       << QStringList{QStringLiteral("slide 1: notes could not be read (ppt/notesSlides/notesSlide1.xml: inflates to more "
+                                     "than its declared 1000 bytes)")};
 
     QTest::newRow("100,000 slide ids, one slide part") << Builder([] {
         QList<Entry> e = deck_entries({slide(QStringLiteral("Again"), QStringLiteral("and again"))});
@@ -140,6 +162,72 @@ void TestHostileDecks::decks_data()
                             QByteArray("<p:sldId id=\"256\" r:id=\"rId2\"/>").repeated(100000));
         return raw(e);
     }) << 100000 << QStringLiteral("Again|and again") << 200 << QStringList();
+
+    QTest::newRow("100,001 slide ids, one slide part") << Builder([] {
+        return limit_decks::slide_listed(100001);
+    }) << -1 << QStringLiteral("lists more than 100,000 slides; decks up to 100,000 slides are read.") << 64
+       << QStringList();
+
+    // Refused at the second page, before its text takes memory: reading all
+    // six would take 500 MB.
+    QTest::newRow("six notes pages of 40 MB") << Builder([] {
+        return limit_decks::long_notes(6, QByteArray(40 << 20, 'w'));
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read.")
+       << 256 << QStringList();
+
+    // Titles "S1" and "S2" and two notes pages of 32 MiB less 2 bytes, as
+    // read: 64 MiB exactly. The notes start and end with a blank and a
+    // control character, which cleaning takes off where the text lies: a copy
+    // of 64 MB for each step would pass the bound.
+    QTest::newRow("64 MB of titles and notes exactly") << Builder([] {
+        return limit_decks::long_notes(2, " &#1;" + QByteArray((32 << 20) - 6, 'w') + "&#1; ");
+    }) << 2 << QStringLiteral("S1|<33554426 code points>") << 224 << QStringList();
+
+    // Every listing of a slide counts: each is a record that a writer writes whole.
+    QTest::newRow("notes of 40 MB listed twice") << Builder([] {
+        QList<RawEntry> e = limit_decks::long_notes(1, QByteArray(40 << 20, 'w'));
+        QByteArray presentation = deck_entries({slide(QStringLiteral("x"), QStringLiteral("y"))})[2].second;
+        const QByteArray id = "<p:sldId id=\"256\" r:id=\"rId2\"/>";
+        set(e, "ppt/presentation.xml", presentation.replace(id, id + id));
+        return e;
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes") << 256 << QStringList();
+
+    QTest::newRow("titles of 40 MB on two slides") << Builder([] {
+        QList<RawEntry> e = raw(deck_entries({slide(QStringLiteral("@"), QStringLiteral("N1")),
+                                              slide(QStringLiteral("@"), QStringLiteral("N2"))}));
+        const RawEntry titled = raw_zip::deflated(
+            SLIDE, slide_xml(title_shape(QStringLiteral("@"))).replace("<a:t>@</a:t>", "<a:t>" + QByteArray(40 << 20, 't') + "</a:t>"));
+        for (RawEntry& r : e) {
+            if (r.name.startsWith("ppt/slides/slide")) {
+                r.data = titled.data;
+                r.crc = titled.crc;
+                r.size = titled.size;
+            }
+        }
+        return e;
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes") << 256 << QStringList();
+
+    // A notes page of 100 MB: beyond the cap on a part, which no page within
+    // the text limit reaches.
+    QTest::newRow("notes page of 100 MB") << Builder([] {
+        return one_slide_with(QStringLiteral("T"), QStringLiteral("N"), NOTES,
+                              [](RawEntry& r) { r = raw_zip::deflated_zeros(NOTES, 100ull << 20); });
+    }) << -1 << QStringLiteral("ppt/notesSlides/notesSlide1.xml inflates to 104857600 bytes, more than the limit of 67108864 bytes for one part")
+       << 16 << QStringList();
+
+    // 5 MB of empty elements and text between them, whose tree would take
+    // 130 MB: refused before it is parsed.
+    QTest::newRow("slide of a million empty elements") << Builder([] {
+        QList<RawEntry> e = one_slide(QStringLiteral("x"), QStringLiteral("N"));
+        set(e, SLIDE, slide_xml(QStringLiteral("@")).replace("@", QByteArray("<a/>x").repeated(1 << 20)));
+        return e;
+    }) << -1 << QStringLiteral("ppt/slides/slide1.xml would take up to") << 64 << QStringList();
+
+    // The end record states a directory of 50 MB: refused before it is read.
+    QTest::newRow("ZIP directory of 50 MB") << Builder([] {
+        return Package(one_slide(QStringLiteral("T"), QStringLiteral("N")),
+                       raw_zip::EndRecord{std::nullopt, QByteArray(50 << 20, '\0')});
+    }) << -1 << QStringLiteral("its ZIP directory is larger than 48 MB") << 64 << QStringList();
 
     QTest::newRow("relationships resolving to far more than they hold") << Builder([] {
         // A slide in a folder of 60,000 characters whose relationships part
@@ -269,6 +357,28 @@ void TestHostileDecks::decks_data()
 
     // A deck of a few kilobytes whose notes entry, a 2-byte deflate stream, claims
     // 250 MB: refused as damaged before any memory is taken for it.
+    // The directory is read to its stated size: an end record that counts
+    // fewer entries than it holds still gives all of them.
+    QTest::newRow("end record undercounts its entries") << Builder([] {
+        const QList<RawEntry> e = numbered_slides(10);
+        return Package(e, raw_zip::EndRecord{static_cast<std::uint16_t>(e.size() - 3), {}});
+    }) << 10 << QStringLiteral("S1|N1") << 64 << QStringList();
+
+    // More than 65,535 entries (as in a deck of 22,000 slides), counted
+    // modulo 65,536: the deck's own parts come after the first count of them.
+    QTest::newRow("end record counts modulo 65,536") << Builder([] {
+        QList<RawEntry> e;
+        for (int k = 0; k < 65536; ++k) {
+            e.append(raw_zip::stored("ppt/media/pad" + QByteArray::number(k) + ".bin", QByteArray()));
+        }
+        e.append(numbered_slides(2));
+        return e;
+    }) << 2 << QStringLiteral("S1|N1") << 64 << QStringList();
+
+    QTest::newRow("records short of the directory's stated size") << Builder([] {
+        return Package(numbered_slides(2), raw_zip::EndRecord{std::nullopt, QByteArray(50, '\0')});
+    }) << -1 << QStringLiteral("damaged or truncated ZIP package") << 64 << QStringList();
+
     QTest::newRow("declared size far beyond the compressed bytes") << Builder([] {
         return one_slide_with(QStringLiteral("Small"), QStringLiteral("N"), NOTES, [](RawEntry& r) {
             r.data = QByteArray("\x03\x00", 2);  // one empty final block
@@ -288,7 +398,8 @@ void TestHostileDecks::decks()
     QFETCH(QStringList, warnings);
     const QString path = dir_.filePath(QStringLiteral("hostile.pptx"));
     {
-        const QByteArray bytes = raw_zip::build(build());
+        const Package package = build();
+        const QByteArray bytes = raw_zip::build(package.entries, package.end);
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);

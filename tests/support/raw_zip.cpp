@@ -83,7 +83,7 @@ RawEntry deflated_zeros(const QByteArray& name, std::uint64_t size, std::uint64_
     return RawEntry{name, out, 8, static_cast<std::uint32_t>(crc), declared == UINT64_MAX ? size : declared, 0x0800};
 }
 
-QByteArray build(const QList<RawEntry>& entries)
+QByteArray build(const QList<RawEntry>& entries, const EndRecord& end)
 {
     QByteArray out;
     QByteArray central;
@@ -123,13 +123,16 @@ QByteArray build(const QList<RawEntry>& entries)
         put32(central, offset);
         central.append(e.name);
     }
+    central.append(end.directory_tail);
     const auto cd_offset = static_cast<std::uint64_t>(out.size());
     out.append(central);
+    // The count's field holds 16 bits: put16 keeps the count modulo 65,536.
+    const std::uint32_t count = end.count.value_or(static_cast<std::uint32_t>(entries.size()));
     put32(out, 0x06054b50);
     put16(out, 0);
     put16(out, 0);
-    put16(out, static_cast<std::uint32_t>(entries.size()));
-    put16(out, static_cast<std::uint32_t>(entries.size()));
+    put16(out, count);
+    put16(out, count);
     put32(out, static_cast<std::uint64_t>(central.size()));
     put32(out, cd_offset);
     put16(out, 0);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace raw_zip {
 
@@ -33,7 +34,13 @@ RawEntry deflated(const QByteArray& name, const QByteArray& bytes);
 // (by default the true size) and carries the true CRC.
 RawEntry deflated_zeros(const QByteArray& name, std::uint64_t size, std::uint64_t declared = UINT64_MAX);
 
+// What the end of central directory record says, where a test makes it lie.
+struct EndRecord {
+    std::optional<std::uint16_t> count;  // the entries it counts; by default all of them, modulo 65,536
+    QByteArray directory_tail;           // bytes after the last record, counted in the directory's size
+};
+
 // The ZIP file's bytes (no ZIP64: every size must fit in 32 bits).
-QByteArray build(const QList<RawEntry>& entries);
+QByteArray build(const QList<RawEntry>& entries, const EndRecord& end = {});
 
 }  // namespace raw_zip

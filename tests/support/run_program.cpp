@@ -3,6 +3,21 @@
 
 #include <file_name.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define NOTES_CHILD_MEMORY 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NOTES_CHILD_MEMORY 0
+#endif
+#endif
+#if !defined(NOTES_CHILD_MEMORY) && defined(Q_OS_UNIX)
+#define NOTES_CHILD_MEMORY 1
+#endif
+
 namespace test_support {
 
 namespace {
@@ -84,6 +99,23 @@ Run run_program(const QString& program, const QStringList& args, const QString& 
     to_line_feeds(run.err, run.bare_line_feed);
 #endif
     return run;
+}
+
+long children_peak_memory_kib()
+{
+#if NOTES_CHILD_MEMORY
+    rusage usage{};
+    if (getrusage(RUSAGE_CHILDREN, &usage) != 0) {
+        return -1;
+    }
+#ifdef Q_OS_MACOS
+    return usage.ru_maxrss / 1024;  // bytes there
+#else
+    return usage.ru_maxrss;
+#endif
+#else
+    return -1;
+#endif
 }
 
 QStringList lines_of(const QByteArray& output)

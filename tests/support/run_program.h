@@ -46,4 +46,13 @@ void start_program(QProcess& process, const QString& program, const QStringList&
 // the very end closes the last line and starts no new one.
 QStringList lines_of(const QByteArray& output);
 
+// The largest peak resident memory, in KiB, of the programs this process has
+// run and waited for, the last one included (getrusage, RUSAGE_CHILDREN: the
+// system keeps no peak of one program once it has ended). A program starts
+// as a copy of this process, whose memory counts too until it loads its own:
+// this bounds the last program's peak from above. -1 where it tells nothing
+// of the kind: on Windows, and in a build with AddressSanitizer, whose
+// shadow memory makes resident size meaningless.
+long children_peak_memory_kib();
+
 }  // namespace test_support

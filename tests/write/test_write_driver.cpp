@@ -5,6 +5,7 @@
 
 #include "byte_names.h"
 #include "folder_listing.h"
+#include "limit_decks.h"
 #include "read_package.h"
 #include "run_program.h"
 #include "special_files.h"
@@ -145,6 +146,8 @@ private slots:
     void refused_options();
     void damaged_deck_data();
     void damaged_deck();
+    void past_limits_data();
+    void past_limits();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -858,6 +861,54 @@ void TestWriteDriver::damaged_deck()
     QVERIFY(text.contains(QStringLiteral("Hello world")));
     // Only the slide that has no notes is left out.
     QCOMPARE(text.contains(QStringLiteral("Slide 3: Empty")), !skip_empty);
+}
+
+void TestWriteDriver::past_limits_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("out");   // standard output: the extraction's lines
+    QTest::addColumn<QString>("says");      // the diagnostic after the quoted path
+
+    QTest::newRow("slides listed 100,001 times")
+        << raw_zip::build(limit_decks::slide_listed(100001)) << QStringList()
+        << QStringLiteral(" lists more than 100,000 slides; decks up to 100,000 slides are read.");
+    // Refused at the second page, before its text is read: reading all six
+    // would take 500 MB, and writing them more.
+    QTest::newRow("six notes pages of 40 MB")
+        << raw_zip::build(limit_decks::long_notes(6, QByteArray(40 << 20, 'w')))
+        << QStringList{QStringLiteral("[notes_extract] Extracting notes from 6 slides..."),
+                       QStringLiteral("[notes_extract]   Slide 1: 41943040 chars")}
+        << QStringLiteral(" holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read.");
+}
+
+// A deck past the reader's limits is refused with the limit named and nothing
+// written, its memory taken only up to the limit: the program's peak stays
+// far below 512 MB.
+void TestWriteDriver::past_limits()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, out);
+    QFETCH(QString, says);
+
+    const QString deck = QDir(dir_->path()).canonicalPath() + QStringLiteral("/large.pptx");
+    QFile file(deck);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    const QStringList before = tree(dir_->path());
+
+    const Run run = run_write({QStringLiteral("large.pptx"), QStringLiteral("notes.txt")}, dir_->path());
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(lines_of(run.out), out);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("notes_write: error: '%1'%2\n").arg(QDir::toNativeSeparators(deck), says));
+    QCOMPARE(tree(dir_->path()), before);
+    const long peak_kib = test_support::children_peak_memory_kib();
+    if (peak_kib >= 0) {
+        QVERIFY2(peak_kib < 512 * 1024, qPrintable(QStringLiteral("peak memory %1 KiB").arg(peak_kib)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWriteDriver)
