@@ -84,14 +84,14 @@ std::string not_readable(const QString& path, std::string_view why)
 std::string too_many_slides(const QString& path)
 {
     const std::string limit = grouped(MAX_SLIDES);
-    return quoted(path) + " lists more than " + limit + " slides; decks up to " + limit + " slides are read.";
+    return quoted(path) + " lists more than " + limit + " slides; decks up to " + limit + " slides are read";
 }
 
 std::string too_much_text(const QString& path)
 {
     const std::string limit = grouped(MAX_TEXT_BYTES / (1024 * 1024)) + " MB";
     return quoted(path) + " holds more than " + limit + " of titles and notes; decks with up to " + limit +
-           " of text are read.";
+           " of text are read";
 }
 
 std::string unreadable_message(const QString& path, ZipError::Reason reason)

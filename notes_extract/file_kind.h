@@ -26,11 +26,11 @@ std::string quoted(const QString& path);
 std::string not_readable(const QString& path, std::string_view why);
 
 // "'{path}' lists more than 100,000 slides; decks up to 100,000 slides are
-// read.", with MAX_SLIDES.
+// read", with MAX_SLIDES.
 std::string too_many_slides(const QString& path);
 
 // "'{path}' holds more than 64 MB of titles and notes; decks with up to 64 MB
-// of text are read.", with MAX_TEXT_BYTES.
+// of text are read", with MAX_TEXT_BYTES.
 std::string too_much_text(const QString& path);
 
 // The message for a file the ZIP layer refused for that reason.

@@ -489,14 +489,14 @@ void TestExtractDriver::past_limits_data()
 
     QTest::newRow("slides listed 100,001 times")
         << raw_zip::build(limit_decks::slide_listed(100001)) << QStringList()
-        << QStringLiteral(" lists more than 100,000 slides; decks up to 100,000 slides are read.");
+        << QStringLiteral(" lists more than 100,000 slides; decks up to 100,000 slides are read");
     // Refused at the second page, before its text is read: reading all six
     // would take 500 MB.
     QTest::newRow("six notes pages of 40 MB")
         << raw_zip::build(limit_decks::long_notes(6, QByteArray(40 << 20, 'w')))
         << QStringList{QStringLiteral("[notes_extract] Extracting notes from 6 slides..."),
                        QStringLiteral("[notes_extract]   Slide 1: 41943040 chars")}
-        << QStringLiteral(" holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read.");
+        << QStringLiteral(" holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read");
 }
 
 // A deck past the reader's limits is refused with the limit named, as soon as

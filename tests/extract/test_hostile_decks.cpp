@@ -165,14 +165,14 @@ void TestHostileDecks::decks_data()
 
     QTest::newRow("100,001 slide ids, one slide part") << Builder([] {
         return limit_decks::slide_listed(100001);
-    }) << -1 << QStringLiteral("lists more than 100,000 slides; decks up to 100,000 slides are read.") << 64
+    }) << -1 << QStringLiteral("lists more than 100,000 slides; decks up to 100,000 slides are read") << 64
        << QStringList();
 
     // Refused at the second page, before its text takes memory: reading all
     // six would take 500 MB.
     QTest::newRow("six notes pages of 40 MB") << Builder([] {
         return limit_decks::long_notes(6, QByteArray(40 << 20, 'w'));
-    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read.")
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes; decks with up to 64 MB of text are read")
        << 256 << QStringList();
 
     // Titles "S1" and "S2" and two notes pages of 32 MiB less 2 bytes, as
