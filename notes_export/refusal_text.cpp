@@ -132,13 +132,13 @@ QString refusal_text(const notes_extract::ReadError& error)
     case Kind::TooManySlides:
         //: %1 is the file name, %2 the largest number of slides read ("100,000").
         return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText",
-                                            "'%1' lists more than %2 slides; decks up to %2 slides are read."))
+                                            "'%1' lists more than %2 slides; decks up to %2 slides are read"))
             .arg(name, QLocale().toString(notes_extract::MAX_SLIDES));
     case Kind::TooMuchText:
         //: %1 is the file name, %2 the most text read in megabytes ("64").
         return tr_refusal(QT_TRANSLATE_NOOP("notes_export::RefusalText",
                                             "'%1' holds more than %2 MB of titles and notes; decks with up to "
-                                            "%2 MB of text are read."))
+                                            "%2 MB of text are read"))
             .arg(name, QLocale().toString(notes_extract::MAX_TEXT_BYTES / (1024 * 1024)));
     }
     //: %1 is the file name, %2 the reader's technical detail, which stays in English.

@@ -502,14 +502,14 @@ Do you want to replace it?</source>
         <translation>تعذرت قراءة &apos;%1&apos;: %2.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read.</source>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
         <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
-        <translation>يضم &apos;%1&apos; أكثر من %2 شريحة؛ تُقرأ العروض التي لا تتجاوز %2 شريحة.</translation>
+        <translation>يضم &apos;%1&apos; أكثر من %2 شريحة؛ تُقرأ العروض التي لا تتجاوز %2 شريحة</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read.</source>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
         <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
-        <translation>يضم &apos;%1&apos; أكثر من %2 ميغابايت من العناوين والملاحظات؛ تُقرأ العروض التي لا يتجاوز نصها %2 ميغابايت.</translation>
+        <translation>يضم &apos;%1&apos; أكثر من %2 ميغابايت من العناوين والملاحظات؛ تُقرأ العروض التي لا يتجاوز نصها %2 ميغابايت</translation>
     </message>
 </context>
 <context>

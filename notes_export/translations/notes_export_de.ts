@@ -470,14 +470,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>„%1“: %2.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read.</source>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
         <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
-        <translation>„%1“ enthält mehr als %2 Folien; gelesen werden Präsentationen mit bis zu %2 Folien.</translation>
+        <translation>„%1“ enthält mehr als %2 Folien; gelesen werden Präsentationen mit bis zu %2 Folien</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read.</source>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
         <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
-        <translation>„%1“ enthält mehr als %2 MB an Titeln und Notizen; gelesen werden Präsentationen mit bis zu %2 MB Text.</translation>
+        <translation>„%1“ enthält mehr als %2 MB an Titeln und Notizen; gelesen werden Präsentationen mit bis zu %2 MB Text</translation>
     </message>
 </context>
 <context>

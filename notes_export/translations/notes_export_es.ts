@@ -470,14 +470,14 @@ Do you want to replace it?</source>
         <translation>«%1»: %2.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read.</source>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
         <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
-        <translation>«%1» tiene más de %2 diapositivas; se leen presentaciones de hasta %2 diapositivas.</translation>
+        <translation>«%1» tiene más de %2 diapositivas; se leen presentaciones de hasta %2 diapositivas</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read.</source>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
         <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
-        <translation>«%1» tiene más de %2 MB de títulos y notas; se leen presentaciones con hasta %2 MB de texto.</translation>
+        <translation>«%1» tiene más de %2 MB de títulos y notas; se leen presentaciones con hasta %2 MB de texto</translation>
     </message>
 </context>
 <context>

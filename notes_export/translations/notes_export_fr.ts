@@ -470,14 +470,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>«&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read.</source>
+        <source>&apos;%1&apos; lists more than %2 slides; decks up to %2 slides are read</source>
         <extracomment>%1 is the file name, %2 the largest number of slides read (&quot;100,000&quot;).</extracomment>
-        <translation>«&#xa0;%1&#xa0;» contient plus de %2 diapositives&#xa0;; les présentations de %2 diapositives au plus sont lues.</translation>
+        <translation>«&#xa0;%1&#xa0;» contient plus de %2 diapositives&#xa0;; les présentations de %2 diapositives au plus sont lues</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read.</source>
+        <source>&apos;%1&apos; holds more than %2 MB of titles and notes; decks with up to %2 MB of text are read</source>
         <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
-        <translation>«&#xa0;%1&#xa0;» contient plus de %2 Mo de titres et de notes&#xa0;; les présentations de %2 Mo de texte au plus sont lues.</translation>
+        <translation>«&#xa0;%1&#xa0;» contient plus de %2 Mo de titres et de notes&#xa0;; les présentations de %2 Mo de texte au plus sont lues</translation>
     </message>
 </context>
 <context>
