@@ -11,7 +11,7 @@
 #include "format_key.h"
 #include "notes_write.h"
 #include "read_package.h"
-#include "special_files.h"
+#include "odd_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "limit_decks.h"
 #include "read_package.h"
 #include "run_program.h"
-#include "special_files.h"
+#include "odd_files.h"
 #include "syscall_stop.h"
 #include "test_decks.h"
 

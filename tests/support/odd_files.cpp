@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "special_files.h"
+#include "odd_files.h"
 
 #include <file_name.h>
 
