@@ -69,7 +69,7 @@ QString reason_text(const notes_write::WriteError& error)
                                           "its name ends in a dot, with no extension after it"));
     case Reason::NoExtension:
         return tr_write(QT_TRANSLATE_NOOP("notes_export::WriteErrorText",
-                                          "its name has no extension: end it in .docx, .txt or .md"));
+                                          "its name has no extension: end it in .docx, .txt, .md or .json"));
     case Reason::System:
         return message_text(detail.system_reason.toUtf8().constData());
     }

@@ -97,7 +97,7 @@ OutputFormat checked_format_of_path(const QString& path)
 
 QString unknown_format_message(const QString& key)
 {
-    return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key);
+    return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', 'md', or 'json'.").arg(key);
 }
 
 QString checked_format_key(const QString& format)

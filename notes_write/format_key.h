@@ -19,10 +19,11 @@ struct OutputFormat {
 };
 
 // Every format write_notes writes, in the order they are offered.
-inline constexpr std::array<OutputFormat, 3> OUTPUT_FORMATS{{
+inline constexpr std::array<OutputFormat, 4> OUTPUT_FORMATS{{
     {"docx", "Word Document"},
     {"txt", "Plain Text"},
     {"md", "Markdown"},
+    {"json", "JSON"},
 }};
 
 // Unicode lower-casing, then every "." removed at both ends; nothing else
@@ -48,7 +49,7 @@ std::optional<OutputFormat> format_of_path(const QString& path);
 // UnknownFormatError with unknown_format_message.
 OutputFormat checked_format_of_path(const QString& path);
 
-// "Unknown format: {key}. Use 'docx', 'txt', or 'md'."
+// "Unknown format: {key}. Use 'docx', 'txt', 'md', or 'json'."
 QString unknown_format_message(const QString& key);
 
 // Throws UnknownFormatError with unknown_format_message unless the normalised

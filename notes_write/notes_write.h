@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Writing a notes list as a Word voice-over script (.docx), plain text (.txt)
-// or Markdown (.md), and the control-character sanitiser.
+// Writing a notes list as a Word voice-over script (.docx), plain text (.txt),
+// Markdown (.md) or JSON (.json), and the control-character sanitiser.
 
 #include "script_options.h"
 #include "sanitize.h"
@@ -52,9 +52,16 @@ QString export_to_txt(const NotesList& notes, const QString& output_path,
 QString export_to_md(const NotesList& notes, const QString& output_path,
                      const LogCallback& log_callback = {}, const ScriptOptions& options = {});
 
+// Writes the notes as one UTF-8 JSON object for other programs: the deck's
+// name, one object per slide written (number, title, notes, hidden, words,
+// seconds at the options' reading rate) and the totals; returns output_path
+// unchanged. Throws as export_to_docx for refused options.
+QString export_to_json(const NotesList& notes, const QString& output_path,
+                       const LogCallback& log_callback = {}, const ScriptOptions& options = {});
+
 // Chooses the writer by format key: lower-cased, dots stripped at both ends,
-// then "docx", "txt" or "md"; any other key throws UnknownFormatError
-// "Unknown format: {key}. Use 'docx', 'txt', or 'md'." before anything is written.
+// then "docx", "txt", "md" or "json"; any other key throws UnknownFormatError
+// "Unknown format: {key}. Use 'docx', 'txt', 'md', or 'json'." before anything is written.
 QString write_notes(const NotesList& notes, const QString& output_path,
                     const QString& format = QStringLiteral("docx"),
                     const QString& font_name = QStringLiteral("Calibri"), int font_size = 14,

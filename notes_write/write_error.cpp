@@ -45,7 +45,7 @@ QString reason_text(WriteError::Reason reason, const WriteDetail& detail)
     case Reason::EndsInDot:
         return QStringLiteral("its name ends in a dot, with no extension after it");
     case Reason::NoExtension:
-        return QStringLiteral("its name has no extension: end it in .docx, .txt or .md");
+        return QStringLiteral("its name has no extension: end it in .docx, .txt, .md or .json");
     case Reason::System:
         break;
     }

@@ -44,7 +44,7 @@ public:
         EmptyName,       // "Cannot write: the file name is empty", the whole sentence (path empty)
         OnlyExtension,   // "its name is only an extension, with nothing before the dot": ".txt"
         EndsInDot,       // "its name ends in a dot, with no extension after it": "out."
-        NoExtension,     // "its name has no extension: end it in .docx, .txt or .md": "notes"
+        NoExtension,     // "its name has no extension: end it in .docx, .txt, .md or .json": "notes"
         System,          // "{system_reason}", as the system said it
     };
 

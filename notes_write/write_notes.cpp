@@ -17,7 +17,10 @@ QString dispatch(const NotesList& notes, const QString& output_path, const QStri
     if (key == u"txt") {
         return export_to_txt(notes, output_path, log_callback, options);
     }
-    return export_to_md(notes, output_path, log_callback, options);
+    if (key == u"md") {
+        return export_to_md(notes, output_path, log_callback, options);
+    }
+    return export_to_json(notes, output_path, log_callback, options);
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ void TestWrite::format_keys_data()
     const QByteArray txt("Slide 1: Introduction");
     const QByteArray md("# Speaker Notes");
     const auto unknown = [](const QString& key) {
-        return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key);
+        return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', 'md', or 'json'.").arg(key);
     };
     const auto key = [](const char16_t* text) { return std::optional<QString>(QString::fromUtf16(text)); };
     QTest::newRow("default") << std::optional<QString>() << docx << QString();
@@ -303,7 +303,7 @@ void TestWrite::odd_names_data()
                           << QStringLiteral("Cannot write out.: ") + ends_in_dot;
     QTest::newRow("...") << QStringLiteral("...") << Reason::EndsInDot
                          << QStringLiteral("Cannot write ...: ") + ends_in_dot;
-    const QString no_extension = QStringLiteral("its name has no extension: end it in .docx, .txt or .md");
+    const QString no_extension = QStringLiteral("its name has no extension: end it in .docx, .txt, .md or .json");
     QTest::newRow("notes") << QStringLiteral("notes") << Reason::NoExtension
                            << QStringLiteral("Cannot write notes: ") + no_extension;
     QTest::newRow("export.old/notes") << QStringLiteral("export.old/notes") << Reason::NoExtension

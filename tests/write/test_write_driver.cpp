@@ -80,7 +80,7 @@ const QStringList USAGE = {
 
 QString unknown_format(const QString& key)
 {
-    return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', or 'md'.").arg(key);
+    return QStringLiteral("Unknown format: %1. Use 'docx', 'txt', 'md', or 'json'.").arg(key);
 }
 
 QString cannot_write(const QString& output, const QString& reason)
@@ -277,8 +277,8 @@ void TestWriteDriver::failures_data()
     // The output's format is settled before the deck is read: nothing is
     // printed. A name that gives none is told by what is wrong with it.
     const QList<std::pair<const char*, QString>> odd_names = {
-        {"notes", QStringLiteral("its name has no extension: end it in .docx, .txt or .md")},
-        {"export.old/notes", QStringLiteral("its name has no extension: end it in .docx, .txt or .md")},
+        {"notes", QStringLiteral("its name has no extension: end it in .docx, .txt, .md or .json")},
+        {"export.old/notes", QStringLiteral("its name has no extension: end it in .docx, .txt, .md or .json")},
         {".md", QStringLiteral("its name is only an extension, with nothing before the dot")},
         {".txt", QStringLiteral("its name is only an extension, with nothing before the dot")},
         {"notes.", QStringLiteral("its name ends in a dot, with no extension after it")},
