@@ -137,21 +137,10 @@ QString type_name(const std::type_info& type)
 #endif
 }
 
-// The deck's file name less its last suffix; a dot that is the first or the
-// last character of the name starts no suffix.
-QString deck_stem(const QString& file_name)
-{
-    const qsizetype dot = file_name.lastIndexOf(u'.');
-    if (dot <= 0 || dot == file_name.size() - 1) {
-        return file_name;
-    }
-    return file_name.left(dot);
-}
-
 // "{folder}{stem}_notes.{ext}"; the folder is kept exactly as given.
 QString output_path_in(const QString& folder, const QString& deck, const QString& ext)
 {
-    return folder + deck_stem(QFileInfo(deck).fileName()) + QStringLiteral("_notes.") + ext;
+    return folder + notes_write::notes_file_name(deck, ext);
 }
 
 void repolish(QWidget* widget)

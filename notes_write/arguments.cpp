@@ -2,6 +2,7 @@
 #include "arguments.h"
 
 #include "file_name.h"
+#include "format_key.h"
 
 #include <QRegularExpression>
 
@@ -53,6 +54,17 @@ Paper paper(const QString& value)
     usage_error(QStringLiteral("--paper takes a4 or letter, not '%1'").arg(value));
 }
 
+QString format_key(const QString& value)
+{
+    const QString key = value.toLower();
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (key == QLatin1String(format.key)) {
+            return key;
+        }
+    }
+    usage_error(QStringLiteral("--format takes docx, txt, md or json, not '%1'").arg(value));
+}
+
 }  // namespace
 
 Arguments parse_arguments(const QStringList& args)
@@ -71,7 +83,8 @@ Arguments parse_arguments(const QStringList& args)
         }
         const qsizetype equals = arg.indexOf(u'=');
         const QString name = equals < 0 ? arg : arg.left(equals);
-        const bool takes_value = name == u"--wpm" || name == u"--hidden" || name == u"--paper";
+        const bool takes_value = name == u"--wpm" || name == u"--hidden" || name == u"--paper"
+                                 || name == u"--out-dir" || name == u"--format";
         QString value;
         if (takes_value) {
             if (equals >= 0) {
@@ -94,6 +107,13 @@ Arguments parse_arguments(const QStringList& args)
             parsed.options.hidden = hidden_slides(value);
         } else if (name == u"--paper") {
             parsed.options.paper = paper(value);
+        } else if (name == u"--out-dir") {
+            if (value.isEmpty()) {
+                usage_error(QStringLiteral("--out-dir needs a folder"));
+            }
+            parsed.out_dir = value;
+        } else if (name == u"--format") {
+            parsed.format = format_key(value);
         } else if (arg == u"--help") {
             parsed.help = true;
         } else if (arg == u"--version") {
@@ -101,6 +121,12 @@ Arguments parse_arguments(const QStringList& args)
         } else {
             usage_error(QStringLiteral("unknown option '%1'").arg(arg));
         }
+    }
+    if (!parsed.format.isEmpty() && parsed.out_dir.isEmpty()) {
+        usage_error(QStringLiteral("--format goes with --out-dir; a single output's extension chooses its format"));
+    }
+    if (!parsed.out_dir.isEmpty() && parsed.format.isEmpty()) {
+        parsed.format = QStringLiteral("docx");
     }
     return parsed;
 }

@@ -22,6 +22,8 @@ struct Arguments {
     bool help = false;     // --help anywhere among the options
     bool version = false;  // --version anywhere among the options
     ScriptOptions options;
+    QString out_dir;       // --out-dir: every path is a deck, each written into this folder
+    QString format;        // --format with --out-dir: a key of OUTPUT_FORMATS ("docx" unless given)
     QStringList paths;     // the other arguments in order: deck, output, any more
 };
 
@@ -29,8 +31,9 @@ struct Arguments {
 // "--" is an option, until a lone "--", after which every argument is a path;
 // one beginning with a single "-" is a path. A value follows its option as
 // the next argument or after "=" ("--wpm 150", "--wpm=150"); the words of
-// --hidden and --paper are taken in any letter case. Throws
-// UsageError for an unknown option, a missing value or a value out of range.
+// --hidden, --paper and --format are taken in any letter case. Throws
+// UsageError for an unknown option, a missing value, a value out of range,
+// or --format without --out-dir.
 Arguments parse_arguments(const QStringList& args);
 
 }  // namespace notes_write

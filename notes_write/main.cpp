@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // notes_write: exports a deck's speaker notes to a file whose extension
-// (.docx, .txt or .md) chooses the format.
+// (.docx, .txt, .md or .json) chooses the format, or several decks' notes
+// into one folder.
 
 #include "arguments.h"
+#include "batch.h"
 #include "cli.h"
 #include "file_name.h"
 #include "format_key.h"
@@ -23,9 +25,11 @@ namespace {
 // on what the program does, the switches, then the exit statuses.
 const char* const HELP_TEXT =
     "Usage: notes_write [options] <deck.pptx> <output_file>\n"
+    "  or:  notes_write [options] --out-dir DIR [--format FORMAT] <deck.pptx>...\n"
     "Export the speaker notes of a PowerPoint deck (.pptx) to a file whose extension\n"
     "chooses the format, in any letter case: .docx (a Word voice-over recording\n"
-    "script), .txt (plain text) or .md (Markdown). The file is created or replaced\n"
+    "script), .txt (plain text), .md (Markdown) or .json (the notes as data, as\n"
+    "docs/notes.schema.json describes them). The file is created or replaced\n"
     "whole; a failed export leaves any file already there as it was.\n"
     "\n"
     "  --reading-time    under each slide with notes, its words and reading time\n"
@@ -40,6 +44,12 @@ const char* const HELP_TEXT =
     "  --paper a4|letter\n"
     "                    page size of a .docx (default: the system's, Letter for\n"
     "                    the US and Canada, A4 elsewhere)\n"
+    "  --out-dir DIR     export every deck named into DIR (made when missing), each\n"
+    "                    as {name}_notes.{format}, the decks read on every core; a\n"
+    "                    deck that fails is named on standard error and the others\n"
+    "                    are still written\n"
+    "  --format docx|txt|md|json\n"
+    "                    the format of the files --out-dir writes (default docx)\n"
     "  --help            print this help and exit\n"
     "  --version         print the version and exit\n"
     "\n"
@@ -54,9 +64,11 @@ const char* const HELP_TEXT =
     "\n"
     "Exit status: 0 when the file was written, 2 when it was written but the title\n"
     "or notes of some slide could not be read (the script says so in their place,\n"
-    "and standard error names them), 64 with fewer than two arguments or a wrong\n"
-    "option (said before the deck is read), 1 on any failure, a lost standard\n"
-    "output included (the reason is printed on standard error).\n";
+    "and standard error names them), 64 with fewer than two arguments (with\n"
+    "--out-dir, no deck), a wrong option, or two decks that --out-dir would write\n"
+    "to one file (said before any deck is read), 1 on any failure, a lost\n"
+    "standard output and, with --out-dir, any deck not exported included (the\n"
+    "reason is printed on standard error).\n";
 
 }  // namespace
 
@@ -83,6 +95,14 @@ int main(int argc, char** argv)
             {args.first(), parsed.help ? QStringLiteral("--help") : QStringLiteral("--version")},
             QStringLiteral("notes_write"), QString::fromUtf8(HELP_TEXT));
         return checked_exit("notes_write", "to standard output", 0);
+    }
+    if (!parsed.out_dir.isEmpty()) {
+        if (parsed.paths.isEmpty()) {
+            std::fprintf(stderr, "notes_write: --out-dir needs at least one deck\n"
+                                 "Try 'notes_write --help' for the options.\n");
+            return 64;
+        }
+        return notes_write::export_decks(parsed.paths, parsed.out_dir, parsed.format, parsed.options);
     }
     if (parsed.paths.size() < 2) {
         print_line(QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"));

@@ -4,6 +4,8 @@
 #include "file_name.h"
 #include "write_error.h"
 
+#include <QFileInfo>
+
 namespace notes_write {
 
 void check_output_is_not_deck(const QString& pptx_path, const QString& output_path)
@@ -11,6 +13,14 @@ void check_output_is_not_deck(const QString& pptx_path, const QString& output_pa
     if (notes_base::same_file(pptx_path, output_path)) {
         throw WriteError(WriteError::Reason::IsDeck, output_path);
     }
+}
+
+QString notes_file_name(const QString& deck_path, const QString& key)
+{
+    const QString name = QFileInfo(deck_path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString stem = dot <= 0 || dot == name.size() - 1 ? name : name.left(dot);
+    return stem + QStringLiteral("_notes.") + key;
 }
 
 }  // namespace notes_write

@@ -12,4 +12,10 @@ namespace notes_write {
 // notes. Reads and writes nothing; a missing deck or output passes.
 void check_output_is_not_deck(const QString& pptx_path, const QString& output_path);
 
+// "{stem}_notes.{key}": the name a deck's script gets unless one is chosen,
+// the stem being the deck's file name less its last suffix (a dot that is the
+// name's first or last character starts none). "talk.pptx" gives
+// "talk_notes.docx" for "docx".
+QString notes_file_name(const QString& deck_path, const QString& key);
+
 }  // namespace notes_write

@@ -311,10 +311,11 @@ private:
     int error_;
 };
 
-// The temporary file a signal handler removes. A handler may read only
-// memory that stays put and flags that need no lock, hence one fixed slot
-// for the program (one save at a time; a second one at the same time goes
-// unregistered) rather than the TempFile itself.
+// The temporary files a signal handler removes. A handler may read only
+// memory that stays put and flags that need no lock, hence fixed slots for
+// the program rather than the TempFiles themselves: one per save running at
+// once (a run over several decks saves on every core; a save beyond the
+// slots goes unregistered).
 constexpr int NAME_SIZE = 32;
 struct PendingTemp {
     std::atomic<int> state{0};  // FREE, FILLING or SET
@@ -324,13 +325,16 @@ struct PendingTemp {
 constexpr int FREE = 0;
 constexpr int FILLING = 1;
 constexpr int SET = 2;
-PendingTemp pending_temp;
+constexpr int TEMP_SLOTS = 64;
+PendingTemp pending_temps[TEMP_SLOTS];
 static_assert(std::atomic<int>::is_always_lock_free);
 
 void remove_temporary_and_die(int signal)
 {
-    if (pending_temp.state.load() == SET) {
-        ::unlinkat(pending_temp.folder, pending_temp.name, 0);
+    for (PendingTemp& pending : pending_temps) {
+        if (pending.state.load() == SET) {
+            ::unlinkat(pending.folder, pending.name, 0);
+        }
     }
     // SA_RESETHAND put back the default action, which ends the process as soon
     // as the signal, blocked while this handler runs, is let through.
@@ -445,19 +449,22 @@ public:
 private:
     void register_name()
     {
-        int expected = FREE;
-        if (pending_temp.state.compare_exchange_strong(expected, FILLING)) {
-            pending_temp.folder = folder_;
-            std::memcpy(pending_temp.name, name_.constData(), static_cast<size_t>(name_.size()) + 1);
-            pending_temp.state.store(SET);
-            registered_ = true;
+        for (PendingTemp& pending : pending_temps) {
+            int expected = FREE;
+            if (pending.state.compare_exchange_strong(expected, FILLING)) {
+                pending.folder = folder_;
+                std::memcpy(pending.name, name_.constData(), static_cast<size_t>(name_.size()) + 1);
+                pending.state.store(SET);
+                slot_ = &pending;
+                return;
+            }
         }
     }
     void unregister_name()
     {
-        if (registered_) {
-            pending_temp.state.store(FREE);
-            registered_ = false;
+        if (slot_ != nullptr) {
+            slot_->state.store(FREE);
+            slot_ = nullptr;
         }
     }
 
@@ -467,7 +474,7 @@ private:
     int error_ = 0;
     bool created_ = false;  // name_ is ours to remove
     bool renamed_ = false;
-    bool registered_ = false;
+    PendingTemp* slot_ = nullptr;  // the signal handler's slot naming this file, if it got one
 };
 
 // Refuses the name if, since it was checked, a folder, device, fifo, socket

@@ -23,7 +23,8 @@ packages=(g++ make cmake pkg-config qt6-base-dev qt6-l10n-tools qt6-translations
 for arg in "$@"; do
   case "$arg" in
     --tests) packages+=(libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev
-                     file binutils lintian python3-gi gir1.2-glib-2.0) ;;
+                     file binutils lintian python3-gi gir1.2-glib-2.0
+                     python3-jsonschema) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
                        mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build dpkg-dev

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+#include "batch.h"
+
+#include "cli.h"
+#include "file_name.h"
+#include "notes_extract.h"
+#include "notes_write.h"
+#include "output_path.h"
+#include "save_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace notes_write {
+
+namespace {
+
+// What one deck's export leaves to be printed: its lines are held until the
+// decks before it are printed, so the output reads deck by deck whatever
+// order the threads finish in.
+struct DeckRun {
+    QStringList out;  // progress lines, each with its program prefix
+    QStringList err;  // warnings and the failure, for standard error
+    bool failed = false;
+    bool unreadable = false;
+    bool done = false;
+};
+
+void print_error_line(const QString& line)
+{
+    const QByteArray bytes = notes_base::message_bytes(line + u'\n');
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+void export_one(const QString& deck, const QString& output, const QString& key, ScriptOptions options, DeckRun& run)
+{
+    const QString name = notes_base::readable_file_name(QFileInfo(deck).fileName());
+    try {
+        check_output_path(output);
+        check_output_is_not_deck(deck, output);
+        const notes_extract::NotesList notes = notes_extract::extract_notes(
+            deck, [&run](const QString& line) { run.out << QLatin1String(notes_extract::LOG_PREFIX) + u' ' + line; },
+            [&run, &name](const notes_extract::ReadWarning& w) {
+                run.err << QStringLiteral("warning: %1: %2").arg(name, notes_extract::describe(w));
+            });
+        options.deck_name = name;
+        const QString written = write_notes(notes, output, key, options, [&run](const QString& line) {
+            run.out << QLatin1String(LOG_PREFIX) + u' ' + line;
+        });
+        run.out << QStringLiteral("Created: %1").arg(written);
+        if (const QString summary = notes_extract::unreadable_summary(notes); !summary.isEmpty()) {
+            run.err << QStringLiteral("%1: %2").arg(name, summary);
+            run.unreadable = true;
+        }
+    } catch (const std::exception& e) {
+        run.err << QStringLiteral("notes_write: error: %1: %2").arg(name, QString::fromUtf8(e.what()));
+        run.failed = true;
+    }
+}
+
+// The first pair of decks whose outputs would be one file, as a usage
+// error's text; empty when every output is its own.
+QString clashing_outputs(const QStringList& decks, const QStringList& outputs)
+{
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        for (qsizetype j = i + 1; j < outputs.size(); ++j) {
+            if (QFileInfo(outputs.at(i)).absoluteFilePath().compare(
+                    QFileInfo(outputs.at(j)).absoluteFilePath(),
+#ifdef Q_OS_WIN
+                    Qt::CaseInsensitive
+#else
+                    Qt::CaseSensitive
+#endif
+                    )
+                == 0) {
+                return QStringLiteral("'%1' and '%2' would both be written to '%3'; export them to different folders")
+                    .arg(decks.at(i), decks.at(j), outputs.at(i));
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int export_decks(const QStringList& decks, const QString& out_dir, const QString& key, const ScriptOptions& options)
+{
+    QStringList outputs;
+    outputs.reserve(decks.size());
+    const QString folder = out_dir.endsWith(u'/') ? out_dir : out_dir + u'/';
+    for (const QString& deck : decks) {
+        outputs << folder + notes_file_name(deck, key);
+    }
+    // Two decks of one name from two folders would overwrite each other's
+    // script; said before any deck is read, like every other usage error.
+    if (const QString clash = clashing_outputs(decks, outputs); !clash.isEmpty()) {
+        print_error_line(QStringLiteral("notes_write: %1").arg(clash));
+        return 64;
+    }
+    if (!QFileInfo(out_dir).isDir() && !QDir().mkpath(out_dir)) {
+        return notes_base::cli::failed_exit(
+            "notes_write", notes_base::message_bytes(
+                               QStringLiteral("cannot make the folder '%1' for the scripts").arg(out_dir))
+                               .constData());
+    }
+
+    std::vector<DeckRun> runs(static_cast<size_t>(decks.size()));
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i = next++; i < decks.size(); i = next++) {
+            DeckRun run;
+            export_one(decks.at(i), outputs.at(i), key, options, run);
+            const std::lock_guard lock(mutex);
+            run.done = true;
+            runs[static_cast<size_t>(i)] = std::move(run);
+            finished.notify_all();
+        }
+    };
+    // One reading per core: a deck's reading is CPU work from its first byte
+    // to its last, so more threads than cores would only take turns.
+    const int threads = static_cast<int>(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), decks.size()));
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back(work);
+    }
+
+    int failed = 0;
+    bool unreadable = false;
+    for (qsizetype i = 0; i < decks.size(); ++i) {
+        DeckRun run;
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return runs[static_cast<size_t>(i)].done; });
+            run = std::move(runs[static_cast<size_t>(i)]);
+        }
+        notes_base::cli::print_line(QStringLiteral("Deck %1 of %2: %3")
+                                        .arg(i + 1)
+                                        .arg(decks.size())
+                                        .arg(notes_base::readable_file_name(QFileInfo(decks.at(i)).fileName())));
+        for (const QString& line : run.out) {
+            notes_base::cli::print_line(line);
+        }
+        std::fflush(stdout);
+        for (const QString& line : run.err) {
+            print_error_line(line);
+        }
+        failed += run.failed ? 1 : 0;
+        unreadable = unreadable || run.unreadable;
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    notes_base::cli::print_line(QString());
+    notes_base::cli::print_line(QStringLiteral("Created %1 of %2 files in %3").arg(decks.size() - failed).arg(decks.size()).arg(out_dir));
+    if (failed > 0) {
+        print_error_line(QStringLiteral("notes_write: %1 of %2 decks could not be exported").arg(failed).arg(decks.size()));
+    }
+    const int status = notes_base::cli::checked_exit("notes_write", "to standard output", 0);
+    return status != 0 || failed > 0 ? 1 : unreadable ? 2 : 0;
+}
+
+}  // namespace notes_write
