@@ -9,7 +9,7 @@
 // per copy, one after the other, as a shell loop would; (b) one
 // notes_write --out-dir run over every copy. Prints each run's wall time, the
 // medians and their ratio, and checks that both ways wrote identical files
-// (format, default txt: a .docx carries its time of making). Linux only.
+// in the format given (default txt). Linux only.
 
 #include "measure.h"
 

@@ -99,8 +99,8 @@ void TestWriteDecks::each_deck_as_alone()
         QCOMPARE(single.status, 0);
         const QByteArray written = file_bytes(dir.filePath(QStringLiteral("out/module-%1_notes.%2").arg(i).arg(extension)));
         QVERIFY(!written.isEmpty());
-        if (extension != u"docx") {  // a .docx holds its time of making
-            QCOMPARE(written, file_bytes(dir.filePath(alone)));
+        QCOMPARE(written, file_bytes(dir.filePath(alone)));
+        if (extension != u"docx") {  // a .docx holds its text deflated
             QVERIFY(written.contains(QStringLiteral("Notes of module %1.").arg(i).toUtf8()));
         }
     }
