@@ -14,7 +14,8 @@ void describe_command_line(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Opens the %1 window, which exports the speaker notes of a PowerPoint deck\n"
-                       "as a Word voice-over script (.docx), plain text (.txt) or Markdown (.md).\n"
+                       "as a Word voice-over script (.docx), plain text (.txt), Markdown (.md) or\n"
+                       "JSON (.json).\n"
                        "Qt's own options (-platform, -style ...) are passed to Qt.")
             .arg(QLatin1String(APP_NAME)));
     parser.addHelpOption();

@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -109,6 +110,8 @@ QString save_caption()
     QT_TRANSLATE_NOOP("notes_export::ExportPanel", "Plain Text"),
     //: An export format: a Markdown (.md) file. Markdown is a name.
     QT_TRANSLATE_NOOP("notes_export::ExportPanel", "Markdown"),
+    //: An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.
+    QT_TRANSLATE_NOOP("notes_export::ExportPanel", "JSON"),
 };
 
 QString format_label(const notes_write::OutputFormat& format)
@@ -239,9 +242,14 @@ void ExportPanel::setup_ui()
 
     format_button_group = new QButtonGroup(this);
     format_options.clear();
+    // Two to a line: four formats one under another would make the window
+    // taller than a small laptop's screen once a banner shows.
+    auto* formats = new QGridLayout;
+    formats->setSpacing(12);
     for (int row = 0; row < static_cast<int>(FORMATS.size()); ++row) {
-        create_format_option(layout, row);
+        create_format_option(formats, row);
     }
+    layout->addLayout(formats);
 
     layout->addSpacing(4);
     script_options = new ScriptOptionsArea;
@@ -333,7 +341,7 @@ void ExportPanel::create_title_row(QVBoxLayout* layout)
     layout->addLayout(row);
 }
 
-void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
+void ExportPanel::create_format_option(QGridLayout* layout, int row)
 {
     const notes_write::OutputFormat& format = FORMATS.at(static_cast<size_t>(row));
 
@@ -365,7 +373,7 @@ void ExportPanel::create_format_option(QVBoxLayout* layout, int row)
     new RowClick(frame, radio);
 
     format_options.append({radio, frame});
-    layout->addWidget(frame);
+    layout->addWidget(frame, row / 2, row % 2);
 }
 
 void ExportPanel::update_format_selection(QFrame* option_frame, bool checked)

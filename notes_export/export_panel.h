@@ -22,6 +22,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QGridLayout;
 class QVBoxLayout;
 
 namespace notes_export {
@@ -122,7 +123,7 @@ private:
     void setup_ui();
     void create_result_banner(QVBoxLayout* layout);
     void create_title_row(QVBoxLayout* layout);
-    void create_format_option(QVBoxLayout* layout, int row);
+    void create_format_option(QGridLayout* layout, int row);
     void create_result_actions(QVBoxLayout* column);
     void show_banner(const QString& message, const QString& state);
     void could_not_open(const QString& path);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "batch.h"
 
+#include "course.h"
+#include "format_key.h"
+
 #include "cli.h"
 #include "file_name.h"
 #include "notes_extract.h"
@@ -41,17 +44,23 @@ void print_error_line(const QString& line)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
 }
 
+// The deck's notes, its progress lines and warnings held in run.
+notes_extract::NotesList read_deck(const QString& deck, const QString& name, DeckRun& run)
+{
+    return notes_extract::extract_notes(
+        deck, [&run](const QString& line) { run.out << QLatin1String(notes_extract::LOG_PREFIX) + u' ' + line; },
+        [&run, &name](const notes_extract::ReadWarning& w) {
+            run.err << QStringLiteral("warning: %1: %2").arg(name, notes_extract::describe(w));
+        });
+}
+
 void export_one(const QString& deck, const QString& output, const QString& key, ScriptOptions options, DeckRun& run)
 {
     const QString name = notes_base::readable_file_name(QFileInfo(deck).fileName());
     try {
         check_output_path(output);
         check_output_is_not_deck(deck, output);
-        const notes_extract::NotesList notes = notes_extract::extract_notes(
-            deck, [&run](const QString& line) { run.out << QLatin1String(notes_extract::LOG_PREFIX) + u' ' + line; },
-            [&run, &name](const notes_extract::ReadWarning& w) {
-                run.err << QStringLiteral("warning: %1: %2").arg(name, notes_extract::describe(w));
-            });
+        const notes_extract::NotesList notes = read_deck(deck, name, run);
         options.deck_name = name;
         const QString written = write_notes(notes, output, key, options, [&run](const QString& line) {
             run.out << QLatin1String(LOG_PREFIX) + u' ' + line;
@@ -90,6 +99,68 @@ QString clashing_outputs(const QStringList& decks, const QStringList& outputs)
     return {};
 }
 
+struct Outcome {
+    int failed = 0;           // decks whose job failed
+    bool unreadable = false;  // some slide of a deck written could not be read
+};
+
+// Runs job(i, run) for every deck, one thread per core, and prints each
+// deck's lines in the order given: "Deck {i} of {n}: {name}", its progress
+// lines on standard output, its warnings and failure on standard error.
+template <typename Job>
+Outcome for_each_deck(const QStringList& decks, const Job& job)
+{
+    std::vector<DeckRun> runs(static_cast<size_t>(decks.size()));
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i = next++; i < decks.size(); i = next++) {
+            DeckRun run;
+            job(i, run);
+            const std::lock_guard lock(mutex);
+            run.done = true;
+            runs[static_cast<size_t>(i)] = std::move(run);
+            finished.notify_all();
+        }
+    };
+    // One reading per core: a deck's reading is CPU work from its first byte
+    // to its last, so more threads than cores would only take turns.
+    const int threads = static_cast<int>(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), decks.size()));
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back(work);
+    }
+
+    Outcome outcome;
+    for (qsizetype i = 0; i < decks.size(); ++i) {
+        DeckRun run;
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return runs[static_cast<size_t>(i)].done; });
+            run = std::move(runs[static_cast<size_t>(i)]);
+        }
+        notes_base::cli::print_line(QStringLiteral("Deck %1 of %2: %3")
+                                        .arg(i + 1)
+                                        .arg(decks.size())
+                                        .arg(notes_base::readable_file_name(QFileInfo(decks.at(i)).fileName())));
+        for (const QString& line : run.out) {
+            notes_base::cli::print_line(line);
+        }
+        std::fflush(stdout);
+        for (const QString& line : run.err) {
+            print_error_line(line);
+        }
+        outcome.failed += run.failed ? 1 : 0;
+        outcome.unreadable = outcome.unreadable || run.unreadable;
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    return outcome;
+}
+
 }  // namespace
 
 int export_decks(const QStringList& decks, const QString& out_dir, const QString& key, const ScriptOptions& options)
@@ -113,62 +184,64 @@ int export_decks(const QStringList& decks, const QString& out_dir, const QString
                                .constData());
     }
 
-    std::vector<DeckRun> runs(static_cast<size_t>(decks.size()));
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::atomic<qsizetype> next{0};
-    auto work = [&] {
-        for (qsizetype i = next++; i < decks.size(); i = next++) {
-            DeckRun run;
-            export_one(decks.at(i), outputs.at(i), key, options, run);
-            const std::lock_guard lock(mutex);
-            run.done = true;
-            runs[static_cast<size_t>(i)] = std::move(run);
-            finished.notify_all();
-        }
-    };
-    // One reading per core: a deck's reading is CPU work from its first byte
-    // to its last, so more threads than cores would only take turns.
-    const int threads = static_cast<int>(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), decks.size()));
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<size_t>(threads));
-    for (int t = 0; t < threads; ++t) {
-        pool.emplace_back(work);
-    }
-
-    int failed = 0;
-    bool unreadable = false;
-    for (qsizetype i = 0; i < decks.size(); ++i) {
-        DeckRun run;
-        {
-            std::unique_lock lock(mutex);
-            finished.wait(lock, [&] { return runs[static_cast<size_t>(i)].done; });
-            run = std::move(runs[static_cast<size_t>(i)]);
-        }
-        notes_base::cli::print_line(QStringLiteral("Deck %1 of %2: %3")
-                                        .arg(i + 1)
-                                        .arg(decks.size())
-                                        .arg(notes_base::readable_file_name(QFileInfo(decks.at(i)).fileName())));
-        for (const QString& line : run.out) {
-            notes_base::cli::print_line(line);
-        }
-        std::fflush(stdout);
-        for (const QString& line : run.err) {
-            print_error_line(line);
-        }
-        failed += run.failed ? 1 : 0;
-        unreadable = unreadable || run.unreadable;
-    }
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    const Outcome outcome = for_each_deck(decks, [&](qsizetype i, DeckRun& run) {
+        export_one(decks.at(i), outputs.at(i), key, options, run);
+    });
+    const int failed = outcome.failed;
     notes_base::cli::print_line(QString());
     notes_base::cli::print_line(QStringLiteral("Created %1 of %2 files in %3").arg(decks.size() - failed).arg(decks.size()).arg(out_dir));
     if (failed > 0) {
         print_error_line(QStringLiteral("notes_write: %1 of %2 decks could not be exported").arg(failed).arg(decks.size()));
     }
     const int status = notes_base::cli::checked_exit("notes_write", "to standard output", 0);
-    return status != 0 || failed > 0 ? 1 : unreadable ? 2 : 0;
+    return status != 0 || failed > 0 ? 1 : outcome.unreadable ? 2 : 0;
+}
+
+int combine_decks(const QStringList& decks, const QString& output, const ScriptOptions& options)
+{
+    QString key;
+    try {
+        check_output_path(output);
+        for (const QString& deck : decks) {
+            check_output_is_not_deck(deck, output);
+        }
+        key = QLatin1String(checked_format_of_path(output).key);
+    } catch (const std::exception& e) {
+        return notes_base::cli::failed_exit("notes_write", e.what());
+    }
+    Course course(decks.size());
+    const Outcome outcome = for_each_deck(decks, [&](qsizetype i, DeckRun& run) {
+        CourseDeck& part = course[i];
+        part.name = notes_base::readable_file_name(QFileInfo(decks.at(i)).fileName());
+        try {
+            part.notes = read_deck(decks.at(i), part.name, run);
+            if (const QString summary = notes_extract::unreadable_summary(part.notes); !summary.isEmpty()) {
+                run.err << QStringLiteral("%1: %2").arg(part.name, summary);
+                run.unreadable = true;
+            }
+        } catch (const std::exception& e) {
+            run.err << QStringLiteral("notes_write: error: %1: %2").arg(part.name, QString::fromUtf8(e.what()));
+            run.failed = true;
+        }
+    });
+    if (outcome.failed > 0) {
+        // A course script without one of its decks would pass for the whole course.
+        print_error_line(QStringLiteral("notes_write: %1 of %2 decks could not be read; %3 was not written")
+                             .arg(outcome.failed)
+                             .arg(decks.size())
+                             .arg(output));
+        notes_base::cli::checked_exit("notes_write", "to standard output", 1);
+        return 1;
+    }
+    try {
+        const QString written = write_course(course, output, key, options);
+        notes_base::cli::print_line(QString());
+        notes_base::cli::print_line(QStringLiteral("Created: %1").arg(written));
+    } catch (const std::exception& e) {
+        return notes_base::cli::failed_exit("notes_write", e.what());
+    }
+    const int status = notes_base::cli::checked_exit("notes_write", "to standard output", 0);
+    return status != 0 ? 1 : outcome.unreadable ? 2 : 0;
 }
 
 }  // namespace notes_write

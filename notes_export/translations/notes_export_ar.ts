@@ -237,6 +237,11 @@ Do you want to replace it?</source>
             <numerusform>تعذرت قراءة %Ln شريحة؛ يشير النص إليها</numerusform>
         </translation>
     </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.</extracomment>
+        <translation>JSON</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -610,10 +615,6 @@ Do you want to replace it?</source>
         <translation>ينتهي اسمه بنقطة، دون امتداد بعدها</translation>
     </message>
     <message>
-        <source>its name has no extension: end it in .docx, .txt or .md</source>
-        <translation>اسمه بلا امتداد: اجعله ينتهي بـ .docx أو .txt أو .md</translation>
-    </message>
-    <message>
         <source>Cannot write: the file name is empty</source>
         <translation>تتعذر الكتابة: اسم الملف فارغ</translation>
     </message>
@@ -621,6 +622,10 @@ Do you want to replace it?</source>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
         <translation>تتعذر كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt, .md or .json</source>
+        <translation>اسمه بلا امتداد: اجعله ينتهي بـ .docx أو .txt أو .md أو .json</translation>
     </message>
 </context>
 </TS>

@@ -217,6 +217,11 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>%Ln Folien konnten nicht gelesen werden; das Skript kennzeichnet sie</numerusform>
         </translation>
     </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.</extracomment>
+        <translation>JSON</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -578,10 +583,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>der Name endet mit einem Punkt, ohne Dateiendung danach</translation>
     </message>
     <message>
-        <source>its name has no extension: end it in .docx, .txt or .md</source>
-        <translation>der Name hat keine Dateiendung: beenden Sie ihn mit .docx, .txt oder .md</translation>
-    </message>
-    <message>
         <source>Cannot write: the file name is empty</source>
         <translation>Schreiben nicht möglich: Der Dateiname ist leer</translation>
     </message>
@@ -589,6 +590,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt, .md or .json</source>
+        <translation>der Name hat keine Dateiendung: beenden Sie ihn mit .docx, .txt, .md oder .json</translation>
     </message>
 </context>
 </TS>

@@ -217,6 +217,11 @@ Do you want to replace it?</source>
             <numerusform>No se pudieron leer %Ln diapositivas; el guion las señala</numerusform>
         </translation>
     </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.</extracomment>
+        <translation>JSON</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -578,10 +583,6 @@ Do you want to replace it?</source>
         <translation>su nombre termina en un punto, sin extensión después</translation>
     </message>
     <message>
-        <source>its name has no extension: end it in .docx, .txt or .md</source>
-        <translation>su nombre no tiene extensión: termínelo en .docx, .txt o .md</translation>
-    </message>
-    <message>
         <source>Cannot write: the file name is empty</source>
         <translation>No se puede escribir: el nombre del archivo está vacío</translation>
     </message>
@@ -589,6 +590,10 @@ Do you want to replace it?</source>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt, .md or .json</source>
+        <translation>su nombre no tiene extensión: termínelo en .docx, .txt, .md o .json</translation>
     </message>
 </context>
 </TS>

@@ -217,6 +217,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
             <numerusform>%Ln diapositives n’ont pas pu être lues&#xa0;; le script les signale</numerusform>
         </translation>
     </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.</extracomment>
+        <translation>JSON</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -578,10 +583,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>son nom se termine par un point, sans extension après</translation>
     </message>
     <message>
-        <source>its name has no extension: end it in .docx, .txt or .md</source>
-        <translation>son nom n’a pas d’extension&#xa0;: terminez-le par .docx, .txt ou .md</translation>
-    </message>
-    <message>
         <source>Cannot write: the file name is empty</source>
         <translation>Écriture impossible&#xa0;: le nom du fichier est vide</translation>
     </message>
@@ -589,6 +590,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be written.</extracomment>
         <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its name has no extension: end it in .docx, .txt, .md or .json</source>
+        <translation>son nom n’a pas d’extension&#xa0;: terminez-le par .docx, .txt, .md ou .json</translation>
     </message>
 </context>
 </TS>

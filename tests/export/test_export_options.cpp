@@ -111,22 +111,25 @@ void TestExportOptions::options_reach_the_writer_data()
     QTest::addColumn<int>("hidden");  // the choice's row
     QTest::addColumn<QStringList>("cli_options");
     QTest::addColumn<int>("format_row");
+    QTest::addColumn<bool>("changes");  // false where the format always carries what the option adds
 
     for (int row = 0; row < static_cast<int>(notes_export::ExportPanel::FORMATS.size()); ++row) {
         const QByteArray key = notes_export::ExportPanel::FORMATS.at(row).key;
+        // Data always holds each slide's words, seconds and hidden flag.
+        const bool data = key == "json";
         QTest::addRow("%s, reading time", key.constData())
-            << true << false << 0 << QStringList{QStringLiteral("--reading-time")} << row;
+            << true << false << 0 << QStringList{QStringLiteral("--reading-time")} << row << !data;
         QTest::addRow("%s, skip empty", key.constData())
-            << false << true << 0 << QStringList{QStringLiteral("--skip-empty")} << row;
+            << false << true << 0 << QStringList{QStringLiteral("--skip-empty")} << row << true;
         QTest::addRow("%s, hidden marked", key.constData())
-            << false << false << 1 << QStringList{QStringLiteral("--hidden"), QStringLiteral("mark")} << row;
+            << false << false << 1 << QStringList{QStringLiteral("--hidden"), QStringLiteral("mark")} << row << !data;
         QTest::addRow("%s, hidden left out", key.constData())
-            << false << false << 2 << QStringList{QStringLiteral("--hidden"), QStringLiteral("skip")} << row;
+            << false << false << 2 << QStringList{QStringLiteral("--hidden"), QStringLiteral("skip")} << row << true;
         QTest::addRow("%s, all of them", key.constData())
             << true << true << 2
             << QStringList{QStringLiteral("--reading-time"), QStringLiteral("--skip-empty"), QStringLiteral("--hidden"),
                            QStringLiteral("skip")}
-            << row;
+            << row << true;
     }
 }
 
@@ -138,6 +141,7 @@ void TestExportOptions::options_reach_the_writer()
     QFETCH(int, hidden);
     QFETCH(QStringList, cli_options);
     QFETCH(int, format_row);
+    QFETCH(bool, changes);
 
     const QString path = deck(QStringLiteral("session.pptx"), session());
     browse(path);
@@ -158,7 +162,7 @@ void TestExportOptions::options_reach_the_writer()
 
     const QByteArray shaped = read_all(dir->filePath(name));
     QVERIFY(!shaped.isEmpty());
-    QVERIFY2(shaped != read_all(dir->filePath(plain_name)), "the options changed nothing");
+    QCOMPARE(shaped != read_all(dir->filePath(plain_name)), changes);
     QCOMPARE(shaped, written_by_notes_write(path, name, cli_options));
 }
 

@@ -296,8 +296,8 @@ void TestLook::accessible_names()
 {
     auto* panel = window->export_panel;
     const QStringList labels = {QStringLiteral("Word Document"), QStringLiteral("Plain Text"),
-                                QStringLiteral("Markdown")};
-    for (int i = 0; i < 3; ++i) {
+                                QStringLiteral("Markdown"), QStringLiteral("JSON")};
+    for (int i = 0; i < 4; ++i) {
         QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(panel->format_options.at(i).first);
         QVERIFY(radio != nullptr);
         QCOMPARE(radio->text(QAccessible::Name), labels.at(i));

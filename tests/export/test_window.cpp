@@ -117,6 +117,8 @@ private slots:
     void format_options();
     void row_click_chooses_format_data();
     void row_click_chooses_format();
+    void arrow_keys_move_through_the_formats_data();
+    void arrow_keys_move_through_the_formats();
 
     void proposed_name_data();
     void proposed_name();
@@ -437,6 +439,7 @@ void TestWindow::format_options_data()
     QTest::newRow("word") << 0 << "docx" << "Word Document (*.docx)";
     QTest::newRow("text") << 1 << "txt" << "Plain Text (*.txt)";
     QTest::newRow("markdown") << 2 << "md" << "Markdown (*.md)";
+    QTest::newRow("json") << 3 << "json" << "JSON (*.json)";
 }
 
 void TestWindow::format_options()
@@ -445,10 +448,10 @@ void TestWindow::format_options()
     QFETCH(QString, key);
     QFETCH(QString, filter);
     ExportPanel* panel = window->export_panel;
-    QCOMPARE(panel->format_options.size(), 3);
+    QCOMPARE(panel->format_options.size(), 4);
     const QStringList labels = {QStringLiteral("Word Document"), QStringLiteral("Plain Text"),
-                                QStringLiteral("Markdown")};
-    for (int i = 0; i < 3; ++i) {
+                                QStringLiteral("Markdown"), QStringLiteral("JSON")};
+    for (int i = 0; i < 4; ++i) {
         const auto& [radio, frame] = panel->format_options.at(i);
         QCOMPARE(frame->objectName(), QStringLiteral("formatOption"));
         QCOMPARE(frame->property("selected"), QVariant(i == 0));
@@ -458,18 +461,52 @@ void TestWindow::format_options()
         QCOMPARE(panel->format_button_group->id(radio), i);
         QCOMPARE(frame->findChild<QLabel*>(QStringLiteral("formatLabel"))->text(), labels.at(i));
     }
-    // Below the title row the options follow the field label, in table order.
-    QVERIFY(panel->format_options.at(0).second->y() < panel->format_options.at(1).second->y());
-    QVERIFY(panel->format_options.at(1).second->y() < panel->format_options.at(2).second->y());
-    QVERIFY(panel->format_options.at(2).second->geometry().bottom() < panel->export_btn->y());
+    // Below the title row the options follow the field label in table order,
+    // two to a line, reading from the start of the line (the left, or the
+    // right in a right-to-left window).
+    const auto at = [panel](int i) { return panel->format_options.at(i).second->geometry(); };
+    QCOMPARE(at(0).y(), at(1).y());
+    QVERIFY(at(0).x() < at(1).x());
+    QVERIFY(at(1).bottom() < at(2).y());
+    QCOMPARE(at(2).y(), at(3).y());
+    QCOMPARE(at(0).x(), at(2).x());
+    QVERIFY(at(3).bottom() < panel->export_btn->y());
 
     QTest::mouseClick(panel->format_options.at(row).first, Qt::LeftButton);
     QCOMPARE(panel->get_selected_format(), key);
     QCOMPARE(panel->get_selected_filter_and_ext(), std::make_pair(filter, key));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(panel->format_options.at(i).first->isChecked(), i == row);
         QCOMPARE(panel->format_options.at(i).second->property("selected"), QVariant(i == row));
     }
+}
+
+void TestWindow::arrow_keys_move_through_the_formats_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right along the line") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("down to the next line") << 1 << int(Qt::Key_Down) << 3;
+    QTest::newRow("left along the second line") << 3 << int(Qt::Key_Left) << 2;
+    QTest::newRow("up to the first line") << 2 << int(Qt::Key_Up) << 0;
+}
+
+// Two formats to a line: the arrow keys go where they point, and choose.
+void TestWindow::arrow_keys_move_through_the_formats()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    ExportPanel* panel = window->export_panel;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QRadioButton* start = panel->format_options.at(from).first;
+    start->click();
+    start->setFocus();
+    QTest::keyClick(start, static_cast<Qt::Key>(key));
+    QVERIFY(panel->format_options.at(to).first->hasFocus());
+    QCOMPARE(panel->get_selected_format(), QLatin1String(ExportPanel::FORMATS.at(to).key));
 }
 
 void TestWindow::row_click_chooses_format_data()
@@ -518,7 +555,7 @@ void TestWindow::row_click_chooses_format()
     QCOMPARE(panel->get_selected_format(), QLatin1String(ExportPanel::FORMATS.at(chosen).key));
     QCOMPARE(clicked.size(), chooses ? 1 : 0);
     QCOMPARE(toggled.size(), chooses ? 1 : 0);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(panel->format_options.at(i).second->property("selected"), QVariant(i == chosen));
     }
 }

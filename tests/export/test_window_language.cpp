@@ -129,7 +129,7 @@ void TestWindowLanguage::every_text_in_language()
     const QStringList translated = shown_texts(*window);
     QCOMPARE(translated.size(), english_texts.size());
     // Names, signs and the product's own title stay as they are.
-    const QStringList kept{QString(), QStringLiteral("Markdown"), QStringLiteral("\u2191")};
+    const QStringList kept{QString(), QStringLiteral("Markdown"), QStringLiteral("JSON"), QStringLiteral("\u2191")};
     QStringList unchanged;
     for (qsizetype i = 0; i < english_texts.size(); ++i) {
         if (!kept.contains(english_texts.at(i)) && translated.at(i) == english_texts.at(i)) {
