@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "batch.h"
 
-#include "course.h"
-#include "format_key.h"
-
 #include "cli.h"
 #include "file_name.h"
 #include "notes_extract.h"
@@ -195,53 +192,6 @@ int export_decks(const QStringList& decks, const QString& out_dir, const QString
     }
     const int status = notes_base::cli::checked_exit("notes_write", "to standard output", 0);
     return status != 0 || failed > 0 ? 1 : outcome.unreadable ? 2 : 0;
-}
-
-int combine_decks(const QStringList& decks, const QString& output, const ScriptOptions& options)
-{
-    QString key;
-    try {
-        check_output_path(output);
-        for (const QString& deck : decks) {
-            check_output_is_not_deck(deck, output);
-        }
-        key = QLatin1String(checked_format_of_path(output).key);
-    } catch (const std::exception& e) {
-        return notes_base::cli::failed_exit("notes_write", e.what());
-    }
-    Course course(decks.size());
-    const Outcome outcome = for_each_deck(decks, [&](qsizetype i, DeckRun& run) {
-        CourseDeck& part = course[i];
-        part.name = notes_base::readable_file_name(QFileInfo(decks.at(i)).fileName());
-        try {
-            part.notes = read_deck(decks.at(i), part.name, run);
-            if (const QString summary = notes_extract::unreadable_summary(part.notes); !summary.isEmpty()) {
-                run.err << QStringLiteral("%1: %2").arg(part.name, summary);
-                run.unreadable = true;
-            }
-        } catch (const std::exception& e) {
-            run.err << QStringLiteral("notes_write: error: %1: %2").arg(part.name, QString::fromUtf8(e.what()));
-            run.failed = true;
-        }
-    });
-    if (outcome.failed > 0) {
-        // A course script without one of its decks would pass for the whole course.
-        print_error_line(QStringLiteral("notes_write: %1 of %2 decks could not be read; %3 was not written")
-                             .arg(outcome.failed)
-                             .arg(decks.size())
-                             .arg(output));
-        notes_base::cli::checked_exit("notes_write", "to standard output", 1);
-        return 1;
-    }
-    try {
-        const QString written = write_course(course, output, key, options);
-        notes_base::cli::print_line(QString());
-        notes_base::cli::print_line(QStringLiteral("Created: %1").arg(written));
-    } catch (const std::exception& e) {
-        return notes_base::cli::failed_exit("notes_write", e.what());
-    }
-    const int status = notes_base::cli::checked_exit("notes_write", "to standard output", 0);
-    return status != 0 ? 1 : outcome.unreadable ? 2 : 0;
 }
 
 }  // namespace notes_write

@@ -19,12 +19,4 @@ namespace notes_write {
 // could not be read, else 0.
 int export_decks(const QStringList& decks, const QString& out_dir, const QString& key, const ScriptOptions& options);
 
-// Writes one script for the course of decks to output, its format chosen by
-// the output's extension; the decks are read on every core and said deck by
-// deck as export_decks says them. Refuses the output as a single export does,
-// before any deck is read; when a deck cannot be read nothing is written.
-// Returns the exit status: 1 on any failure, 2 when written but some slide
-// could not be read, else 0.
-int combine_decks(const QStringList& decks, const QString& output, const ScriptOptions& options);
-
 }  // namespace notes_write

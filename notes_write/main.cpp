@@ -26,7 +26,7 @@ namespace {
 const char* const HELP_TEXT =
     "Usage: notes_write [options] <deck.pptx> <output_file>\n"
     "  or:  notes_write [options] --out-dir DIR [--format FORMAT] <deck.pptx>...\n"
-    "  or:  notes_write [options] --combine <deck.pptx>... <output_file>\n"
+
     "Export the speaker notes of a PowerPoint deck (.pptx) to a file whose extension\n"
     "chooses the format, in any letter case: .docx (a Word voice-over recording\n"
     "script), .txt (plain text), .md (Markdown) or .json (the notes as data, as\n"
@@ -51,11 +51,6 @@ const char* const HELP_TEXT =
     "                    are still written\n"
     "  --format docx|txt|md|json\n"
     "                    the format of the files --out-dir writes (default docx)\n"
-    "  --combine         one script for the course: every argument but the last\n"
-    "                    is a deck, written in that order as a part headed by its\n"
-    "                    file name, its slides numbered within it; with\n"
-    "                    --reading-time the course's total opens the script and\n"
-    "                    each deck's total stands under its heading\n"
     "  --help            print this help and exit\n"
     "  --version         print the version and exit\n"
     "\n"
@@ -110,8 +105,7 @@ int main(int argc, char** argv)
         }
         return notes_write::export_decks(parsed.paths, parsed.out_dir, parsed.format, parsed.options);
     }
-    if (parsed.combine) {
-        if (parsed.paths.size() < 2) {
+    if (parsed.paths.size() < 2) {
             std::fprintf(stderr, "notes_write: --combine needs the decks and then the output file\n"
                                  "Try 'notes_write --help' for the options.\n");
             return 64;
