@@ -94,7 +94,7 @@ Arguments parse_arguments(const QStringList& args)
             } else {
                 usage_error(QStringLiteral("%1 needs a value").arg(name));
             }
-        } else if (equals >= 0 && (name == u"--reading-time" || name == u"--skip-empty"))) {
+        } else if (equals >= 0 && (name == u"--reading-time" || name == u"--skip-empty")) {
             usage_error(QStringLiteral("%1 takes no value").arg(name));
         }
         if (name == u"--reading-time" && equals < 0) {

@@ -106,14 +106,6 @@ int main(int argc, char** argv)
         return notes_write::export_decks(parsed.paths, parsed.out_dir, parsed.format, parsed.options);
     }
     if (parsed.paths.size() < 2) {
-            std::fprintf(stderr, "notes_write: --combine needs the decks and then the output file\n"
-                                 "Try 'notes_write --help' for the options.\n");
-            return 64;
-        }
-        return notes_write::combine_decks(parsed.paths.mid(0, parsed.paths.size() - 1), parsed.paths.last(),
-                                          parsed.options);
-    }
-    if (parsed.paths.size() < 2) {
         print_line(QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"));
         print_line(QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md)"));
         return checked_exit("notes_write", "to standard output", 64);
