@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -91,6 +92,15 @@ int main(int argc, char** argv)
     }
     const QString& deck_path = parsed.paths.at(0);
     const QString& output_path = parsed.paths.at(1);
+    const bool storyboard = parsed.options.layout == notes_write::Layout::storyboard;
+    if (storyboard) {
+        const std::optional<notes_write::OutputFormat> format = notes_write::format_of_path(output_path);
+        if (!format || QByteArrayView(format->key) != "docx") {
+            std::fprintf(stderr, "notes_write: %s\nTry 'notes_write --help' for the options.\n",
+                         notes_write::STORYBOARD_NEEDS_DOCX);
+            return 64;
+        }
+    }
     try {
         // Everything that rules the output out is known before the deck is
         // read, the output's own problem (a folder, a missing folder, the deck
@@ -98,7 +108,9 @@ int main(int argc, char** argv)
         notes_write::check_output_path(output_path);
         notes_write::check_output_is_not_deck(deck_path, output_path);
         const QString key = QLatin1String(notes_write::checked_format_of_path(output_path).key);
-        const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
+        // A storyboard shows each slide's on-screen text where it has no picture.
+        const notes_extract::NotesList notes = notes_extract::extract_notes(
+            deck_path, {}, notes_extract::print_warning, notes_extract::ReadOptions{.screen_text = storyboard});
         // The writers know no decks: the script's title block names it, as a
         // person reads the name.
         parsed.options.deck_name = notes_base::readable_file_name(
