@@ -356,8 +356,13 @@ void Document::write_picture(const InlinePicture& picture)
         + n + "\" name=\"" + file_name + "\"/><pic:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></pic:cNvPicPr></pic:nvPicPr>"
         + "<pic:blipFill><a:blip r:embed=\"" + IMAGE_REL_ID + n + "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
         + "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + size
-        + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
-        + "</a:graphic></wp:inline></w:drawing>";
+        + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>";
+    if (!picture.outline_color.isEmpty()) {
+        // Half a point: 6,350 EMU.
+        body_xml_ += "<a:ln w=\"6350\"><a:solidFill><a:srgbClr val=\"" + picture.outline_color
+            + "\"/></a:solidFill></a:ln>";
+    }
+    body_xml_ += "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing>";
 }
 
 Paragraph& Document::add_paragraph()

@@ -44,6 +44,7 @@ struct InlinePicture {
     qint64 width_emu = 0;  // English Metric Units: 914,400 an inch, 635 a twip
     qint64 height_emu = 0;
     QString description = {};  // alternative text, read out in the picture's place
+    QByteArray outline_color = {};  // "RRGGBB" of a half-point line round it; empty: none
 };
 
 // A stretch of text with one set of character settings. Tabs, line feeds and

@@ -58,7 +58,9 @@ std::optional<docx::InlinePicture> placed(Image image, int column_twips, const Q
     }
     const qint64 width = qint64(column_twips - 2 * CELL_MARGIN_TWIPS) * EMU_PER_TWIP;
     const qint64 height = width * image.height_px / image.width_px;
-    return docx::InlinePicture{std::move(image), width, height, description};
+    // Outlined like the table, so a slide with a white background still
+    // shows where it ends.
+    return docx::InlinePicture{std::move(image), width, height, description, BORDER_COLOR};
 }
 
 void add_screen_text(docx::Cell& cell, const SlideNotes& slide)
