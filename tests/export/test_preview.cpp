@@ -57,6 +57,7 @@ private slots:
     void preview_keyboard();
     void preview_follows_the_loaded_deck();
     void preview_only_for_a_readable_deck();
+    void preview_shows_on_screen_text();
 
 private:
     // The preview of the loaded deck, opened with its button.
@@ -318,6 +319,27 @@ void TestPreview::preview_only_for_a_readable_deck()
     QVERIFY(!window->hero->preview_btn->isEnabled());
     window->set_ready(QStringLiteral("Ready"));
     QVERIFY(window->hero->preview_btn->isEnabled());
+}
+
+// Under the chosen slide's notes, what the slide shows as text: its title,
+// then its shapes' text, read at load with the notes.
+void TestPreview::preview_shows_on_screen_text()
+{
+    capture_std_streams([&] {
+        browse(deck(QStringLiteral("review.pptx"),
+                    {SlideSpec{test_decks::title_shape(QStringLiteral("Results"))
+                                   + test_decks::text_box(QStringLiteral("Up 12 %\nCosts flat")),
+                               test_decks::notes_body(QStringLiteral("Say the numbers."))},
+                     SlideSpec{test_decks::shape_without_text(), std::nullopt}}));
+    });
+    PreviewWindow* preview = open_preview();
+    QCOMPARE(preview->screen_text_label->text(), QStringLiteral("On the slide"));
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("Say the numbers."));
+    QCOMPARE(preview->slide_screen_text->toPlainText(), QStringLiteral("Results\nUp 12 %\nCosts flat"));
+    QVERIFY(preview->slide_screen_text->isReadOnly());
+    preview->slide_list->setCurrentIndex(preview->slide_list->model()->index(1, 0));
+    QCOMPARE(preview->slide_screen_text->toPlainText(), QString());
+    QCOMPARE(preview->slide_screen_text->placeholderText(), QStringLiteral("No text on this slide."));
 }
 
 QTEST_MAIN(TestPreview)
