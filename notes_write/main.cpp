@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -61,7 +62,8 @@ const char* const HELP_TEXT =
     "sticky folder such as /tmp, a name without one of the three extensions, or a\n"
     "storyboard not named .docx is refused before the deck is read. Stopped by\n"
     "SIGINT, SIGTERM or SIGHUP, the program leaves the file that was there as it\n"
-    "was and no temporary file.\n"
+    "was and no temporary file; LibreOffice drawing a storyboard's slides is\n"
+    "stopped first.\n"
     "\n"
     "Exit status: 0 when the file was written, 2 when it was written but the title\n"
     "or notes of some slide could not be read (the script says so in their place,\n"
@@ -126,19 +128,27 @@ int main(int argc, char** argv)
         // person reads the name.
         parsed.options.deck_name = notes_base::readable_file_name(
             notes_base::from_native_path(notes_base::native_path(deck_path).filename()));
-        // A storyboard's pictures: the deck drawn by LibreOffice, or, where it
-        // cannot be, each slide's on-screen text, and standard error says why.
-        notes_write::StoryboardPictures drawn;
+        QString written;
         if (storyboard && !notes.isEmpty()) {
-            drawn = notes_write::draw_storyboard_pictures(deck_path, static_cast<int>(notes.size()), nullptr,
-                                                          [](const QString& line) { notes_write::log(line); });
-            if (!drawn.usable()) {
-                std::fprintf(stderr, "warning: %s\n", notes_base::message_bytes(drawn.reason()).constData());
-                std::fflush(stderr);
+            // A storyboard's pictures: the deck drawn by LibreOffice, or, where
+            // it cannot be, each slide's on-screen text, and standard error
+            // says why. Stopped meanwhile, LibreOffice is stopped and the
+            // drawing's files removed before the program ends by the signal.
+            std::atomic<bool> stop{false};
+            const notes_write::StopSignalsDeferred deferred(stop);
+            const notes_write::StoryboardPictures drawn = notes_write::draw_storyboard_pictures(
+                deck_path, static_cast<int>(notes.size()), &stop,
+                [](const QString& line) { notes_write::log(line); });
+            if (!stop) {
+                if (!drawn.usable()) {
+                    std::fprintf(stderr, "warning: %s\n", notes_base::message_bytes(drawn.reason()).constData());
+                    std::fflush(stderr);
+                }
+                written = notes_write::write_notes(notes, output_path, key, parsed.options, {}, drawn.pictures(&stop));
             }
+        } else {
+            written = notes_write::write_notes(notes, output_path, key, parsed.options);
         }
-        const QString written
-            = notes_write::write_notes(notes, output_path, key, parsed.options, {}, drawn.pictures());
         print_line(QString());
         print_line(QStringLiteral("Created: %1").arg(written));
         return notes_extract::unreadable_exit_status(notes, checked_exit("notes_write", "to standard output", 0));

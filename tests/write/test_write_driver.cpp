@@ -154,6 +154,8 @@ private slots:
     void storyboard_without_libreoffice();
     void storyboard_drawn_by_libreoffice_data();
     void storyboard_drawn_by_libreoffice();
+    void storyboard_stopped_while_drawn_data();
+    void storyboard_stopped_while_drawn();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -1111,6 +1113,80 @@ void TestWriteDriver::storyboard_drawn_by_libreoffice()
         QVERIFY2(near(shown, QColor(u'#' + colours[slide - 1])),
                  qPrintable(QStringLiteral("slide %1 shows %2").arg(slide).arg(shown.name())));
     }
+}
+
+void TestWriteDriver::storyboard_stopped_while_drawn_data()
+{
+    QTest::addColumn<int>("signal");
+#ifdef Q_OS_UNIX
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+#endif
+}
+
+// Stopped while LibreOffice (a stand-in that never answers) draws the
+// slides, the program stops it, leaves none of the drawing's files in the
+// temporary folder and the earlier file as it was, and ends by that signal.
+void TestWriteDriver::storyboard_stopped_while_drawn()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("These signals and the stand-in are POSIX's");
+#else
+    QFETCH(int, signal);
+    write_board(dir_->filePath(QStringLiteral("board.pptx")));
+    {
+        QFile earlier(dir_->filePath(QStringLiteral("board.docx")));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the storyboard from last week\n");
+    }
+    QTemporaryDir temp;
+    QTemporaryDir stand_in_folder;
+    QVERIFY(temp.isValid() && stand_in_folder.isValid());
+    const QString pid_file = stand_in_folder.filePath(QStringLiteral("pid"));
+    const QString stand_in = stand_in_folder.filePath(QStringLiteral("soffice"));
+    {
+        QFile script(stand_in);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pid_file) + "'\nexec sleep 600\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    const QStringList listing_before = folder_listing(dir_->path());
+
+    QProcess process;
+    process.setWorkingDirectory(dir_->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PODIARY_LIBREOFFICE_PATH"), stand_in);
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        // Whatever the test was started with, the program starts with the
+        // system's defaults.
+        for (const int s : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(s, SIG_DFL);
+        }
+        sigset_t set;
+        sigemptyset(&set);
+        sigprocmask(SIG_SETMASK, &set, nullptr);
+    });
+    test_support::start_program(process,  QStringLiteral(NOTES_WRITE_EXE),
+                                {QStringLiteral("--layout"), QStringLiteral("storyboard"), QStringLiteral("board.pptx"),
+                                 QStringLiteral("board.docx")});
+    process.closeWriteChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(!file_bytes(pid_file).trimmed().isEmpty(), 20000);
+    const pid_t stand_in_pid = file_bytes(pid_file).trimmed().toInt();
+
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    // The stand-in is gone (reaped by init once its parent ended).
+    QTRY_VERIFY(::kill(stand_in_pid, 0) != 0);
+    QCOMPARE(tree(temp.path()), QStringList());
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
+    QCOMPARE(file_bytes(dir_->filePath(QStringLiteral("board.docx"))), QByteArray("the storyboard from last week\n"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWriteDriver)
