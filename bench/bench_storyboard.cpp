@@ -48,10 +48,12 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double process_cpu_ms()
+// CPU time of this process, all threads (RUSAGE_SELF), or of its children
+// that have ended, theirs included (RUSAGE_CHILDREN: LibreOffice).
+double cpu_ms(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     const auto ms = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
     };
@@ -65,6 +67,7 @@ double since_ms(std::chrono::steady_clock::time_point start)
 
 struct Ours {
     double convert_ms = 0;  // draw_slides: LibreOffice in a fresh profile, the PDF opened
+    double convert_cpu_ms = 0;  // LibreOffice's CPU time in it
     double draw_ms = 0;     // every page drawn and encoded
     double draw_cpu_ms = 0; // this process's CPU time while drawing, both threads
     int pages = 0;
@@ -78,15 +81,17 @@ Ours run_ours(const QString& deck, int slide_count)
 {
     Ours ours;
     auto start = std::chrono::steady_clock::now();
+    const double children = cpu_ms(RUSAGE_CHILDREN);
     const slide_pictures::Drawing drawing = slide_pictures::draw_slides(
         deck, {.slide_count = slide_count, .limit_seconds = slide_count > 0 ? 0 : 600});
     ours.convert_ms = since_ms(start);
+    ours.convert_cpu_ms = cpu_ms(RUSAGE_CHILDREN) - children;
     if (drawing.outcome != slide_pictures::Outcome::drawn) {
         std::fprintf(stderr, "bench_storyboard: %s\n", qPrintable(drawing.reason()));
         std::exit(1);
     }
     start = std::chrono::steady_clock::now();
-    const double cpu = process_cpu_ms();
+    const double cpu = cpu_ms(RUSAGE_SELF);
     ours.pages = drawing.pages->page_count();
     for (int i = 0; i < ours.pages; ++i) {
         const std::optional<slide_pictures::Picture> picture = drawing.pages->picture(i);
@@ -96,7 +101,7 @@ Ours run_ours(const QString& deck, int slide_count)
         }
     }
     ours.draw_ms = since_ms(start);
-    ours.draw_cpu_ms = process_cpu_ms() - cpu;
+    ours.draw_cpu_ms = cpu_ms(RUSAGE_SELF) - cpu;
     return ours;
 }
 
@@ -218,7 +223,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<double> lo_wall, lo_cpu, convert, draw, draw_cpu, whole_wall, whole_cpu, whole_peak;
+    std::vector<double> lo_wall, lo_cpu, convert, convert_cpu, draw, draw_cpu, whole_wall, whole_cpu, whole_peak;
     Ours last;
     const int sides = notes_write.empty() ? 2 : 3;
     for (int i = 0; i < pairs; ++i) {
@@ -235,6 +240,7 @@ int main(int argc, char** argv)
             } else if (side == 1) {
                 last = run_ours(QString::fromStdString(deck), slides);
                 convert.push_back(last.convert_ms);
+                convert_cpu.push_back(last.convert_cpu_ms);
                 draw.push_back(last.draw_ms);
                 draw_cpu.push_back(last.draw_cpu_ms);
             } else {
@@ -247,16 +253,17 @@ int main(int argc, char** argv)
     }
 
     const double lo = median(lo_wall);
+    const double lo_c = median(lo_cpu);
     std::printf("%s: %d slides; medians of %d alternating runs each\n", deck.c_str(), slides, pairs);
-    std::printf("%-44s %10s %10s %8s\n", "", "wall ms", "cpu ms", "x LO");
-    std::printf("%-44s %10.0f %10.0f %8.3f\n", "LibreOffice's own conversion to PDF", lo, median(lo_cpu), 1.0);
-    std::printf("%-44s %10.0f %10s %8.3f\n", "draw_slides (conversion, fresh profile)", median(convert), "-",
-                median(convert) / lo);
-    std::printf("%-44s %10.0f %10.0f %8.3f   (at most 0.25)\n", "drawing every page, both threads", median(draw),
-                median(draw_cpu), median(draw) / lo);
+    std::printf("%-44s %10s %10s %8s %8s\n", "", "wall ms", "cpu ms", "wall x", "cpu x");
+    const auto row = [lo, lo_c](const char* label, double wall, double cpu, const char* bound) {
+        std::printf("%-44s %10.0f %10.0f %8.3f %8.3f%s\n", label, wall, cpu, wall / lo, cpu / lo_c, bound);
+    };
+    row("LibreOffice's own conversion to PDF", lo, lo_c, "");
+    row("draw_slides (conversion, fresh profile)", median(convert), median(convert_cpu), "");
+    row("drawing every page, both threads", median(draw), median(draw_cpu), "   (at most 0.25)");
     if (!whole_wall.empty()) {
-        std::printf("%-44s %10.0f %10.0f %8.3f   (at most 1.25)\n", "notes_write --layout storyboard",
-                    median(whole_wall), median(whole_cpu), median(whole_wall) / lo);
+        row("notes_write --layout storyboard", median(whole_wall), median(whole_cpu), "   (at most 1.25)");
         std::printf("peak memory of notes_write --layout storyboard (LibreOffice not counted): %.1f MB\n",
                     *std::max_element(whole_peak.begin(), whole_peak.end()));
     }
