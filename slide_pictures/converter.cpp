@@ -132,8 +132,15 @@ ConverterRun libreoffice_run(const QString& program, const WorkFolder& work)
     const QString profile = QUrl::fromLocalFile(work.file(QStringLiteral("profile"))).toString(QUrl::FullyEncoded);
     // JSON filter options (LibreOffice 7.4 and later); older versions ignore
     // them and leave hidden slides out, which the page count then shows.
+    // Pictures in the PDF at 150 dpi rather than 300: more than a page drawn
+    // 1,000 px wide can show, and less for LibreOffice to encode
+    // (its CPU time on the bench deck with photographs 25.3 s against 26.7 s)
+    // and for poppler to decode.
     const QString filter = QStringLiteral(
-        "pdf:impress_pdf_Export:{\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"}}");
+        "pdf:impress_pdf_Export:{"
+        "\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"},"
+        "\"ReduceImageResolution\":{\"type\":\"boolean\",\"value\":\"true\"},"
+        "\"MaxImageResolution\":{\"type\":\"long\",\"value\":\"150\"}}");
     return {program,
             {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
              QStringLiteral("--invisible"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),

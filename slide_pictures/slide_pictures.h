@@ -82,9 +82,11 @@ public:
     int page_count() const;
 
     // Page index (from 0) drawn, or nullopt when it is out of range or cannot
-    // be drawn. Drawn on demand; asked for in order, the next page is drawn
-    // ahead on a second thread while the caller places this one. One caller
-    // thread at a time.
+    // be drawn. Pages are drawn on two threads of their own: asked for in
+    // order, this page and the next are under way before they are asked for,
+    // and the caller waits only when it is faster than the drawing; pages
+    // asked for out of order are drawn all the same. At most three pictures
+    // are held at a time. One caller thread at a time.
     std::optional<Picture> picture(int index);
 
     class Impl;

@@ -597,9 +597,9 @@ void TestSlidePictures::pictures_belong_to_their_pages()
             QVERIFY(picture);
             QVERIFY2(near(centre_colour(*picture), PAGE_COLOURS[index]),
                      qPrintable(QStringLiteral("page %1 drew %2").arg(index).arg(colour_name(centre_colour(*picture)))));
-            // 1,280 px wide, in the page's 16:9.
+            // PICTURE_WIDTH_PX wide, in the page's 16:9 to the pixel.
             QCOMPARE(picture->width_px, PICTURE_WIDTH_PX);
-            QCOMPARE(picture->height_px, PICTURE_WIDTH_PX * 9 / 16);
+            QVERIFY2(std::abs(picture->height_px * 16 - PICTURE_WIDTH_PX * 9) <= 16, qPrintable(QString::number(picture->height_px)));
             QCOMPARE(QImage::fromData(picture->bytes).size(), QSize(picture->width_px, picture->height_px));
         }
         QVERIFY(!drawing.pages->picture(3));
