@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "docx_document.h"
+#include "notes_paragraphs.h"
 #include "notes_write.h"
 #include "progress.h"
 #include "script_plan.h"
-#include "text_trim.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,12 +58,13 @@ void add_title_block(docx::Document& doc, const QString& deck_name, const QStrin
     add_note_line(doc, total, 24);  // set apart from the first slide
 }
 
-void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, const ScriptOptions& options,
-               const QString& reading)
+void add_slide(docx::Document& doc, const ScriptSlide& script, int font_size)
 {
+    const SlideNotes& slide = script.record;
+    const QString& reading = script.reading;
     // The test is on the title as recorded: a title of control characters only
     // still gives "Slide N: ".
-    const QString header = sanitize_text(slide_header(slide, options));
+    const QString header = sanitize_text(script.heading);
     docx::Paragraph& heading = doc.add_paragraph();
     docx::Run& heading_run = heading.add_run(header);
     heading_run.format.bold = true;
@@ -88,21 +89,9 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, cons
 
     bool has_text = slide.notes.isEmpty();  // then it gets the no-notes paragraph
     if (!slide.notes.isEmpty()) {
-        const QString clean = sanitize_text(slide.notes);
-        // Only line feeds split: a CR of a CR LF pair is trimmed away with the blanks.
-        for (QStringView line : QStringView(clean).split(u'\n')) {
-            const QStringView text = notes_base::trimmed(line);
-            if (!text.isEmpty()) {
-                docx::Paragraph& paragraph = doc.add_paragraph(text.toString());
-                paragraph.format.line_spacing = 1.5;
-                // Read at the microphone, a paragraph is never split by a page turn.
-                paragraph.format.keep_lines = true;
-                paragraph.format.right_to_left = text.isRightToLeft();
-                has_text = true;
-            }
-        }
+        has_text = add_notes_paragraphs(doc, slide) > 0;
     } else {
-        doc.add_paragraph(missing_notes_text(slide)).runs.first().format.italic = true;
+        doc.add_paragraph(script.missing).runs.first().format.italic = true;
     }
 
     docx::Paragraph& spacer = doc.add_paragraph();
@@ -139,9 +128,7 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
         add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
     }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
-        const SlideNotes& slide = plan.slides.at(i);
-        add_slide(doc, slide, font_size, options,
-                  options.reading_time && !slide.notes.isEmpty() ? reading_line(plan.counts.at(i), options) : QString());
+        add_slide(doc, script_slide(plan, i, options), font_size);
     }
     doc.save(output_path);
 
