@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace notes_write {
@@ -72,8 +74,9 @@ void append_escaped(QString& out, QStringView text, bool start_of_line, bool has
         if (c >= 0x80 || (!escaped_anywhere(c) && c != u'&' && c != u'!' && c != u'#')) {
             continue;
         }
+        // A "!" at the end may stand before the "[" of a link that follows.
         const bool escape = escaped_anywhere(c) || (c == u'&' && entity_at(text, i))
-                            || (c == u'!' && i + 1 < n && text[i + 1] == u'[') || (c == u'#' && hash_anywhere);
+                            || (c == u'!' && (i + 1 == n || text[i + 1] == u'[')) || (c == u'#' && hash_anywhere);
         if (escape) {
             out.append(text.sliced(chunk, i - chunk));
             out += u'\\';
@@ -136,11 +139,13 @@ constexpr std::uint8_t ITALIC = 2;
 
 // One line of a paragraph (spans without line breaks) with its emphasis and
 // links. Emphasis is written as properly nested runs of asterisks, never
-// across a link's brackets and never with white space just inside it. A run
-// of asterisks that CommonMark would not read as intended (one that cannot
-// open or close where it stands, or one that its rule of three would pair
-// otherwise) costs its stretch of text that emphasis, never a word: the line
-// is laid out again without it.
+// across a link's brackets and never with white space just inside it. Then
+// the line is read back as CommonMark reads asterisks (its "process
+// emphasis" procedure, with its flanking rules and its rule of three): where
+// the reading differs from what was meant (a run that cannot open or close
+// where it stands, runs paired otherwise), the emphasis concerned is taken
+// off and the line laid out again. Emphasis may be lost that way, never a
+// word: every asterisk is read as markup or escaped.
 class LineWriter {
 public:
     void write(QString& out, const ScriptSpan* first, const ScriptSpan* last)
@@ -156,35 +161,38 @@ public:
         }
         read(first, last);
         narrow_to_words();
-        for (int attempt = 0;; ++attempt) {
-            line_.clear();
+        // Each pass that finds a misreading takes some emphasis off, so they end.
+        do {
             lay_out();
-            const qsizetype failed = first_misread_pair();
-            if (failed < 0) {
-                break;
-            }
-            const Pair& pair = pairs_[static_cast<std::size_t>(failed)];
-            for (qsizetype i = pair.begin; i < pair.end; ++i) {
-                style_[static_cast<std::size_t>(i)] &= static_cast<std::uint8_t>(~pair.attribute);
-            }
-            if (attempt == 64) {
-                std::fill(style_.begin(), style_.end(), std::uint8_t(0));  // and the next lay-out has none
-            }
-        }
+        } while (take_off_misread());
         out += line_;
     }
 
 private:
-    struct Pair {
+    struct Pair {  // one emphasis as meant: an attribute over characters of text_
         std::uint8_t attribute = 0;
-        qsizetype begin = 0;  // the characters it covers
+        qsizetype begin = 0;
         qsizetype end = 0;
-        qsizetype open_run = -1;
-        qsizetype close_run = -1;
+        std::size_t open_run = 0;  // the runs_ its asterisks stand in
+        std::size_t close_run = 0;
     };
     struct Run {  // a run of asterisks in line_
         qsizetype begin = 0;
         qsizetype end = 0;
+        int link = -1;            // the link whose text it stands in; -1 outside links
+        std::vector<int> pair_of = {};  // the pair each of its asterisks opens or closes
+    };
+    struct Chunk {  // text in line_ with one look
+        qsizetype begin = 0;
+        qsizetype end = 0;
+        qsizetype source = 0;  // where it starts in text_
+        std::uint8_t style = 0;
+    };
+    struct Match {  // asterisks CommonMark pairs: one emphasis as read
+        std::uint8_t attribute = 0;
+        qsizetype inside_begin = 0;  // what it covers in line_
+        qsizetype inside_end = 0;
+        std::vector<int> pairs;  // the pairs its asterisks were written for
     };
 
     static void write_plain(QString& out, const ScriptSpan* first, const ScriptSpan* last)
@@ -230,41 +238,45 @@ private:
         }
     }
 
+    std::uint8_t& style_at(qsizetype i) { return style_[static_cast<std::size_t>(i)]; }
+    std::uint8_t style_at(qsizetype i) const { return style_[static_cast<std::size_t>(i)]; }
+    int link_at(qsizetype i) const { return link_[static_cast<std::size_t>(i)]; }
+    qsizetype length() const { return static_cast<qsizetype>(style_.size()); }
+
+    void take_off(std::uint8_t attributes, qsizetype begin, qsizetype end)
+    {
+        for (qsizetype i = begin; i < end; ++i) {
+            style_at(i) &= static_cast<std::uint8_t>(~attributes);
+        }
+    }
+
     // Emphasis starts and ends on a character that is not white space:
     // "** bold **" is no emphasis to CommonMark.
     void narrow_to_words()
     {
-        const auto n = static_cast<qsizetype>(style_.size());
         for (const std::uint8_t attribute : {BOLD, ITALIC}) {
-            for (qsizetype i = 0; i < n;) {
-                if (!(style_[static_cast<std::size_t>(i)] & attribute)) {
+            for (qsizetype i = 0; i < length();) {
+                if (!(style_at(i) & attribute)) {
                     ++i;
                     continue;
                 }
-                qsizetype end = i;
-                while (end < n && (style_[static_cast<std::size_t>(end)] & attribute) && link_[static_cast<std::size_t>(end)] == link_[static_cast<std::size_t>(i)]) {
-                    ++end;
-                }
+                const qsizetype end = end_of(attribute, i);
                 for (qsizetype k = i; k < end && is_markdown_space(text_[k]); ++k) {
-                    style_[static_cast<std::size_t>(k)] &= static_cast<std::uint8_t>(~attribute);
+                    style_at(k) &= static_cast<std::uint8_t>(~attribute);
                 }
                 for (qsizetype k = end - 1; k >= i && is_markdown_space(text_[k]); --k) {
-                    style_[static_cast<std::size_t>(k)] &= static_cast<std::uint8_t>(~attribute);
+                    style_at(k) &= static_cast<std::uint8_t>(~attribute);
                 }
                 i = end;
             }
         }
     }
 
-    std::uint8_t style_at(qsizetype i) const { return style_[static_cast<std::size_t>(i)]; }
-    int link_at(qsizetype i) const { return link_[static_cast<std::size_t>(i)]; }
-
-    // Where the attribute that starts at i stops: within one link.
+    // Where the attribute that holds at i stops: within one link.
     qsizetype end_of(std::uint8_t attribute, qsizetype i) const
     {
-        const auto n = static_cast<qsizetype>(style_.size());
         qsizetype end = i;
-        while (end < n && (style_at(end) & attribute) && link_at(end) == link_at(i)) {
+        while (end < length() && (style_at(end) & attribute) && link_at(end) == link_at(i)) {
             ++end;
         }
         return end;
@@ -272,34 +284,46 @@ private:
 
     void lay_out()
     {
-        const auto n = static_cast<qsizetype>(style_.size());
+        const qsizetype n = length();
+        line_.clear();
         pairs_.clear();
         runs_.clear();
-        std::vector<std::size_t> open;  // pairs_ indices, outermost first
+        chunks_.clear();
+        std::vector<int> open;  // pairs_ indices, outermost first
+        Run run;
+        const auto add_marker = [&](int pair) {
+            line_ += pairs_[static_cast<std::size_t>(pair)].attribute == BOLD ? QStringLiteral("**") : QStringLiteral("*");
+            run.pair_of.insert(run.pair_of.end(), pairs_[static_cast<std::size_t>(pair)].attribute == BOLD ? 2 : 1, pair);
+        };
+        const auto end_run = [&](int link) {
+            if (!run.pair_of.empty()) {
+                run.end = line_.size();
+                run.link = link;
+                runs_.push_back(std::move(run));
+            }
+            run = Run{line_.size()};
+        };
         for (qsizetype p = 0; p <= n;) {
             const int link_before = p > 0 ? link_at(p - 1) : -1;
             const int link_after = p < n ? link_at(p) : -1;
             const bool link_changes = link_before != link_after;
             const std::uint8_t wanted = p < n ? style_at(p) : 0;
             const std::uint8_t kept = link_changes ? 0 : wanted;
+            run = Run{line_.size()};
             // Close what is not kept, innermost first, and what was opened inside it.
             std::size_t keep = 0;
-            while (keep < open.size() && (kept & pairs_[open[keep]].attribute)) {
+            while (keep < open.size() && (kept & pairs_[static_cast<std::size_t>(open[keep])].attribute)) {
                 ++keep;
             }
-            qsizetype run_begin = line_.size();
-            const auto run_index = [&] { return static_cast<qsizetype>(runs_.size()); };
             for (std::size_t j = open.size(); j > keep; --j) {
-                Pair& pair = pairs_[open[j - 1]];
-                line_ += pair.attribute == BOLD ? QStringLiteral("**") : QStringLiteral("*");
+                Pair& pair = pairs_[static_cast<std::size_t>(open[j - 1])];
                 pair.end = p;
-                pair.close_run = run_index();
+                pair.close_run = runs_.size();
+                add_marker(open[j - 1]);
             }
             open.resize(keep);
             if (link_changes) {
-                if (line_.size() > run_begin) {
-                    runs_.push_back(Run{run_begin, line_.size()});
-                }
+                end_run(link_before);
                 if (link_before >= 0) {
                     line_ += QStringLiteral("](");
                     append_destination(line_, links_[static_cast<std::size_t>(link_before)]);
@@ -308,12 +332,12 @@ private:
                 if (link_after >= 0) {
                     line_ += u'[';
                 }
-                run_begin = line_.size();
+                run = Run{line_.size()};
             }
             // Open what is wanted, the one that lasts longer outside.
             std::uint8_t opening = wanted;
-            for (const std::size_t j : open) {
-                opening &= static_cast<std::uint8_t>(~pairs_[j].attribute);
+            for (const int j : open) {
+                opening &= static_cast<std::uint8_t>(~pairs_[static_cast<std::size_t>(j)].attribute);
             }
             std::array<std::uint8_t, 2> order = {BOLD, ITALIC};
             if ((opening & BOLD) && (opening & ITALIC) && end_of(ITALIC, p) > end_of(BOLD, p)) {
@@ -321,14 +345,12 @@ private:
             }
             for (const std::uint8_t attribute : order) {
                 if (opening & attribute) {
-                    line_ += attribute == BOLD ? QStringLiteral("**") : QStringLiteral("*");
-                    pairs_.push_back(Pair{attribute, p, p, run_index(), -1});
-                    open.push_back(pairs_.size() - 1);
+                    pairs_.push_back(Pair{attribute, p, p, runs_.size(), 0});
+                    open.push_back(static_cast<int>(pairs_.size()) - 1);
+                    add_marker(open.back());
                 }
             }
-            if (line_.size() > run_begin) {
-                runs_.push_back(Run{run_begin, line_.size()});
-            }
+            end_run(link_after);
             if (p == n) {
                 break;
             }
@@ -337,33 +359,11 @@ private:
             while (q < n && style_at(q) == style_at(p) && link_at(q) == link_at(p)) {
                 ++q;
             }
+            const qsizetype begin = line_.size();
             append_escaped(line_, QStringView(text_).sliced(p, q - p), line_.isEmpty(), false);
+            chunks_.push_back(Chunk{begin, line_.size(), p, style_at(p)});
             p = q;
         }
-    }
-
-    // The first pair CommonMark would not read as one emphasis, or -1.
-    qsizetype first_misread_pair() const
-    {
-        for (std::size_t k = 0; k < pairs_.size(); ++k) {
-            const Pair& pair = pairs_[k];
-            const Run& opener = runs_[static_cast<std::size_t>(pair.open_run)];
-            const Run& closer = runs_[static_cast<std::size_t>(pair.close_run)];
-            const auto [opener_left, opener_right] = flanking(opener);
-            const auto [closer_left, closer_right] = flanking(closer);
-            if (!opener_left || !closer_right) {
-                return static_cast<qsizetype>(k);
-            }
-            // The rule of three: a run that can both open and close pairs with
-            // another only when their lengths do not add up to a multiple of
-            // three, unless both are multiples of three.
-            const qsizetype opener_length = opener.end - opener.begin;
-            const qsizetype closer_length = closer.end - closer.begin;
-            if ((opener_right || closer_left) && closer_length % 3 != 0 && (opener_length + closer_length) % 3 == 0) {
-                return static_cast<qsizetype>(k);
-            }
-        }
-        return -1;
     }
 
     // Whether a run is left-flanking (can open) and right-flanking (can close).
@@ -380,6 +380,173 @@ private:
         return {left, right};
     }
 
+    // CommonMark's reading of the runs of one link's text, or of the line
+    // outside links (group): emphasis matched closer by closer, each with the
+    // nearest opener it may pair with, from the inner ends of both runs;
+    // used[r] counts the asterisks of run r read as markup, left and right.
+    void read_emphasis(const std::vector<std::size_t>& group, std::vector<std::pair<int, int>>& used,
+                       std::vector<Match>& matches) const
+    {
+        struct Delimiter {
+            std::size_t run = 0;
+            int remaining = 0;
+            int length = 0;
+            bool can_open = false;
+            bool can_close = false;
+            bool removed = false;
+        };
+        std::vector<Delimiter> d;
+        for (const std::size_t r : group) {
+            const auto [left, right] = flanking(runs_[r]);
+            const auto length = static_cast<int>(runs_[r].end - runs_[r].begin);
+            d.push_back(Delimiter{r, length, length, left, right});
+        }
+        std::array<std::size_t, 6> openers_bottom{};
+        for (std::size_t c = 0; c < d.size();) {
+            if (d[c].removed || !d[c].can_close) {
+                ++c;
+                continue;
+            }
+            const std::size_t key = (d[c].can_open ? 3 : 0) + static_cast<std::size_t>(d[c].length % 3);
+            std::optional<std::size_t> found;
+            for (std::size_t o = c; o-- > openers_bottom[key];) {
+                if (!d[o].removed && d[o].can_open
+                    && (!(d[c].can_open || d[o].can_close) || d[c].length % 3 == 0
+                        || (d[o].length + d[c].length) % 3 != 0)) {
+                    found = o;
+                    break;
+                }
+            }
+            if (!found) {
+                openers_bottom[key] = c;
+                if (!d[c].can_open) {
+                    d[c].removed = true;
+                }
+                ++c;
+                continue;
+            }
+            Delimiter& opener = d[*found];
+            Delimiter& closer = d[c];
+            const int use = opener.remaining >= 2 && closer.remaining >= 2 ? 2 : 1;
+            const Run& open_run = runs_[opener.run];
+            const Run& close_run = runs_[closer.run];
+            auto& [open_left, open_right] = used[opener.run];
+            auto& [close_left, close_right] = used[closer.run];
+            Match match{use == 2 ? BOLD : ITALIC, open_run.end - open_right, close_run.begin + close_left, {}};
+            for (int k = 0; k < use; ++k) {
+                match.pairs.push_back(open_run.pair_of[static_cast<std::size_t>(open_run.end - open_run.begin - open_right - 1 - k)]);
+                match.pairs.push_back(close_run.pair_of[static_cast<std::size_t>(close_left + k)]);
+            }
+            matches.push_back(std::move(match));
+            open_right += use;
+            close_left += use;
+            opener.remaining -= use;
+            closer.remaining -= use;
+            for (std::size_t k = *found + 1; k < c; ++k) {
+                d[k].removed = true;
+            }
+            opener.removed = opener.remaining == 0;
+            if (closer.remaining == 0) {
+                closer.removed = true;
+                ++c;
+            }
+        }
+    }
+
+    // Reads the line laid out as CommonMark would; where that is not what
+    // was meant, takes the emphasis concerned off and returns true.
+    bool take_off_misread()
+    {
+        std::vector<std::pair<int, int>> used(runs_.size());
+        std::vector<Match> matches;
+        for (int link = -1; link < static_cast<int>(links_.size()); ++link) {
+            std::vector<std::size_t> group;
+            for (std::size_t r = 0; r < runs_.size(); ++r) {
+                if (runs_[r].link == link) {
+                    group.push_back(r);
+                }
+            }
+            read_emphasis(group, used, matches);
+        }
+        // The first thing read otherwise, in the order of the line: an
+        // asterisk left as text, or text whose emphasis differs.
+        qsizetype at = line_.size();
+        int blamed_pair = -1;
+        std::size_t blamed_run = 0;
+        for (std::size_t r = 0; r < runs_.size(); ++r) {
+            const auto [left, right] = used[r];
+            const Run& run = runs_[r];
+            if (left + right < run.end - run.begin && run.begin + left < at) {
+                at = run.begin + left;
+                blamed_pair = run.pair_of[static_cast<std::size_t>(left)];
+                blamed_run = r;
+            }
+        }
+        for (const Chunk& chunk : chunks_) {
+            if (chunk.begin >= at) {
+                break;
+            }
+            std::uint8_t read = 0;
+            for (const Match& m : matches) {
+                if (m.inside_begin <= chunk.begin && chunk.end <= m.inside_end) {
+                    read |= m.attribute;
+                }
+            }
+            if (read == chunk.style) {
+                continue;
+            }
+            if (const std::uint8_t missing = chunk.style & ~read) {
+                // Meant but not read: the emphasis of this stretch goes.
+                take_off(missing, chunk.source, end_of_stretch(chunk.source));
+                take_off(missing, start_of_stretch(chunk.source), chunk.source);
+            } else {
+                // Read but not meant: the pairs whose asterisks were taken for it go.
+                for (const Match& m : matches) {
+                    if (m.inside_begin <= chunk.begin && chunk.end <= m.inside_end && (m.attribute & ~chunk.style)) {
+                        for (const int pair : m.pairs) {
+                            const Pair& meant = pairs_[static_cast<std::size_t>(pair)];
+                            take_off(meant.attribute, meant.begin, meant.end);
+                        }
+                    }
+                }
+            }
+            return true;
+        }
+        if (blamed_pair >= 0) {
+            // Asterisks beside punctuation inside a word ("v**:p**") can
+            // neither open nor close: the emphasis first gives up that
+            // punctuation mark, and only if that does not help the rest.
+            const Pair& meant = pairs_[static_cast<std::size_t>(blamed_pair)];
+            const bool at_open = blamed_run == meant.open_run;
+            const qsizetype edge = at_open ? meant.begin : meant.end - 1;
+            if (meant.end - meant.begin > 1 && is_markdown_punctuation(text_[edge])) {
+                take_off(meant.attribute, edge, edge + 1);
+                narrow_to_words();
+            } else {
+                take_off(meant.attribute, meant.begin, meant.end);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // The stretch of emphasised text around i, within its link.
+    qsizetype start_of_stretch(qsizetype i) const
+    {
+        while (i > 0 && style_at(i - 1) != 0 && link_at(i - 1) == link_at(i)) {
+            --i;
+        }
+        return i;
+    }
+    qsizetype end_of_stretch(qsizetype i) const
+    {
+        const qsizetype from = i;
+        while (i < length() && style_at(i) != 0 && link_at(i) == link_at(from)) {
+            ++i;
+        }
+        return i;
+    }
+
     QString text_;
     std::vector<std::uint8_t> style_;
     std::vector<int> link_;
@@ -387,6 +554,7 @@ private:
     QString line_;
     std::vector<Pair> pairs_;
     std::vector<Run> runs_;
+    std::vector<Chunk> chunks_;
 };
 
 }  // namespace
@@ -423,22 +591,24 @@ void append_markdown_notes(QString& out, const notes_extract::SlideNotes& slide)
         qsizetype content = 0;  // the column its text starts at
     };
     std::vector<OpenItem> open;
-    // The last paragraph at each level since a shallower one: two numbered
-    // lists side by side must differ in their mark, or CommonMark makes them one.
+    // The last block at each depth of nesting since a shallower one: two
+    // numbered lists side by side must differ in their mark, or CommonMark
+    // makes them one (an item whose level has no parent item stands at the
+    // depth of the items of a shallower level).
     struct Sibling {
         ListKind list = ListKind::none;
         char16_t delimiter = u'.';
     };
-    std::array<Sibling, 9> siblings;
+    std::array<Sibling, 10> siblings;
     bool first = true;
     int previous_level = 0;
     ListKind previous_list = ListKind::none;
     while (const ScriptParagraph* p = paragraphs.next()) {
-        const auto level = static_cast<std::size_t>(p->level);
         while (!open.empty() && open.back().level >= p->level) {
             open.pop_back();
         }
-        for (std::size_t deeper = level + 1; deeper < siblings.size(); ++deeper) {
+        const std::size_t depth = open.size();
+        for (std::size_t deeper = depth + 1; deeper < siblings.size(); ++deeper) {
             siblings[deeper] = Sibling();
         }
         const qsizetype indent = open.empty() ? 0 : open.back().content;
@@ -447,13 +617,13 @@ void append_markdown_notes(QString& out, const notes_extract::SlideNotes& slide)
         if (p->list == ListKind::bullet) {
             marker = QStringLiteral("- ");
         } else if (p->list == ListKind::number) {
-            const Sibling& before = siblings[level];
+            const Sibling& before = siblings[depth];
             if (before.list == ListKind::number) {
                 delimiter = !p->list_start ? before.delimiter : before.delimiter == u'.' ? u')' : u'.';
             }
             marker = QString::number(p->number) + QChar(delimiter) + u' ';
         }
-        siblings[level] = Sibling{p->list, delimiter};
+        siblings[depth] = Sibling{p->list, delimiter};
         // The items of one list follow each other line by line; every other
         // block is set apart by a blank line, so nothing runs into what is before it.
         const bool continues_list = p->list != ListKind::none && !p->list_start && previous_list != ListKind::none
