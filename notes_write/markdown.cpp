@@ -343,8 +343,12 @@ private:
             if ((opening & BOLD) && (opening & ITALIC) && end_of(ITALIC, p) > end_of(BOLD, p)) {
                 order = {ITALIC, BOLD};
             }
+            // Emphasis closed only to close what was opened inside it, and
+            // opened again, waits for the next word: asterisks before white
+            // space open nothing.
+            const bool waits = p < n && is_markdown_space(text_[p]);
             for (const std::uint8_t attribute : order) {
-                if (opening & attribute) {
+                if ((opening & attribute) && !waits) {
                     pairs_.push_back(Pair{attribute, p, p, runs_.size(), 0});
                     open.push_back(static_cast<int>(pairs_.size()) - 1);
                     add_marker(open.back());
@@ -354,14 +358,22 @@ private:
             if (p == n) {
                 break;
             }
-            // The text up to the next change of look or link.
+            // The text up to the next change of look or link, or up to the
+            // next word that waited emphasis opens on.
             qsizetype q = p + 1;
-            while (q < n && style_at(q) == style_at(p) && link_at(q) == link_at(p)) {
+            while (q < n && style_at(q) == style_at(p) && link_at(q) == link_at(p)
+                   && !(waits && opening != 0 && !is_markdown_space(text_[q]))) {
                 ++q;
+            }
+            // What the text is meant to read as is what is open around it:
+            // white space where emphasis waits for the next word has none.
+            std::uint8_t around = 0;
+            for (const int j : open) {
+                around |= pairs_[static_cast<std::size_t>(j)].attribute;
             }
             const qsizetype begin = line_.size();
             append_escaped(line_, QStringView(text_).sliced(p, q - p), line_.isEmpty(), false);
-            chunks_.push_back(Chunk{begin, line_.size(), p, style_at(p)});
+            chunks_.push_back(Chunk{begin, line_.size(), p, around});
             p = q;
         }
     }

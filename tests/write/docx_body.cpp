@@ -39,7 +39,11 @@ void render_content(const pugi::xml_node& p, QString& out)
     for (const pugi::xml_node& child : p.children()) {
         const QString name = local_name(child.name());
         if (name == u"hyperlink") {
-            out += QStringLiteral(" <") + property_text(child) + u'>';
+            out += QStringLiteral(" <hyperlink");
+            for (const pugi::xml_attribute& a : child.attributes()) {
+                out += u' ' + local_name(a.name()) + u'=' + QString::fromUtf8(a.value());
+            }
+            out += u'>';
             render_content(child, out);
             out += QStringLiteral(" </hyperlink>");
         } else if (name == u"pPr") {
