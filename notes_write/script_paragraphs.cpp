@@ -5,6 +5,7 @@
 #include "text_trim.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace notes_write {
 
@@ -35,6 +36,59 @@ QStringView trimmed(QStringView text)
 }
 
 }  // namespace
+
+QString number_label(const ScriptParagraph& paragraph)
+{
+    if (paragraph.list != ListKind::number) {
+        return QString();
+    }
+    const int n = paragraph.number;
+    QString number;
+    switch (paragraph.numeral) {
+    case Numeral::lower_letter:
+    case Numeral::upper_letter:
+        if (n >= 1) {
+            // a ... z, aa ... zz, aaa ...
+            const char16_t base = paragraph.numeral == Numeral::lower_letter ? u'a' : u'A';
+            number = QString((n - 1) / 26 + 1, QChar(base + (n - 1) % 26));
+        }
+        break;
+    case Numeral::lower_roman:
+    case Numeral::upper_roman:
+        if (n >= 1 && n <= 3999) {
+            static const std::pair<int, const char*> ROMAN[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
+                                                                {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
+                                                                {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
+                                                                {1, "i"}};
+            int left = n;
+            for (const auto& [value, letters] : ROMAN) {
+                for (; left >= value; left -= value) {
+                    number += QLatin1StringView(letters);
+                }
+            }
+            if (paragraph.numeral == Numeral::upper_roman) {
+                number = number.toUpper();
+            }
+        }
+        break;
+    case Numeral::arabic:
+        break;
+    }
+    if (number.isEmpty()) {
+        number = QString::number(n);
+    }
+    switch (paragraph.punctuation) {
+    case NumberPunctuation::period:
+        return number + u'.';
+    case NumberPunctuation::paren_right:
+        return number + u')';
+    case NumberPunctuation::parens:
+        return u'(' + number + u')';
+    case NumberPunctuation::plain:
+        break;
+    }
+    return number;
+}
 
 NotesParagraphs::NotesParagraphs(const notes_extract::SlideNotes& slide)
     : notes_(slide.notes), format_(slide.notes_format.get())

@@ -9,6 +9,7 @@
 #include "slide_notes.h"
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -41,6 +42,11 @@ struct ScriptParagraph {
     int number = 0;          // a numbered item's number in its list
     QList<ScriptSpan> spans;  // the text in order; white space around each line break left out
 };
+
+// A numbered item's number as its notes page shows it: "3.", "c)", "(iv)",
+// "7"; letters go on after z as aa, bb, ...; Roman numerals past 3999 are
+// written as Arabic ones. Empty for a paragraph that is no numbered item.
+QString number_label(const ScriptParagraph& paragraph);
 
 // Walks a slide's notes paragraphs: one per paragraph of its notes page
 // (each line of plain notes is one) that is not blank once trimmed. A

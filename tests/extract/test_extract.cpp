@@ -420,17 +420,6 @@ QStringList format_lines(const SlideNotes& record)
     return lines;
 }
 
-QString run(const QString& text, const QString& properties = {})
-{
-    return QStringLiteral("<a:r><a:rPr lang=\"en-US\" dirty=\"0\"%1/><a:t>%2</a:t></a:r>")
-        .arg(properties.isEmpty() ? QString() : u' ' + properties, text);
-}
-
-QString paragraph(const QString& content, const QString& properties = {})
-{
-    return QStringLiteral("<a:p>%1%2</a:p>").arg(properties, content);
-}
-
 }  // namespace
 
 void TestExtract::notes_format_data()
@@ -445,15 +434,15 @@ void TestExtract::notes_format_data()
     // What every editor writes on every run says nothing beyond the words:
     // such notes keep no format at all, and cost what plain text costs.
     QTest::newRow("plain runs")
-        << paragraph(run(QStringLiteral("Plain"), QStringLiteral("b=\"0\" i=\"false\" u=\"none\" strike=\"noStrike\"")) + run(QStringLiteral(" words")))
-               + QStringLiteral("<a:p><a:endParaRPr lang=\"en-US\"/></a:p>") + paragraph(run(QStringLiteral("Next")))
+        << text_paragraph(text_run(QStringLiteral("Plain"), QStringLiteral("b=\"0\" i=\"false\" u=\"none\" strike=\"noStrike\"")) + text_run(QStringLiteral(" words")))
+               + QStringLiteral("<a:p><a:endParaRPr lang=\"en-US\"/></a:p>") + text_paragraph(text_run(QStringLiteral("Next")))
         << QString() << QString() << QString() << QStringLiteral("Plain words\n\nNext") << QStringList{QStringLiteral("plain")};
     QTest::newRow("emphasis, neighbours of one look joined")
-        << paragraph(run(QStringLiteral("Bo"), QStringLiteral("b=\"1\"")) + run(QStringLiteral("ld"), QStringLiteral("b=\"true\""))
-                     + run(QStringLiteral(", ")) + run(QStringLiteral("italic"), QStringLiteral("i=\"1\"")) + run(QStringLiteral(", "))
-                     + run(QStringLiteral("under"), QStringLiteral("u=\"dbl\"")) + run(QStringLiteral(", "))
-                     + run(QStringLiteral("gone"), QStringLiteral("strike=\"sngStrike\"")) + run(QStringLiteral(", "))
-                     + run(QStringLiteral("both"), QStringLiteral("b=\"1\" i=\"1\"")))
+        << text_paragraph(text_run(QStringLiteral("Bo"), QStringLiteral("b=\"1\"")) + text_run(QStringLiteral("ld"), QStringLiteral("b=\"true\""))
+                     + text_run(QStringLiteral(", ")) + text_run(QStringLiteral("italic"), QStringLiteral("i=\"1\"")) + text_run(QStringLiteral(", "))
+                     + text_run(QStringLiteral("under"), QStringLiteral("u=\"dbl\"")) + text_run(QStringLiteral(", "))
+                     + text_run(QStringLiteral("gone"), QStringLiteral("strike=\"sngStrike\"")) + text_run(QStringLiteral(", "))
+                     + text_run(QStringLiteral("both"), QStringLiteral("b=\"1\" i=\"1\"")))
         << QString() << QString() << QString() << QStringLiteral("Bold, italic, under, gone, both")
         << QStringList{QStringLiteral("0 'Bold, italic, under, gone, both'"), QStringLiteral("bold 'Bold'"),
                        QStringLiteral("italic 'italic'"), QStringLiteral("underline 'under'"),
@@ -461,8 +450,8 @@ void TestExtract::notes_format_data()
     // A link's address is the notes slide's relationship; a jump to another
     // slide has none outside the deck and stays plain text.
     QTest::newRow("links")
-        << paragraph(QStringLiteral("<a:r><a:rPr lang=\"en-US\"><a:hlinkClick r:id=\"rId7\"/></a:rPr><a:t>our site</a:t></a:r>")
-                     + run(QStringLiteral(" and "))
+        << text_paragraph(QStringLiteral("<a:r><a:rPr lang=\"en-US\"><a:hlinkClick r:id=\"rId7\"/></a:rPr><a:t>our site</a:t></a:r>")
+                     + text_run(QStringLiteral(" and "))
                      + QStringLiteral("<a:r><a:rPr lang=\"en-US\"><a:hlinkClick r:id=\"rId8\" action=\"ppaction://hlinksldjump\"/></a:rPr><a:t>slide 3</a:t></a:r>"))
         << QString() << QString()
         << link_relationship(QStringLiteral("rId7"), QStringLiteral("https://example.com/a?b=1&c=2"))
@@ -470,11 +459,11 @@ void TestExtract::notes_format_data()
         << QStringLiteral("our site and slide 3")
         << QStringList{QStringLiteral("0 'our site and slide 3'"), QStringLiteral("link https://example.com/a?b=1&c=2 'our site'")};
     QTest::newRow("levels and lists of their own")
-        << paragraph(run(QStringLiteral("Top")))
-               + paragraph(run(QStringLiteral("Point")), QStringLiteral("<a:pPr marL=\"171450\" lvl=\"1\" indent=\"-171450\"><a:buFont typeface=\"Arial\"/><a:buChar char=\"&#8226;\"/></a:pPr>"))
-               + paragraph(run(QStringLiteral("Third")), QStringLiteral("<a:pPr lvl=\"2\"><a:buAutoNum type=\"romanUcParenR\" startAt=\"3\"/></a:pPr>"))
-               + paragraph(run(QStringLiteral("Picture")), QStringLiteral("<a:pPr><a:buBlip><a:blip r:embed=\"rId1\"/></a:buBlip></a:pPr>"))
-               + paragraph(run(QStringLiteral("a)")), QStringLiteral("<a:pPr><a:buAutoNum type=\"alphaLcParenBoth\"/></a:pPr>"))
+        << text_paragraph(text_run(QStringLiteral("Top")))
+               + text_paragraph(text_run(QStringLiteral("Point")), QStringLiteral("<a:pPr marL=\"171450\" lvl=\"1\" indent=\"-171450\"><a:buFont typeface=\"Arial\"/><a:buChar char=\"&#8226;\"/></a:pPr>"))
+               + text_paragraph(text_run(QStringLiteral("Third")), QStringLiteral("<a:pPr lvl=\"2\"><a:buAutoNum type=\"romanUcParenR\" startAt=\"3\"/></a:pPr>"))
+               + text_paragraph(text_run(QStringLiteral("Picture")), QStringLiteral("<a:pPr><a:buBlip><a:blip r:embed=\"rId1\"/></a:buBlip></a:pPr>"))
+               + text_paragraph(text_run(QStringLiteral("a)")), QStringLiteral("<a:pPr><a:buAutoNum type=\"alphaLcParenBoth\"/></a:pPr>"))
         << QString() << QString() << QString() << QStringLiteral("Top\nPoint\nThird\nPicture\na)")
         << QStringList{QStringLiteral("0 'Top'"), QStringLiteral("1 bullet 'Point'"),
                        QStringLiteral("2 number upper_roman ) from 3 'Third'"), QStringLiteral("0 bullet 'Picture'"),
@@ -490,27 +479,27 @@ void TestExtract::notes_format_data()
         "<p:notesStyle><a:lvl1pPr marL=\"0\"><a:defRPr sz=\"1200\"/></a:lvl1pPr><a:lvl2pPr marL=\"457200\"><a:buChar char=\"-\"/></a:lvl2pPr>"
         "<a:lvl3pPr><a:buChar char=\"o\"/></a:lvl3pPr></p:notesStyle>");
     QTest::newRow("lists from the notes master")
-        << paragraph(run(QStringLiteral("Top"))) + paragraph(run(QStringLiteral("Dash")), QStringLiteral("<a:pPr lvl=\"1\"/>"))
-               + paragraph(run(QStringLiteral("Counted")), QStringLiteral("<a:pPr lvl=\"2\"/>"))
-               + paragraph(run(QStringLiteral("None")), QStringLiteral("<a:pPr lvl=\"1\"><a:buNone/></a:pPr>"))
+        << text_paragraph(text_run(QStringLiteral("Top"))) + text_paragraph(text_run(QStringLiteral("Dash")), QStringLiteral("<a:pPr lvl=\"1\"/>"))
+               + text_paragraph(text_run(QStringLiteral("Counted")), QStringLiteral("<a:pPr lvl=\"2\"/>"))
+               + text_paragraph(text_run(QStringLiteral("None")), QStringLiteral("<a:pPr lvl=\"1\"><a:buNone/></a:pPr>"))
         << QString() << master << QString() << QStringLiteral("Top\nDash\nCounted\nNone")
         << QStringList{QStringLiteral("0 'Top'"), QStringLiteral("1 bullet 'Dash'"),
                        QStringLiteral("2 number arabic none from 1 'Counted'"), QStringLiteral("1 'None'")};
     QTest::newRow("list from the notes body's list style")
-        << paragraph(run(QStringLiteral("One"))) + paragraph(run(QStringLiteral("Two")))
+        << text_paragraph(text_run(QStringLiteral("One"))) + text_paragraph(text_run(QStringLiteral("Two")))
         << QStringLiteral("<a:lvl1pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"5\"/></a:lvl1pPr>") << master << QString()
         << QStringLiteral("One\nTwo")
         << QStringList{QStringLiteral("0 number arabic . from 5 'One'"), QStringLiteral("0 number arabic . from 5 'Two'")};
     // A line break is a line feed in the text, as before, inside its paragraph.
     QTest::newRow("line break")
-        << paragraph(run(QStringLiteral("one")) + QStringLiteral("<a:br><a:rPr lang=\"en-US\"/></a:br>") + run(QStringLiteral("two")))
-               + paragraph(run(QStringLiteral("three")))
+        << text_paragraph(text_run(QStringLiteral("one")) + QStringLiteral("<a:br><a:rPr lang=\"en-US\"/></a:br>") + text_run(QStringLiteral("two")))
+               + text_paragraph(text_run(QStringLiteral("three")))
         << QString() << QString() << QString() << QStringLiteral("one\ntwo\nthree")
         << QStringList{QStringLiteral("0 'one\ntwo'"), QStringLiteral("0 'three'")};
     // Offsets follow the text as the record cleans it: blanks and control
     // characters before a run move it back, an empty first paragraph is left empty.
     QTest::newRow("offsets follow cleaning")
-        << QStringLiteral("<a:p/>") + paragraph(run(QStringLiteral(" \u0001 ")) + run(QStringLiteral("Bo\u0007ld"), QStringLiteral("b=\"1\"")) + run(QStringLiteral(" tail \u0001")))
+        << QStringLiteral("<a:p/>") + text_paragraph(text_run(QStringLiteral(" \u0001 ")) + text_run(QStringLiteral("Bo\u0007ld"), QStringLiteral("b=\"1\"")) + text_run(QStringLiteral(" tail \u0001")))
         << QString() << QString() << QString() << QStringLiteral("Bold tail")
         << QStringList{QStringLiteral("0 ''"), QStringLiteral("0 'Bold tail'"), QStringLiteral("bold 'Bold'")};
 }

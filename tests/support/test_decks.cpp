@@ -216,6 +216,17 @@ QString notes_body(const QString& text)
     return shape(3, QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), tx_body(text));
 }
 
+QString text_run(const QString& text, const QString& attributes, const QString& children)
+{
+    return QStringLiteral("<a:r><a:rPr lang=\"en-US\" dirty=\"0\"%1>%3</a:rPr><a:t>%2</a:t></a:r>")
+        .arg(attributes.isEmpty() ? QString() : u' ' + attributes, xml_escape(text), children);
+}
+
+QString text_paragraph(const QString& runs, const QString& properties)
+{
+    return QStringLiteral("<a:p>%1%2</a:p>").arg(properties, runs);
+}
+
 QString notes_body_paragraphs(const QString& paragraphs, const QString& list_style)
 {
     return shape(3, QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"),

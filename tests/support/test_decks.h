@@ -63,6 +63,13 @@ QString shape_without_text();
 // The notes page's body placeholder holding text.
 QString notes_body(const QString& text);
 
+// An <a:r> run of text (escaped), its properties' attributes (b="1") and
+// children (<a:hlinkClick r:id="rId5"/>) given as XML.
+QString text_run(const QString& text, const QString& attributes = {}, const QString& children = {});
+
+// An <a:p> of the given runs, with its <a:pPr> given as XML (empty: none).
+QString text_paragraph(const QString& runs, const QString& properties = {});
+
 // The notes page's body placeholder holding the given <a:p> elements, with
 // the given children of its list style (<a:lvl1pPr>, ...).
 QString notes_body_paragraphs(const QString& paragraphs, const QString& list_style = {});

@@ -43,25 +43,14 @@ const QString LINK = QStringLiteral("https://example.com/notes?a=1&b=2");
 const QString MARKUP = QStringLiteral("Type \\ ` * _ [ ] < > # + - ! | as they are: 2*3*4, *stars*, <Enter>, "
                                       "[x](y), &amp; and a_b_c");
 
-QString run(const QString& text, const QString& properties = {}, const QString& inside = {})
-{
-    return QStringLiteral("<a:r><a:rPr lang=\"en-US\" dirty=\"0\"%1>%3</a:rPr><a:t>%2</a:t></a:r>")
-        .arg(properties.isEmpty() ? QString() : u' ' + properties, xml_escape(text), inside);
-}
-
-QString paragraph(const QString& content, const QString& properties = {})
-{
-    return QStringLiteral("<a:p>%1%2</a:p>").arg(properties, content);
-}
-
 QString bullet(const QString& text, int level)
 {
-    return paragraph(run(text), QStringLiteral("<a:pPr lvl=\"%1\"><a:buChar char=\"&#8226;\"/></a:pPr>").arg(level));
+    return text_paragraph(text_run(text), QStringLiteral("<a:pPr lvl=\"%1\"><a:buChar char=\"&#8226;\"/></a:pPr>").arg(level));
 }
 
 QString numbered(const QString& text)
 {
-    return paragraph(run(text), QStringLiteral("<a:pPr><a:buAutoNum type=\"arabicPeriod\"/></a:pPr>"));
+    return text_paragraph(text_run(text), QStringLiteral("<a:pPr><a:buAutoNum type=\"arabicPeriod\"/></a:pPr>"));
 }
 
 // The deck: a first slide whose notes hold every kind of writing, a second
@@ -69,21 +58,21 @@ QString numbered(const QString& text)
 void write_rich_deck(const QString& path)
 {
     const QString first_notes =
-        paragraph(run(QStringLiteral("Say ")) + run(QStringLiteral("this"), QStringLiteral("b=\"1\"")) + run(QStringLiteral(", "))
-                  + run(QStringLiteral("that"), QStringLiteral("i=\"1\"")) + run(QStringLiteral(", "))
-                  + run(QStringLiteral("underlined"), QStringLiteral("u=\"sng\"")) + run(QStringLiteral(", "))
-                  + run(QStringLiteral("both"), QStringLiteral("b=\"1\" i=\"1\"")) + run(QStringLiteral(" and "))
-                  + run(QStringLiteral("our site"), {}, QStringLiteral("<a:hlinkClick r:id=\"rId5\"/>")) + run(QStringLiteral(".")))
-        + paragraph(run(QStringLiteral("First line")) + QStringLiteral("<a:br><a:rPr lang=\"en-US\"/></a:br>")
-                    + run(QStringLiteral("second line")))
+        text_paragraph(text_run(QStringLiteral("Say ")) + text_run(QStringLiteral("this"), QStringLiteral("b=\"1\"")) + text_run(QStringLiteral(", "))
+                  + text_run(QStringLiteral("that"), QStringLiteral("i=\"1\"")) + text_run(QStringLiteral(", "))
+                  + text_run(QStringLiteral("underlined"), QStringLiteral("u=\"sng\"")) + text_run(QStringLiteral(", "))
+                  + text_run(QStringLiteral("both"), QStringLiteral("b=\"1\" i=\"1\"")) + text_run(QStringLiteral(" and "))
+                  + text_run(QStringLiteral("our site"), {}, QStringLiteral("<a:hlinkClick r:id=\"rId5\"/>")) + text_run(QStringLiteral(".")))
+        + text_paragraph(text_run(QStringLiteral("First line")) + QStringLiteral("<a:br><a:rPr lang=\"en-US\"/></a:br>")
+                    + text_run(QStringLiteral("second line")))
         + bullet(QStringLiteral("Point one"), 0) + bullet(QStringLiteral("Sub point"), 1)
         + bullet(QStringLiteral("Point two"), 0) + numbered(QStringLiteral("Step one")) + numbered(QStringLiteral("Step two"))
-        + paragraph(run(QStringLiteral("Greet them with ")) + run(ARABIC_WORD, QStringLiteral("b=\"1\"")) + run(QStringLiteral(".")))
-        + paragraph(run(ARABIC_SAY + u' ') + run(ARABIC_WORD, QStringLiteral("b=\"1\"")) + run(u' ' + ARABIC_ALL),
+        + text_paragraph(text_run(QStringLiteral("Greet them with ")) + text_run(ARABIC_WORD, QStringLiteral("b=\"1\"")) + text_run(QStringLiteral(".")))
+        + text_paragraph(text_run(ARABIC_SAY + u' ') + text_run(ARABIC_WORD, QStringLiteral("b=\"1\"")) + text_run(u' ' + ARABIC_ALL),
                     QStringLiteral("<a:pPr rtl=\"1\"/>"))
-        + paragraph(run(MARKUP)) + paragraph(run(QStringLiteral("1. is no list here")))
-        + paragraph(run(QStringLiteral("# no heading either"))) + paragraph(run(QStringLiteral("- nor a bullet")))
-        + paragraph(run(QStringLiteral("dropped"), QStringLiteral("strike=\"sngStrike\"")) + run(QStringLiteral(" words")));
+        + text_paragraph(text_run(MARKUP)) + text_paragraph(text_run(QStringLiteral("1. is no list here")))
+        + text_paragraph(text_run(QStringLiteral("# no heading either"))) + text_paragraph(text_run(QStringLiteral("- nor a bullet")))
+        + text_paragraph(text_run(QStringLiteral("dropped"), QStringLiteral("strike=\"sngStrike\"")) + text_run(QStringLiteral(" words")));
     SlideSpec first{title_shape(QStringLiteral("Welcome\nback")), notes_body_paragraphs(first_notes)};
     first.notes_relationships = link_relationship(QStringLiteral("rId5"), LINK);
     const SlideSpec second{title_shape(QStringLiteral("Again")),
