@@ -636,12 +636,17 @@ void append_markdown_notes(QString& out, const notes_extract::SlideNotes& slide)
             marker = QString::number(p->number) + QChar(delimiter) + u' ';
         }
         siblings[depth] = Sibling{p->list, delimiter};
-        // The items of one list follow each other line by line; every other
-        // block is set apart by a blank line, so nothing runs into what is before it.
-        const bool continues_list = p->list != ListKind::none && !p->list_start && previous_list != ListKind::none
-                                    && previous_level == p->level;
+        // The items of one list follow each other line by line, and so does a
+        // list that opens right under its parent item when CommonMark lets it
+        // (bullets, or numbers from 1); every other block is set apart by a
+        // blank line, so nothing runs into what is before it.
+        const bool after_item = previous_list != ListKind::none;
+        const bool continues_list = p->list != ListKind::none && !p->list_start && after_item;
+        const bool opens_under_item = p->list != ListKind::none && p->list_start && after_item
+                                      && previous_level < p->level && !open.empty() && open.back().level == previous_level
+                                      && (p->list == ListKind::bullet || p->number == 1);
         if (!first) {
-            out += continues_list ? QStringLiteral("\n") : QStringLiteral("\n\n");
+            out += continues_list || opens_under_item ? QStringLiteral("\n") : QStringLiteral("\n\n");
         }
         first = false;
         out += QString(indent, u' ');
