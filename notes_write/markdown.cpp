@@ -484,14 +484,12 @@ private:
         // asterisk left as text, or text whose emphasis differs.
         qsizetype at = line_.size();
         int blamed_pair = -1;
-        std::size_t blamed_run = 0;
         for (std::size_t r = 0; r < runs_.size(); ++r) {
             const auto [left, right] = used[r];
             const Run& run = runs_[r];
             if (left + right < run.end - run.begin && run.begin + left < at) {
                 at = run.begin + left;
                 blamed_pair = run.pair_of[static_cast<std::size_t>(left)];
-                blamed_run = r;
             }
         }
         for (const Chunk& chunk : chunks_) {
@@ -528,10 +526,13 @@ private:
             // Asterisks beside punctuation inside a word ("v**:p**") can
             // neither open nor close: the emphasis first gives up that
             // punctuation mark, and only if that does not help the rest.
-            const Pair& meant = pairs_[static_cast<std::size_t>(blamed_pair)];
-            const bool at_open = blamed_run == meant.open_run;
-            const qsizetype edge = at_open ? meant.begin : meant.end - 1;
-            if (meant.end - meant.begin > 1 && is_markdown_punctuation(text_[edge])) {
+            const Pair meant = pairs_[static_cast<std::size_t>(blamed_pair)];
+            const bool opens = flanking(runs_[meant.open_run]).first;
+            const bool closes = flanking(runs_[meant.close_run]).second;
+            const qsizetype edge = !opens && is_markdown_punctuation(text_[meant.begin])    ? meant.begin
+                                   : !closes && is_markdown_punctuation(text_[meant.end - 1]) ? meant.end - 1
+                                                                                             : -1;
+            if (meant.end - meant.begin > 1 && edge >= 0) {
                 take_off(meant.attribute, edge, edge + 1);
                 narrow_to_words();
             } else {
