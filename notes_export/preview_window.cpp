@@ -2,6 +2,7 @@
 #include "preview_window.h"
 
 #include "display_text.h"
+#include "notes_document.h"
 #include "stylesheet.h"
 #include "zelvor_colors.h"
 
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -268,9 +270,13 @@ void PreviewWindow::setup_ui()
     slide_heading->setObjectName(QStringLiteral("previewSlideTitle"));
     slide_heading->setTextFormat(Qt::PlainText);
     slide_heading->setWordWrap(true);
-    slide_notes = new QPlainTextEdit;
+    slide_notes = new QTextBrowser;
     slide_notes->setObjectName(QStringLiteral("slideNotes"));
     slide_notes->setReadOnly(true);
+    // A link in the notes opens in the browser; the preview itself never
+    // turns to another document.
+    slide_notes->setOpenLinks(false);
+    slide_notes->setOpenExternalLinks(true);
     slide_notes->setAcceptDrops(false);
     slide_notes->setPlaceholderText(no_notes_text());
     slide_notes->setMinimumWidth(240);
@@ -372,7 +378,7 @@ void PreviewWindow::show_slide(int row)
     const notes_extract::SlideNotes& slide = deck->notes.at(row);
     slide_heading->setText(slide_heading_text(slide));
     slide_notes->setPlaceholderText(slide.notes_unreadable ? notes_unreadable_text() : no_notes_text());
-    slide_notes->setPlainText(slide.notes);
+    write_notes_document(*slide_notes->document(), slide);
     slide_screen_text->setPlainText(slide.screen_text);
 }
 

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTextBrowser;
 class QTreeView;
 
 namespace notes_export {
@@ -34,8 +35,8 @@ public:
     QLabel* totals = nullptr;             // previewTotals
     QTreeView* slide_list = nullptr;      // slideList: number, title, words, time
     QLabel* slide_heading = nullptr;      // previewSlideTitle: "Slide 3: Budget"
-    QPlainTextEdit* slide_notes = nullptr;  // slideNotes: the chosen slide's notes, read-only
-    QLabel* screen_text_label = nullptr;    // previewSectionLabel: "On the slide"
+    QTextBrowser* slide_notes = nullptr;  // slideNotes: the chosen slide's notes as written, read-only
+    QLabel* screen_text_label = nullptr;  // previewSectionLabel: "On the slide"
     // slideScreenText: the chosen slide's on-screen text, read-only; what a
     // storyboard shows where it has no picture of the slide.
     QPlainTextEdit* slide_screen_text = nullptr;

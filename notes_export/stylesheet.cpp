@@ -467,7 +467,7 @@ QLabel#previewSectionLabel {
 }
 
 QTreeView#slideList,
-QPlainTextEdit#slideNotes,
+QTextBrowser#slideNotes,
 QPlainTextEdit#slideScreenText {
     background-color: {WHITE};
     border: 1px solid {BORDER_LIGHT};
@@ -477,7 +477,7 @@ QPlainTextEdit#slideScreenText {
     selection-color: {TEXT_PRIMARY};
 }
 
-QPlainTextEdit#slideNotes {
+QTextBrowser#slideNotes {
     font-size: 14px;
     padding: 6px 8px;
 }
@@ -488,7 +488,7 @@ QPlainTextEdit#slideScreenText {
 }
 
 QTreeView#slideList:focus,
-QPlainTextEdit#slideNotes:focus,
+QTextBrowser#slideNotes:focus,
 QPlainTextEdit#slideScreenText:focus {
     border: 1px solid {ZELVOR_BLUE};
 }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 namespace notes_write::docx {
@@ -22,6 +23,20 @@ struct RunFormat {
     bool italic = false;
     std::optional<int> size_pt;  // written as half-points
     QByteArray color = {};       // "RRGGBB"; empty: the word processor's automatic colour
+    bool underline = false;      // a single underline
+    bool strike = false;         // a single strike-through
+};
+
+// How a numbered list writes its numbers: the numerals ...
+enum class NumberFormat { decimal, lower_letter, upper_letter, lower_roman, upper_roman };
+// ... and what surrounds them: "1.", "1)", "(1)", "1".
+enum class NumberText { period, paren_right, parens, plain };
+
+// A paragraph's place in a list: the list (a numbering instance the
+// document made, see Document) and the level, 0 to 8, which indents it.
+struct ListItem {
+    int list = 0;
+    int level = 0;
 };
 
 // Paragraph settings of a paragraph or style; unset values come from the style.
@@ -36,6 +51,8 @@ struct ParagraphFormat {
     std::optional<int> space_after_pt;
     std::optional<double> line_spacing;  // in lines, proportional: 1.5 is one and a half
     std::optional<int> outline_level;    // 1 is the top level of the navigation pane and contents
+    std::optional<ListItem> list;        // an item of a list, drawn with its bullet or number
+    std::optional<int> indent_twips;     // indented from the side it starts on, in twentieths of a point
 };
 
 // A picture set in the text like a character, at a size of its own.
@@ -55,6 +72,10 @@ struct Run {
     QString text;
     RunFormat format;
     std::optional<InlinePicture> picture = std::nullopt;  // set: the run is this picture, its text unused
+    // The hyperlink it belongs to, as Document::link gave it; empty for
+    // none. Neighbouring runs of one link are one hyperlink, shown in the
+    // usual hyperlink look.
+    QByteArray link = {};
 };
 
 struct Paragraph {
@@ -109,7 +130,18 @@ struct NormalStyle {
     ParagraphFormat paragraph;
 };
 
-class Document {
+// Somewhere paragraphs are appended in order: the document's body, or any
+// other place whose paragraphs the document writes.
+class ParagraphSink {
+public:
+    // A new last paragraph without runs; the reference is valid until the next one is added.
+    virtual Paragraph& add_paragraph() = 0;
+
+protected:
+    ~ParagraphSink() = default;
+};
+
+class Document : public ParagraphSink {
 public:
     static constexpr int MARGIN_TWIPS = 1440;  // one inch on every side
 
@@ -135,7 +167,7 @@ public:
     // Appends a paragraph: with text, holding one run of it; without, holding
     // no run. The reference stays valid until the next paragraph is added:
     // the one before it is then written out, so the body never exists twice.
-    Paragraph& add_paragraph();
+    Paragraph& add_paragraph() override;
     Paragraph& add_paragraph(const QString& text);
 
     // Starts a table after the paragraphs so far; add_row adds its rows, and
@@ -151,8 +183,22 @@ public:
     // Ends the open table; does nothing when none is.
     void end_table();
 
+    // The document's one bulleted list, for ListItem::list: every level
+    // has its own bullet and indent, and nothing counts.
+    int bullet_list();
+
+    // A numbered list of its own, for ListItem::list, whose items at level
+    // start at start: each list counts from its own start, wherever another
+    // list with the same numbers stopped.
+    int add_numbered_list(NumberFormat format, NumberText text, int level, int start);
+
+    // The hyperlink to address, for Run::link: a relationship of the
+    // document's own, one per address.
+    QByteArray link(const QString& address);
+
     // The complete package: content types, relationships, main document,
-    // styles, settings, footer, core and app properties, the pictures
+    // styles, settings, footer, numbering (when a list was made), core and
+    // app properties, the hyperlinks' relationships, the pictures
     // (word/media/image1.png, image2.jpeg, ... in the order they were added).
     // Equal documents give
     // equal bytes. Ends the body, so it can be called once; throws
@@ -173,6 +219,7 @@ private:
     void write_pending();
     void write_paragraph(const Paragraph& paragraph);
     void write_picture(const InlinePicture& picture);
+    QByteArray numbering_xml() const;
 
     NormalStyle normal_;
     int page_width_ = 12240;
@@ -184,6 +231,22 @@ private:
     bool finished_ = false;
     ZipWriter zip_;        // the package, which takes each picture as it is written
     QList<Media> media_;   // the pictures written, in order
+
+    // The lists made, numbered from 1 in this order; the numbering part
+    // gives each kind of numbers (and the bullets) one definition of its nine
+    // levels, in the order first used.
+    struct ListDefinition {
+        bool bullets = false;
+        NumberFormat format = NumberFormat::decimal;
+        NumberText text = NumberText::period;
+        int level = 0;
+        int start = 1;
+    };
+    QList<ListDefinition> lists_;
+    std::optional<int> bullet_list_;
+    // The hyperlinks' addresses by relationship id, in the order made.
+    QList<QString> links_;
+    std::map<QString, QByteArray> link_ids_;
 };
 
 }  // namespace notes_write::docx

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "docx_document.h"
+#include "notes_paragraphs.h"
 #include "notes_write.h"
 #include "progress.h"
 #include "script_plan.h"
@@ -27,12 +28,13 @@ struct PageSize {
 constexpr PageSize A4{11906, 16838};
 constexpr PageSize LETTER{12240, 15840};
 
-void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, const ScriptOptions& options,
-               const QString& reading)
+void add_slide(docx::Document& doc, const ScriptSlide& script, int font_size)
 {
+    const SlideNotes& slide = script.record;
+    const QString& reading = script.reading;
     // The test is on the title as recorded: a title of control characters only
     // still gives "Slide N: ".
-    const QString header = sanitize_text(slide_header(slide, options));
+    const QString header = sanitize_text(script.heading);
     docx::Paragraph& heading = doc.add_paragraph();
     docx::Run& heading_run = heading.add_run(header);
     heading_run.format.bold = true;
@@ -57,7 +59,7 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, cons
     separator.format.space_after_pt = 12;
     separator.format.keep_with_next = true;
 
-    const bool has_text = word::add_notes(slide, [&doc]() -> docx::Paragraph& { return doc.add_paragraph(); });
+    const bool has_text = word::add_notes(doc, doc, slide);
 
     docx::Paragraph& spacer = doc.add_paragraph();
     spacer.format.space_after_pt = 6;
@@ -96,7 +98,7 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
         add_storyboard(doc, plan, options, font_size, pictures);
     } else {
         for (qsizetype i = 0; i < plan.slides.size(); ++i) {
-            add_slide(doc, plan.slides.at(i), font_size, options, slide_reading_line(plan, i, options));
+            add_slide(doc, script_slide(plan, i, options), font_size);
         }
     }
     doc.save(output_path);

@@ -59,6 +59,23 @@ ScriptPlan plan_script(const notes_extract::NotesList& notes, const ScriptOption
     return plan;
 }
 
+ScriptSlide script_slide(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options)
+{
+    const notes_extract::SlideNotes& slide = plan.slides.at(i);
+    const bool has_notes = !slide.notes.isEmpty();
+    ScriptSlide script{slide, slide_header(slide, options), 0, 0, QString(), QString()};
+    if (!slide.title_unreadable && !slide.slide_title.isEmpty()) {
+        // "Slide {n}: " comes before it.
+        script.title_begin = QString::number(slide.slide_number).size() + 8;
+        script.title_end = script.title_begin + slide.slide_title.size();
+    }
+    script.reading = slide_reading_line(plan, i, options);
+    if (!has_notes) {
+        script.missing = missing_notes_text(slide);
+    }
+    return script;
+}
+
 QString slide_header(const notes_extract::SlideNotes& slide, const ScriptOptions& options)
 {
     QString header = QStringLiteral("Slide ") + QString::number(slide.slide_number);

@@ -22,6 +22,22 @@ struct ScriptPlan {
 inline constexpr const char* UNREADABLE_NOTES = "[Notes could not be read]";
 inline constexpr const char* UNREADABLE_TITLE = "[Title could not be read]";
 
+// One slide as every format writes it: the texts the script shows for it,
+// made here alone. Its notes are laid out by NotesParagraphs (script_paragraphs.h).
+struct ScriptSlide {
+    const notes_extract::SlideNotes& record;
+    QString heading;  // slide_header: "Slide 3: Budget", as recorded (not sanitised)
+    // Where the slide's own title stands in heading, [title_begin,
+    // title_end): the author's words among the script's; empty for none.
+    qsizetype title_begin = 0;
+    qsizetype title_end = 0;
+    QString reading;  // reading_line when reading times are shown and it has notes; else empty
+    QString missing;  // missing_notes_text when it has no notes; else empty
+};
+
+// The plan's slide i as the script shows it.
+ScriptSlide script_slide(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options);
+
 // Leaves out what the options leave out (a slide whose notes could not be
 // read is never left out as empty) and, for reading times, counts
 // every slide once.

@@ -7,6 +7,16 @@ namespace notes_write {
 
 namespace {
 
+// A table cell as a place the notes paragraphs are appended to.
+class CellSink final : public docx::ParagraphSink {
+public:
+    explicit CellSink(docx::Cell& cell) : cell_(cell) {}
+    docx::Paragraph& add_paragraph() override { return cell_.add_paragraph(); }
+
+private:
+    docx::Cell& cell_;
+};
+
 // The slide's column takes two fifths of the text width, the narration the rest.
 constexpr int SLIDE_SHARE_PERCENT = 40;
 constexpr int CELL_MARGIN_TWIPS = 108;   // Word's own, left and right in each cell
@@ -119,7 +129,8 @@ void add_storyboard(docx::Document& doc, const ScriptPlan& plan, const ScriptOpt
         if (const QString reading = slide_reading_line(plan, i, options); !reading.isEmpty()) {
             word::note_line(right.add_paragraph(), reading, 6);
         }
-        word::add_notes(slide, [&right]() -> docx::Paragraph& { return right.add_paragraph(); });
+        CellSink notes_cell(right);
+        word::add_notes(doc, notes_cell, slide);
         // Written now: the picture goes into the package and out of memory.
         doc.add_row(row);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "markdown.h"
 #include "notes_write.h"
 #include "progress.h"
 #include "save_file.h"
@@ -56,14 +57,14 @@ QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options)
         elements << total_line(plan, options) << QString();
     }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
-        const SlideNotes& slide = plan.slides.at(i);
-        elements << slide_header(slide, options);
-        if (const QString line = slide_reading_line(plan, i, options); !line.isEmpty()) {
-            elements << line;
+        const ScriptSlide slide = script_slide(plan, i, options);
+        elements << slide.heading;
+        if (!slide.reading.isEmpty()) {
+            elements << slide.reading;
         }
-        elements << single_rule << QString()
-                 << (slide.notes.isEmpty() ? missing_notes_text(slide) : slide.notes) << QString() << double_rule
-                 << QString();
+        // The notes as recorded: plain words, whatever they were written with.
+        elements << single_rule << QString() << (slide.missing.isEmpty() ? slide.record.notes : slide.missing)
+                 << QString() << double_rule << QString();
     }
     return elements;
 }
@@ -76,14 +77,27 @@ QStringList md_elements(const ScriptPlan& plan, const ScriptOptions& options)
     if (options.reading_time) {
         elements << total_line(plan, options) << QString();
     }
+    QString notes;
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
-        const SlideNotes& slide = plan.slides.at(i);
-        elements << QStringLiteral("## ") + slide_header(slide, options) << QString();
-        if (const QString line = slide_reading_line(plan, i, options); !line.isEmpty()) {
-            elements << u'*' + line + u'*' << QString();
+        const ScriptSlide slide = script_slide(plan, i, options);
+        // The title escaped, the script's own words as they are.
+        const QStringView heading(slide.heading);
+        QString line = QStringLiteral("## ");
+        line += heading.first(slide.title_begin);
+        line += markdown_heading(heading.sliced(slide.title_begin, slide.title_end - slide.title_begin));
+        line += heading.sliced(slide.title_end);
+        elements << line << QString();
+        if (!slide.reading.isEmpty()) {
+            elements << u'*' + slide.reading + u'*' << QString();
         }
-        elements << (slide.notes.isEmpty() ? u'*' + missing_notes_text(slide) + u'*' : slide.notes) << QString()
-                 << QStringLiteral("---") << QString();
+        if (slide.missing.isEmpty()) {
+            notes.clear();
+            append_markdown_notes(notes, slide.record);
+            elements << notes;
+        } else {
+            elements << u'*' + slide.missing + u'*';
+        }
+        elements << QString() << QStringLiteral("---") << QString();
     }
     return elements;
 }

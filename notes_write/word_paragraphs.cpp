@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "word_paragraphs.h"
 
+#include "notes_paragraphs.h"
 #include "notes_write.h"
 #include "script_plan.h"
 #include "text_trim.h"
@@ -46,29 +47,14 @@ void add_title_block(docx::Document& doc, const QString& deck_name, const QStrin
     line.format.keep_with_next = true;
 }
 
-bool add_notes(const notes_extract::SlideNotes& slide, const NewParagraph& new_paragraph)
+bool add_notes(docx::Document& doc, docx::ParagraphSink& sink, const notes_extract::SlideNotes& slide)
 {
     if (slide.notes.isEmpty()) {
-        docx::Paragraph& missing = new_paragraph();
+        docx::Paragraph& missing = sink.add_paragraph();
         missing.add_run(missing_notes_text(slide)).format.italic = true;
         return true;
     }
-    bool added = false;
-    const QString clean = sanitize_text(slide.notes);
-    // Only line feeds split: a CR of a CR LF pair is trimmed away with the blanks.
-    for (QStringView line : QStringView(clean).split(u'\n')) {
-        const QStringView text = notes_base::trimmed(line);
-        if (!text.isEmpty()) {
-            docx::Paragraph& paragraph = new_paragraph();
-            paragraph.add_run(text.toString());
-            paragraph.format.line_spacing = 1.5;
-            // Read at the microphone, a paragraph is never split by a page turn.
-            paragraph.format.keep_lines = true;
-            paragraph.format.right_to_left = text.isRightToLeft();
-            added = true;
-        }
-    }
-    return added;
+    return add_notes_paragraphs(doc, sink, slide) > 0;
 }
 
 }  // namespace notes_write::word

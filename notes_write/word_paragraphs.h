@@ -9,13 +9,8 @@
 
 #include <QString>
 
-#include <functional>
 
 namespace notes_write::word {
-
-// A new empty paragraph where the caller's text goes on: the document's body
-// or a table cell. The reference stays valid until the next one is asked for.
-using NewParagraph = std::function<docx::Paragraph&()>;
 
 // Makes paragraph the small grey line text, single-spaced, with space_after_pt
 // below it; right to left when text is.
@@ -25,11 +20,11 @@ void note_line(docx::Paragraph& paragraph, const QString& text, int space_after_
 // from what follows and kept with it, as the document opens.
 void add_title_block(docx::Document& doc, const QString& deck_name, const QString& total, int font_size);
 
-// The slide's notes as they are read aloud: one paragraph for each non-blank
-// line of the sanitised notes, trimmed, one and a half lines apart, never
-// split by a page turn, right to left when its text is; for a slide without
-// notes its missing-notes text ("[No notes]", "[Notes could not be read]") in
-// italics. False when the notes held only blanks, so no paragraph was added.
-bool add_notes(const notes_extract::SlideNotes& slide, const NewParagraph& new_paragraph);
+// The slide's notes as they are read aloud, appended to sink (the document's
+// body or a table cell of doc) as add_notes_paragraphs writes them; for a
+// slide without notes its missing-notes text ("[No notes]", "[Notes could not
+// be read]") in italics. False when the notes held only blanks, so no
+// paragraph was added.
+bool add_notes(docx::Document& doc, docx::ParagraphSink& sink, const notes_extract::SlideNotes& slide);
 
 }  // namespace notes_write::word

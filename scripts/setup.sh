@@ -10,7 +10,9 @@
 #   scripts/setup.sh --tests    also LibreOffice Writer and pdftotext, which the
 #                               tests use to read produced documents back,
 #                               LibreOffice Impress, which converts the tests'
-#                               decks to the PDF the slide pictures come from, and
+#                               decks to the PDF the slide pictures come from,
+#                               cmark, the CommonMark reader that reads the
+#                               Markdown, and
 #                               the desktop entry, AppStream and Debian package
 #                               tools the install check runs (file and lintian
 #                               included, and GLib's Python bindings, which load
@@ -25,7 +27,7 @@ packages=(g++ make cmake pkg-config qt6-base-dev qt6-l10n-tools qt6-translations
           libpugixml-dev zlib1g-dev libdeflate-dev libpoppler-qt6-dev help2man)
 for arg in "$@"; do
   case "$arg" in
-    --tests) packages+=(libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils desktop-file-utils appstream dpkg-dev
+    --tests) packages+=(libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils cmark desktop-file-utils appstream dpkg-dev
                      file binutils lintian python3-gi gir1.2-glib-2.0) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev

@@ -11,13 +11,16 @@
 #include "test_decks.h"
 #include "window_fixture.h"
 
+#include <QPlainTextEdit>
 #include <QAbstractItemModel>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextList>
 #include <QTreeView>
 
 using notes_export::DeckHeroSection;
@@ -58,6 +61,7 @@ private slots:
     void preview_follows_the_loaded_deck();
     void preview_only_for_a_readable_deck();
     void preview_shows_on_screen_text();
+    void preview_shows_notes_as_written();
 
 private:
     // The preview of the loaded deck, opened with its button.
@@ -340,6 +344,78 @@ void TestPreview::preview_shows_on_screen_text()
     preview->slide_list->setCurrentIndex(preview->slide_list->model()->index(1, 0));
     QCOMPARE(preview->slide_screen_text->toPlainText(), QString());
     QCOMPARE(preview->slide_screen_text->placeholderText(), QStringLiteral("No text on this slide."));
+}
+
+// The notes as their author wrote them: emphasis and links in the text,
+// bullets as lists by level, numbers as the notes page numbers them (a list
+// may start at 3, and the next slide's starts anew), right-to-left
+// paragraphs laid out and aligned right to left.
+void TestPreview::preview_shows_notes_as_written()
+{
+    using namespace test_decks;
+    const QString arabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645");
+    const QString bullet = QStringLiteral("<a:pPr lvl=\"%1\"><a:buChar char=\"-\"/></a:pPr>");
+    const QString numbered = QStringLiteral("<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"%1\"/></a:pPr>");
+    SlideSpec first{title_shape(QStringLiteral("Rich")),
+                    notes_body_paragraphs(
+                        text_paragraph(text_run(QStringLiteral("Say ")) + text_run(QStringLiteral("this"), QStringLiteral("b=\"1\""))
+                                       + text_run(QStringLiteral(" on ")) + text_run(QStringLiteral("our site"), {}, QStringLiteral("<a:hlinkClick r:id=\"rId3\"/>"))
+                                       + text_run(QStringLiteral(" "))
+                                       + text_run(QStringLiteral("slowly"), QStringLiteral("i=\"1\" u=\"sng\" strike=\"sngStrike\"")))
+                        + text_paragraph(text_run(QStringLiteral("Top point")), bullet.arg(0))
+                        + text_paragraph(text_run(QStringLiteral("Under it")), bullet.arg(1))
+                        + text_paragraph(text_run(QStringLiteral("Next point")), bullet.arg(0))
+                        + text_paragraph(text_run(QStringLiteral("Third")), numbered.arg(3))
+                        + text_paragraph(text_run(QStringLiteral("Fourth")), numbered.arg(3))
+                        + text_paragraph(text_run(arabic))
+                        + text_paragraph(text_run(QStringLiteral("one")) + QStringLiteral("<a:br/>") + text_run(QStringLiteral("two"))))};
+    first.notes_relationships = link_relationship(QStringLiteral("rId3"), QStringLiteral("https://example.com/"));
+    const SlideSpec second{title_shape(QStringLiteral("Again")),
+                           notes_body_paragraphs(text_paragraph(text_run(QStringLiteral("Again")), numbered.arg(1)))};
+    capture_std_streams([&] { browse(deck(QStringLiteral("rich.pptx"), {first, second})); });
+    PreviewWindow* preview = open_preview();
+    const QTextDocument* document = preview->slide_notes->document();
+    QCOMPARE(document->blockCount(), 8);
+    const auto block = [&](int i) { return document->findBlockByNumber(i); };
+    const auto fragment = [&](int i, const QString& text) {
+        for (auto it = block(i).begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text() == text) {
+                return it.fragment().charFormat();
+            }
+        }
+        return QTextCharFormat();
+    };
+
+    QCOMPARE(block(0).text(), QStringLiteral("Say this on our site slowly"));
+    QCOMPARE(fragment(0, QStringLiteral("this")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(fragment(0, QStringLiteral("Say ")).fontWeight(), int(QFont::Normal));
+    const QTextCharFormat link = fragment(0, QStringLiteral("our site"));
+    QVERIFY(link.isAnchor());
+    QCOMPARE(link.anchorHref(), QStringLiteral("https://example.com/"));
+    QVERIFY(link.fontUnderline());
+    const QTextCharFormat slowly = fragment(0, QStringLiteral("slowly"));
+    QVERIFY(slowly.fontItalic() && slowly.fontUnderline() && slowly.fontStrikeOut() && !slowly.isAnchor());
+
+    // The two top points are one list, the point under them another, deeper.
+    QVERIFY(block(1).textList() && block(2).textList() && block(3).textList());
+    QCOMPARE(block(1).textList(), block(3).textList());
+    QCOMPARE(block(1).textList()->format().indent(), 1);
+    QCOMPARE(block(2).textList()->format().indent(), 2);
+    QCOMPARE(block(1).textList()->format().style(), QTextListFormat::ListDisc);
+    QCOMPARE(block(2).textList()->format().style(), QTextListFormat::ListCircle);
+    QCOMPARE(block(2).text(), QStringLiteral("Under it"));
+    QCOMPARE(block(4).text(), QStringLiteral("3. Third"));
+    QCOMPARE(block(5).text(), QStringLiteral("4. Fourth"));
+    QCOMPARE(block(4).blockFormat().indent(), 1);
+
+    QCOMPARE(block(6).text(), arabic);
+    QCOMPARE(block(6).blockFormat().layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(block(6).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+    QCOMPARE(block(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
+    QCOMPARE(block(7).text(), QStringLiteral("one") + QChar(QChar::LineSeparator) + QStringLiteral("two"));
+
+    preview->slide_list->setCurrentIndex(preview->slide_list->model()->index(1, 0));
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("1. Again"));
 }
 
 QTEST_MAIN(TestPreview)
