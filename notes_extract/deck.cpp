@@ -106,6 +106,17 @@ bool text_of(const pugi::xml_node& body, std::string_view slide_number, bool& nu
     return true;
 }
 
+// A text paragraph's or run's properties (a:pPr, a:rPr): by the schema its
+// first child, so the runs after it are never looked at for one.
+pugi::xml_node properties_of(const pugi::xml_node& node, std::string_view name)
+{
+    pugi::xml_node first = node.first_child();
+    while (first && first.type() != pugi::node_element) {
+        first = first.next_sibling();
+    }
+    return is_element(first, name) ? first : pugi::xml_node();
+}
+
 // An xsd:boolean attribute that says true.
 bool is_true(const pugi::xml_attribute& a)
 {
@@ -226,44 +237,46 @@ LevelList list_of(const pugi::xml_node& ppr, int level, const ListLevels& levels
     return own.said != LevelList::Said::nothing ? own : levels[static_cast<std::size_t>(level)];
 }
 
-// Whether a frame's text was written beyond plain words, and how many
-// paragraphs and runs, fields and line breaks it has: what keeping its
-// format can take.
-struct FormatSurvey {
+// Looks, as for_each_piece walks a frame, at whether its text was written
+// beyond plain words, and counts its paragraphs and runs, fields and line
+// breaks: what keeping its format can take. It rides on the walk that
+// measures the text, so plain notes are walked no more than before.
+class FormatSurvey {
+public:
+    explicit FormatSurvey(const ListLevels& levels) : levels_(levels) {}
+
     bool formatted = false;
     std::size_t paragraphs = 0;
     std::size_t items = 0;
-};
 
-FormatSurvey survey_format(const pugi::xml_node& body, const ListLevels& levels)
-{
-    FormatSurvey survey;
-    for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
-        if (!is_element(p, "p")) {
-            continue;
-        }
-        ++survey.paragraphs;
-        if (!survey.formatted) {
-            const pugi::xml_node ppr = child_element(p, "pPr");
+    void paragraph(const pugi::xml_node& p)
+    {
+        ++paragraphs;
+        if (!formatted) {
+            const pugi::xml_node ppr = properties_of(p, "pPr");
             const int level = level_of(ppr);
-            const LevelList::Said list = list_of(ppr, level, levels).said;
-            survey.formatted = level > 0 || list == LevelList::Said::bullet || list == LevelList::Said::number;
-        }
-        for (pugi::xml_node item = p.first_child(); item; item = item.next_sibling()) {
-            if (is_element(item, "r") || is_element(item, "fld")) {
-                ++survey.items;
-                if (!survey.formatted) {
-                    const pugi::xml_node rpr = child_element(item, "rPr");
-                    survey.formatted = !style_of(rpr).plain() || !link_id_of(rpr).empty();
-                }
-            } else if (is_element(item, "br")) {
-                ++survey.items;
-                survey.formatted = true;
-            }
+            const LevelList::Said list = list_of(ppr, level, levels_).said;
+            formatted = level > 0 || list == LevelList::Said::bullet || list == LevelList::Said::number;
         }
     }
-    return survey;
-}
+    void paragraph_end() {}
+    void run(const pugi::xml_node& item)
+    {
+        ++items;
+        if (!formatted) {
+            const pugi::xml_node rpr = properties_of(item, "rPr");
+            formatted = !style_of(rpr).plain() || !link_id_of(rpr).empty();
+        }
+    }
+    void line_break()
+    {
+        ++items;
+        formatted = true;
+    }
+
+private:
+    const ListLevels& levels_;
+};
 
 // UTF-16 units that UTF-8 bytes decode to: one per byte that starts a code
 // point, two for a code point beyond U+FFFF. What QString::fromUtf8 gives for
@@ -296,7 +309,7 @@ public:
 
     void paragraph(const pugi::xml_node& p)
     {
-        const pugi::xml_node ppr = child_element(p, "pPr");
+        const pugi::xml_node ppr = properties_of(p, "pPr");
         const int level = level_of(ppr);
         const LevelList list = list_of(ppr, level, levels_);
         paragraph_ = NotesParagraph{};
@@ -323,7 +336,7 @@ public:
     void run(const pugi::xml_node& item)
     {
         end_stretch();
-        const pugi::xml_node rpr = child_element(item, "rPr");
+        const pugi::xml_node rpr = properties_of(item, "rPr");
         const std::string_view id = link_id_of(rpr);
         start_stretch(style_of(rpr), id.empty() ? -1 : link_index(id));
     }
@@ -501,15 +514,22 @@ std::optional<QString> SlidePart::notes_text(const Shape& shape, std::size_t max
     format_bytes_ = 0;
     const pugi::xml_node body = child_element(shape.node, "txBody");
     const ListLevels levels = with_list_style(inherited, child_element(body, "lstStyle"));
-    const FormatSurvey survey = survey_format(body, levels);
-    if (!survey.formatted) {
-        return text(shape, max_bytes);
-    }
-    // The format is measured before it is kept, as the text is: a notes page
-    // of millions of runs takes no memory for them past the limit.
-    const std::size_t most = survey.paragraphs * sizeof(NotesParagraph) + survey.items * sizeof(NotesRun);
-    if (most > max_bytes || !text_of(body, slide_number_, numbered_, max_bytes - most, text_)) {
+    // The text is measured before any of it is copied, and so is what its
+    // format would take: a notes page of millions of runs takes no memory
+    // for them past the limit.
+    FormatSurvey survey(levels);
+    std::size_t size = 0;
+    for_each_piece(body, slide_number_, numbered_, [&size](std::string_view piece) { size += piece.size(); }, survey);
+    const std::size_t most =
+        survey.formatted ? survey.paragraphs * sizeof(NotesParagraph) + survey.items * sizeof(NotesRun) : 0;
+    if (size > max_bytes || most > max_bytes - size) {
         return std::nullopt;
+    }
+    text_.clear();
+    text_.reserve(size);
+    if (!survey.formatted) {
+        for_each_piece(body, slide_number_, numbered_, [this](std::string_view piece) { text_ += piece; });
+        return take_text();
     }
     format.paragraphs.reserve(static_cast<qsizetype>(survey.paragraphs));
     bool rels_read = false;
@@ -526,8 +546,13 @@ std::optional<QString> SlidePart::notes_text(const Shape& shape, std::size_t max
         return found == addresses.end() ? std::string_view() : found->second;
     };
     FormatRecorder recorder(format, levels, address_of);
-    for_each_piece(body, slide_number_, numbered_, [&recorder](std::string_view piece) { recorder.text(piece); },
-                   recorder);
+    for_each_piece(
+        body, slide_number_, numbered_,
+        [&](std::string_view piece) {
+            text_ += piece;
+            recorder.text(piece);
+        },
+        recorder);
     if (rels_.list.capacity() > KEPT_RELATIONSHIPS) {
         rels_.list = std::vector<Relationship>();
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,38 +47,67 @@ bool entity_at(QStringView text, qsizetype amp)
     return i > amp + 1 && i < text.size() && text[i] == u';';
 }
 
+// The ASCII characters that may need a backslash, by code: those that start
+// inline markup anywhere, and those that do in some places (& before an
+// entity, ! before a link, # in a heading, the block starters at the start of
+// a line).
+constexpr std::array<bool, 128> MAY_ESCAPE = [] {
+    std::array<bool, 128> table{};
+    for (const char c : std::string_view("\\`*_[]<|&!#")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
+// Whether c, text[i], one of the MAY_ESCAPE characters, takes a backslash before it.
+bool takes_backslash(QStringView text, qsizetype i, char16_t c, bool hash_anywhere)
+{
+    return escaped_anywhere(c) || (c == u'&' && entity_at(text, i))
+           // A "!" at the end may stand before the "[" of a link that follows.
+           || (c == u'!' && (i + 1 == text.size() || text[i + 1] == u'[')) || (c == u'#' && hash_anywhere);
+}
+
+// Where text, standing at the start of a line, takes a backslash that it
+// would not take elsewhere: before a block's starting character (0), or
+// after the number of "1." or "1)" (before the mark); -1 for nowhere.
+qsizetype line_start_backslash(QStringView text)
+{
+    if (text.isEmpty()) {
+        return -1;
+    }
+    if (starts_block(text[0].unicode())) {
+        return 0;
+    }
+    qsizetype digits = 0;
+    while (digits < text.size() && is_ascii_digit(text[digits].unicode())) {
+        ++digits;
+    }
+    return digits > 0 && digits < text.size() && (text[digits] == u'.' || text[digits] == u')') ? digits : -1;
+}
+
+// Appends text, escaped: the one escaping rule of the Markdown file. The
+// runs between characters that take a backslash are copied whole, and the
+// file is turned into UTF-8 once, at the end: a writer that encoded it
+// character by character took three times the instructions of the plain
+// text's writer (bench_write, callgrind).
 void append_escaped(QString& out, QStringView text, bool start_of_line, bool hash_anywhere)
 {
     const qsizetype n = text.size();
-    qsizetype i = 0;
     qsizetype chunk = 0;
-    if (start_of_line && n > 0) {
-        if (starts_block(text[0].unicode())) {
+    if (start_of_line) {
+        if (const qsizetype at = line_start_backslash(text); at >= 0) {
+            out.append(text.first(at));
             out += u'\\';
-        } else if (is_ascii_digit(text[0].unicode())) {
-            // "1." or "1)" starts a numbered item: the mark after the number is escaped.
-            qsizetype digits = 1;
-            while (digits < n && is_ascii_digit(text[digits].unicode())) {
-                ++digits;
-            }
-            if (digits < n && (text[digits] == u'.' || text[digits] == u')')) {
-                out.append(text.first(digits));
-                out += u'\\';
-                chunk = digits;
-                i = digits + 1;
-            }
+            chunk = at;
         }
     }
-    for (; i < n; ++i) {
+    for (qsizetype i = chunk; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        // Most characters need no second look.
-        if (c >= 0x80 || (!escaped_anywhere(c) && c != u'&' && c != u'!' && c != u'#')) {
+        // Nearly every character is passed over on these two tests alone.
+        if (c >= 0x80 || !MAY_ESCAPE[c]) {
             continue;
         }
-        // A "!" at the end may stand before the "[" of a link that follows.
-        const bool escape = escaped_anywhere(c) || (c == u'&' && entity_at(text, i))
-                            || (c == u'!' && (i + 1 == n || text[i + 1] == u'[')) || (c == u'#' && hash_anywhere);
-        if (escape) {
+        if (takes_backslash(text, i, c, hash_anywhere)) {
             out.append(text.sliced(chunk, i - chunk));
             out += u'\\';
             chunk = i;
@@ -572,13 +602,12 @@ private:
 
 }  // namespace
 
-void append_markdown_text(QString& out, QStringView text, bool start_of_line)
+void append_markdown_heading(QString& out, QStringView text)
 {
-    append_escaped(out, text, start_of_line, false);
-}
-
-QString markdown_heading(QStringView text)
-{
+    if (!text.contains(u'\n') && !text.contains(u'\r')) {
+        append_escaped(out, text, false, true);
+        return;
+    }
     QString line;
     line.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -587,10 +616,7 @@ QString markdown_heading(QStringView text)
         }
         line += text[i] == u'\n' || text[i] == u'\r' ? QChar(u' ') : text[i];
     }
-    QString out;
-    out.reserve(line.size() + 8);
     append_escaped(out, line, false, true);
-    return out;
 }
 
 void append_markdown_notes(QString& out, const notes_extract::SlideNotes& slide)
@@ -647,7 +673,7 @@ void append_markdown_notes(QString& out, const notes_extract::SlideNotes& slide)
                                       && previous_level < p->level && !open.empty() && open.back().level == previous_level
                                       && (p->list == ListKind::bullet || p->number == 1);
         if (!first) {
-            out += continues_list || opens_under_item ? QStringLiteral("\n") : QStringLiteral("\n\n");
+            out += continues_list || opens_under_item ? QLatin1StringView("\n") : QLatin1StringView("\n\n");
         }
         first = false;
         out += QString(indent, u' ');
@@ -664,7 +690,7 @@ void append_markdown_notes(QString& out, const notes_extract::SlideNotes& slide)
             if (stop == end) {
                 break;
             }
-            out += QStringLiteral("\\\n");
+            out += QLatin1StringView("\\\n");
             out += QString(content, u' ');
             line = stop + 1;
         }

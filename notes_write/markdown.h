@@ -11,24 +11,23 @@
 
 namespace notes_write {
 
-// Appends text so that CommonMark shows it as it is, inline: backslash, `,
-// *, _, [, ], <, | everywhere, & before what reads as an entity, ! before [;
-// at the start of a line (start_of_line) also #, >, -, +, =, ~ and the dot
-// or parenthesis after a leading number. Line feeds and carriage returns are
-// passed on: the caller lays out lines.
-void append_markdown_text(QString& out, QStringView text, bool start_of_line);
+// The escaping, everywhere in what follows: every character that would
+// start markup where it stands is escaped with a backslash: \, `, *, _, [,
+// ], <, | everywhere, & before what reads as an entity, ! before [ or a link;
+// at the start of a line also #, >, -, +, =, ~ and the dot or parenthesis
+// after a leading number.
 
-// A heading's text: its line breaks (line feeds, carriage returns, both
-// together) each one space, escaped as inline text, # included, so that no
-// closing sequence is taken off its end.
-QString markdown_heading(QStringView text);
+// Appends a heading's text: its line breaks (line feeds, carriage returns,
+// both together) each one space, escaped, # included, so that no closing
+// sequence is taken off its end.
+void append_markdown_heading(QString& out, QStringView text);
 
 // Appends the slide's notes as CommonMark blocks: each paragraph its own, a
-// blank line between blocks (none between the items of one list at one
-// level), a line break inside a paragraph as a hard break; **bold**,
-// *italic*, ***both***, [text](address); bullets "- " and numbers "1. ",
-// each level indented under its parent item. Underline and strike-through
-// have no CommonMark form and stay plain. Nothing after the last line.
+// blank line between blocks (none between the items of one list), a line
+// break inside a paragraph as a hard break; **bold**, *italic*, ***both***,
+// [text](address); bullets "- " and numbers "1. ", each level indented
+// under its parent item. Underline and strike-through have no CommonMark
+// form and stay plain. Lines end in line feeds; nothing after the last line.
 void append_markdown_notes(QString& out, const notes_extract::SlideNotes& slide);
 
 }  // namespace notes_write

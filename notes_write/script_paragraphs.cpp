@@ -11,18 +11,15 @@ namespace notes_write {
 
 namespace {
 
-bool ends_line(QChar c)
-{
-    return c == u'\n' || c == u'\r';
-}
-
 // text without white space at either end, nor what sanitising deletes
 // there: a record made by hand may hold control characters that extraction
 // would have cleaned away, and a line of nothing else is blank.
 QStringView trimmed(QStringView text)
 {
     const auto edge = [](QChar c) {
-        return notes_base::is_trim_space(c.unicode()) || notes_base::is_sanitized_away(c.unicode());
+        // Printable ASCII, what nearly every text starts and ends with, is neither.
+        return (c.unicode() <= 0x20 || c.unicode() >= 0x7F)
+               && (notes_base::is_trim_space(c.unicode()) || notes_base::is_sanitized_away(c.unicode()));
     };
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -136,12 +133,17 @@ void NotesParagraphs::lay_out(Range range)
     const qsizetype begin = text.data() - all.data();
     const qsizetype end = begin + text.size();
     // Lines end at a line feed, a carriage return or the two together; blank
-    // ones are passed over, so no two line breaks follow each other.
+    // ones are passed over, so no two line breaks follow each other. Most
+    // paragraphs hold neither: Qt's vectorised search finds that fastest.
+    const QStringView paragraph = all.sliced(begin, end - begin);
+    const auto next_end = [&](qsizetype from) {
+        // A line of plain notes holds no line feed: it ends at one.
+        const qsizetype feed = format_ == nullptr ? -1 : paragraph.indexOf(u'\n', from);
+        const qsizetype cr = paragraph.indexOf(u'\r', from);
+        return begin + (feed < 0 ? (cr < 0 ? paragraph.size() : cr) : cr < 0 ? feed : std::min(feed, cr));
+    };
     qsizetype line_begin = begin;
-    for (qsizetype i = begin; i <= end; ++i) {
-        if (i < end && !ends_line(all[i])) {
-            continue;
-        }
+    for (qsizetype i = next_end(0);; i = next_end(line_begin - begin)) {
         const QStringView line = trimmed(all.sliced(line_begin, i - line_begin));
         if (!line.isEmpty()) {
             if (!current_.spans.isEmpty()) {
@@ -150,7 +152,10 @@ void NotesParagraphs::lay_out(Range range)
             const qsizetype line_start = line.data() - all.data();
             add_spans(line_start, line_start + line.size());
         }
-        if (i < end && all[i] == u'\r' && i + 1 < end && all[i + 1] == u'\n') {
+        if (i == end) {
+            break;
+        }
+        if (all[i] == u'\r' && i + 1 < end && all[i + 1] == u'\n') {
             ++i;
         }
         line_begin = i + 1;
@@ -193,10 +198,11 @@ void NotesParagraphs::add_spans(qsizetype begin, qsizetype end)
 void NotesParagraphs::number(const notes_extract::NotesParagraph& source)
 {
     const int level = std::clamp<int>(source.level, 0, static_cast<int>(levels_.size()) - 1);
-    // A paragraph ends every list deeper than itself.
-    for (std::size_t deeper = static_cast<std::size_t>(level) + 1; deeper < levels_.size(); ++deeper) {
-        levels_[deeper] = LevelState();
+    // A paragraph ends every list deeper than itself (only levels used so far hold one).
+    for (int deeper = level + 1; deeper <= deepest_; ++deeper) {
+        levels_[static_cast<std::size_t>(deeper)] = LevelState();
     }
+    deepest_ = level;
     LevelState& state = levels_[static_cast<std::size_t>(level)];
     current_.level = level;
     current_.list = source.list;

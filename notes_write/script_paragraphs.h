@@ -88,6 +88,7 @@ private:
     qsizetype paragraph_ = 0;  // formatted notes: the next paragraph's index
     qsizetype run_ = 0;        // formatted notes: the first run that may reach the next text
     std::array<LevelState, 9> levels_;
+    int deepest_ = 0;  // no level deeper than this holds a list
     ScriptParagraph current_;
 };
 

@@ -65,9 +65,9 @@ ScriptSlide script_slide(const ScriptPlan& plan, qsizetype i, const ScriptOption
     const bool has_notes = !slide.notes.isEmpty();
     ScriptSlide script{slide, slide_header(slide, options), 0, 0, QString(), QString()};
     if (!slide.title_unreadable && !slide.slide_title.isEmpty()) {
-        // "Slide {n}: " comes before it.
-        script.title_begin = QString::number(slide.slide_number).size() + 8;
-        script.title_end = script.title_begin + slide.slide_title.size();
+        // The hidden mark, if any, comes after it.
+        script.title_end = script.heading.size() - hidden_mark(slide, options).size();
+        script.title_begin = script.title_end - slide.slide_title.size();
     }
     script.reading = slide_reading_line(plan, i, options);
     if (!has_notes) {
