@@ -768,7 +768,7 @@ void TestWindow::written_content()
         // No byte-order mark: 671 bytes with line feeds, one more for each CR.
         QCOMPARE(read_file(out).size(), 671 + 14 * (LINE_END.size() - 1));
     } else if (row == 2) {
-        const QByteArray expected = QByteArray("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\nSecond line\n\n"
+        const QByteArray expected = QByteArray("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\n\nSecond line\n\n"
                                                "---\n\n## Slide 2\n\n*[No notes]*\n\n---\n")
                                         .replace("\n", LINE_END.toUtf8());
         QCOMPARE(read_file(out), expected);
