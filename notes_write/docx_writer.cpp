@@ -138,6 +138,10 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
     if (options.reading_time) {
         add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
     }
+    // A script without slides says why instead of being a blank page.
+    if (const QString empty_line = empty_script_line(why_empty(notes, plan, options)); !empty_line.isEmpty()) {
+        doc.add_paragraph(empty_line).runs.first().format.italic = true;
+    }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
         add_slide(doc, slide, font_size, options,

@@ -29,8 +29,9 @@ QString reading(const ScriptPlan& plan, qsizetype i, const ScriptOptions& option
                                                                       : QString();
 }
 
-// The lines of a text script: the plan laid out in one format.
-using LayOut = QStringList (*)(const ScriptPlan& plan, const ScriptOptions& options);
+// The lines of a text script: the plan laid out in one format; empty_line
+// stands for the slides of a plan that holds none.
+using LayOut = QStringList (*)(const ScriptPlan& plan, const ScriptOptions& options, const QString& empty_line);
 
 // What every text format does around its lay-out: checks the options, logs
 // "Creating {kind}: {name}", writes the lines whole and logs the count of
@@ -42,13 +43,13 @@ QString write_text_script(const NotesList& notes, const QString& output_path, co
     const QString name = _base_name(output_path);
     _log(log_callback, QStringLiteral("Creating %1: %2").arg(kind, name));
     const ScriptPlan plan = plan_script(notes, options);
-    write_elements(lay_out(plan, options), output_path);
+    write_elements(lay_out(plan, options, empty_script_line(why_empty(notes, plan, options))), output_path);
     _log(log_callback,
          QStringLiteral("Exported %1 slides with notes to %2").arg(count_with_notes(plan.slides)).arg(name));
     return output_path;
 }
 
-QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options)
+QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options, const QString& empty_line)
 {
     const QString single_rule(RULE_LENGTH, QChar(0x2500));
     const QString double_rule(RULE_LENGTH, QChar(0x2550));
@@ -56,6 +57,9 @@ QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options)
     elements.reserve(2 + plan.slides.size() * 8);
     if (options.reading_time) {
         elements << total_line(plan, options) << QString();
+    }
+    if (!empty_line.isEmpty()) {
+        elements << empty_line << QString();
     }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
@@ -70,13 +74,16 @@ QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options)
     return elements;
 }
 
-QStringList md_elements(const ScriptPlan& plan, const ScriptOptions& options)
+QStringList md_elements(const ScriptPlan& plan, const ScriptOptions& options, const QString& empty_line)
 {
     QStringList elements;
     elements.reserve(4 + plan.slides.size() * 8);
     elements << QStringLiteral("# Speaker Notes") << QString();
     if (options.reading_time) {
         elements << total_line(plan, options) << QString();
+    }
+    if (!empty_line.isEmpty()) {
+        elements << u'*' + empty_line + u'*' << QString();
     }
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
