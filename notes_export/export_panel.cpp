@@ -15,6 +15,7 @@
 #include <notes_write.h>
 #include <output_path.h>
 #include <save_file.h>
+#include <script_plan.h>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -47,9 +48,9 @@ namespace notes_export {
 namespace {
 
 // What the card says.
-QString exported_text(qsizetype total, qsizetype with_notes, const QString& file_name)
+QString exported_text(qsizetype written, qsizetype with_notes, const QString& file_name)
 {
-    const int slides = static_cast<int>(total);
+    const int slides = static_cast<int>(written);
     if (with_notes == 0) {
         //: The banner after an export of a deck without speaker notes: the
         //: file (%1) was written all the same. %n is the slides written.
@@ -61,10 +62,39 @@ QString exported_text(qsizetype total, qsizetype with_notes, const QString& file
         .arg(file_name, QLocale().toString(with_notes));
 }
 
-QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
+// The banner after an export whose script holds no slide (%1 the file's name).
+QString empty_script_text(notes_write::EmptyScript why, const QString& file_name)
+{
+    using notes_write::EmptyScript;
+    switch (why) {
+    case EmptyScript::holds_slides:
+        break;
+    case EmptyScript::no_slides:
+        //: The banner after exporting a deck without slides; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck has no slides").arg(file_name);
+    case EmptyScript::no_notes:
+        //: The banner after exporting with "Skip slides without notes" a deck
+        //: without speaker notes; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck has no speaker notes")
+            .arg(file_name);
+    case EmptyScript::all_hidden:
+        //: The banner after exporting with hidden slides left out a deck whose
+        //: slides are all hidden; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck's slides are all hidden")
+            .arg(file_name);
+    case EmptyScript::notes_all_hidden:
+        //: The banner after exporting with "Skip slides without notes" and hidden
+        //: slides left out a deck whose slides with notes are all hidden; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck's slides with notes are all hidden")
+            .arg(file_name);
+    }
+    return {};
+}
+
+QString exported_status(qsizetype written, qsizetype with_notes, qsizetype unread)
 {
     //: The status bar after an export: %n slides written, %1 of them with notes.
-    const QString status = ExportPanel::tr("Exported %Ln slide(s), %1 with notes", nullptr, static_cast<int>(total))
+    const QString status = ExportPanel::tr("Exported %Ln slide(s), %1 with notes", nullptr, static_cast<int>(written))
                                .arg(QLocale().toString(with_notes));
     if (unread == 0) {
         return status;
@@ -584,15 +614,24 @@ void ExportPanel::on_export()
         //: The status bar while the file is written.
         window_busy(tr("Writing file..."));
         const QString result_path = notes_write::write_notes(deck->notes, output_path, ext, options);
-        window_ready(exported_status(deck->total(), deck->with_notes, deck->unreadable.size()));
+        // Counted from what the script holds under the options, as the
+        // writer laid it out, not from the deck.
+        const notes_write::ScriptPlan plan = notes_write::plan_script(deck->notes, options);
+        const qsizetype written = plan.slides.size();
+        const qsizetype with_notes = notes_extract::count_with_notes(plan.slides);
+        const qsizetype unread = notes_extract::unreadable_slides(plan.slides).size();
+        window_ready(exported_status(written, with_notes, unread));
         exported_path = result_path;
         last_save_folder = QFileInfo(result_path).absolutePath();
-        const QString message = exported_text(deck->total(), deck->with_notes, display_name(result_path));
+        const QString file_name = display_name(result_path);
+        const QString message = exported_text(written, with_notes, file_name);
         // A script without a word to read, or with slides it could not read,
         // is no plain success.
-        if (!deck->unreadable.isEmpty()) {
-            show_warning(message + u'\n' + unreadable_text(deck->unreadable.size()));
-        } else if (deck->with_notes == 0) {
+        if (written == 0) {
+            show_warning(empty_script_text(notes_write::why_empty(deck->notes, plan, options), file_name));
+        } else if (unread != 0) {
+            show_warning(message + u'\n' + unreadable_text(unread));
+        } else if (with_notes == 0) {
             show_warning(message);
         } else {
             show_result(message);

@@ -695,7 +695,7 @@ void TestWindow::export_counts_data()
                                              << "Exported 1 slide to out.md, but it has no speaker notes"
                                              << "warning";
     QTest::newRow("no slides") << QStringList() << "Exported 0 slides, 0 with notes"
-                               << "Exported 0 slides to out.md, but none has speaker notes" << "warning";
+                               << "out.md was written, but it holds no slides: the deck has no slides" << "warning";
 }
 
 void TestWindow::export_counts()
