@@ -185,7 +185,7 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
         deck_name->set_full_text(display_name(current_deck->path));
         deck_name->setToolTip(notes_base::readable_file_name(current_deck->path));
         if (current_deck->readable()) {
-            deck_subtitle->setText(deck_summary(*current_deck));
+            deck_subtitle->setText(deck_summary(*current_deck, script_options));
         } else {
             //: The header's subtitle for a file that is no readable deck; the banner says why.
             deck_subtitle->setText(tr("Could not read this file"));
@@ -233,6 +233,14 @@ bool DeckHeroSection::reading() const
 QString DeckHeroSection::read_error() const
 {
     return current_deck ? current_deck->error : QString();
+}
+
+void DeckHeroSection::set_script_options(const notes_write::ScriptOptions& options)
+{
+    script_options = options;
+    if (current_deck != nullptr && current_deck->readable()) {
+        deck_subtitle->setText(deck_summary(*current_deck, script_options));
+    }
 }
 
 void DeckHeroSection::set_busy(bool is_busy)

@@ -9,6 +9,8 @@
 #include "elided_label.h"
 #include "loaded_deck.h"
 
+#include <script_options.h>
+
 #include <QFrame>
 #include <QString>
 
@@ -58,6 +60,10 @@ public:
     // name only. Empty while reading, when the deck was read, or with no path.
     QString read_error() const;
 
+    // The Script options the export will use: the reading time shown is that
+    // of the script they shape.
+    void set_script_options(const notes_write::ScriptOptions& options);
+
     // While busy (an export runs) Browse, its shortcut and Preview do nothing.
     void set_busy(bool busy);
 
@@ -101,6 +107,7 @@ private:
 
     QString current_file;
     std::shared_ptr<const LoadedDeck> current_deck;
+    notes_write::ScriptOptions script_options;
     bool busy = false;
     DeckReader* reader = nullptr;
     std::shared_ptr<Dialogs> dialogs;

@@ -286,6 +286,8 @@ void ExportPanel::setup_ui()
 
     layout->addSpacing(4);
     script_options = new ScriptOptionsArea;
+    connect(script_options, &ScriptOptionsArea::changed, this,
+            [this] { emit scriptOptionsChanged(script_options->options(QString())); });
     layout->addWidget(script_options);
 
     layout->addSpacing(8);

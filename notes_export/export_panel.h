@@ -9,6 +9,7 @@
 #include "loaded_deck.h"
 
 #include <format_key.h>
+#include <script_options.h>
 
 #include <QFrame>
 #include <QList>
@@ -100,6 +101,8 @@ signals:
     void deckGone();
     // The export found the deck changed on disk and read it again.
     void deckRead(std::shared_ptr<const LoadedDeck> deck);
+    // The Script options changed; options as the export would use them.
+    void scriptOptionsChanged(const notes_write::ScriptOptions& options);
 
 public slots:
     // Runs one export: checks that the deck is still there, asks for the

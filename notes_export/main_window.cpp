@@ -160,6 +160,7 @@ void PodiaryNotesExportWindow::setup_ui()
     });
     connect(export_panel, &ExportPanel::deckRead, hero, &DeckHeroSection::show_deck);
     connect(export_panel, &ExportPanel::deckGone, this, &PodiaryNotesExportWindow::on_deck_gone);
+    connect(export_panel, &ExportPanel::scriptOptionsChanged, hero, &DeckHeroSection::set_script_options);
     layout->addWidget(export_panel);
 
     // All spare height goes between the card and the footer.

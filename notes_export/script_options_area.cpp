@@ -58,6 +58,10 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     hidden_row->addWidget(hidden_choice);
     hidden_row->addStretch();
     column->addLayout(hidden_row);
+
+    connect(reading_time_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
+    connect(skip_empty_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
+    connect(hidden_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::changed);
 }
 
 notes_write::ScriptOptions ScriptOptionsArea::options(const QString& deck_file_name) const

@@ -27,6 +27,10 @@ public:
     QCheckBox* reading_time_box = nullptr;  // "Reading time", off
     QCheckBox* skip_empty_box = nullptr;    // "Skip slides without notes", off
     QComboBox* hidden_choice = nullptr;     // "Include" (first, chosen), "Mark", "Leave out"
+
+signals:
+    // A check box or the choice changed: options() gives something else.
+    void changed();
 };
 
 }  // namespace notes_export

@@ -279,7 +279,7 @@ void TestDrop::lookup()
         QCOMPARE(selected.at(0).at(0).toString(), path);
         const QString shown = notes_base::readable_file_name(QFileInfo(path).fileName());
         QCOMPARE(window->hero->deck_name->text(), shown);
-        QCOMPARE(window->hero->deck_subtitle->text(), is_deck ? QStringLiteral("2 slides \u00b7 1 with notes \u00b7 under 1 min")
+        QCOMPARE(window->hero->deck_subtitle->text(), is_deck ? QStringLiteral("2\u00a0slides \u00b7 1 with notes \u00b7 under\u00a01\u00a0min")
                                                               : QStringLiteral("Could not read this file"));
         QCOMPARE(window->export_panel->export_btn->isEnabled(), is_deck);
         if (is_deck) {
@@ -450,7 +450,7 @@ void TestDrop::dropping_the_loaded_deck_again()
     QVERIFY(send_drop(data.get()).accepted);
 
     QCOMPARE(selected.size(), 1);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides \u00b7 0 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3\u00a0slides \u00b7 0 with notes \u00b7 under\u00a01\u00a0min"));
     QVERIFY(window->export_panel->result_frame->isHidden());
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("idle")));
     QCOMPARE(status(), QStringLiteral("Loaded talk.pptx"));

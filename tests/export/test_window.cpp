@@ -251,9 +251,9 @@ void TestWindow::load_deck_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("subtitle");
-    QTest::newRow("no slides") << "empty" << "0 slides \u00b7 0 with notes \u00b7 under 1 min";
-    QTest::newRow("one slide") << "one" << "1 slide \u00b7 1 with notes \u00b7 under 1 min";
-    QTest::newRow("twelve slides") << "twelve" << "12 slides \u00b7 0 with notes \u00b7 under 1 min";
+    QTest::newRow("no slides") << "empty" << "0\u00a0slides \u00b7 0 with notes \u00b7 under\u00a01\u00a0min";
+    QTest::newRow("one slide") << "one" << "1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min";
+    QTest::newRow("twelve slides") << "twelve" << "12\u00a0slides \u00b7 0 with notes \u00b7 under\u00a01\u00a0min";
     QTest::newRow("text file named .pptx") << "garbage" << "Could not read this file";
     QTest::newRow("password-protected deck") << "ole" << "Could not read this file";
 }
@@ -365,14 +365,14 @@ void TestWindow::same_deck_again_reads_again()
     const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
     QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
     browse(path);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
     window->export_panel->show_result(QStringLiteral("earlier result"));
 
     // The same file, grown to three slides: it is read anew.
     deck(QStringLiteral("talk.pptx"), slides_with_notes({QString(), QString(), QStringLiteral("b")}));
     browse(path);
     QCOMPARE(selected.size(), 2);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3\u00a0slides \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
     QVERIFY(window->export_panel->result_frame->isHidden());
 }
 
@@ -1048,8 +1048,8 @@ void TestWindow::busy_state_inside_export()
     const QString words = QString::fromUtf8(zip_entry(dir->filePath(QStringLiteral("out.docx")), "word/document.xml"));
     QCOMPARE(words.contains(QStringLiteral("new words")), changed);
     QCOMPARE(window->hero->deck_subtitle->text(),
-             changed ? QStringLiteral("2 slides \u00b7 2 with notes \u00b7 under 1 min")
-                     : QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+             changed ? QStringLiteral("2\u00a0slides \u00b7 2 with notes \u00b7 under\u00a01\u00a0min")
+                     : QStringLiteral("1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
 }
 
 void TestWindow::open_dialog_starts_where_the_user_works()
@@ -1483,7 +1483,7 @@ void TestWindow::deck_named_by_bytes()
     QVERIFY2(!loading.out.contains("[notes_export]"), loading.out.constData());
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(window->hero->deck_name->text(), shown);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
     QCOMPARE(window->windowTitle(), shown + QStringLiteral(" \u2014 Podiary Notes Export"));
     QCOMPARE(status(), QStringLiteral("Loaded ") + shown);
     QVERIFY(window->export_panel->export_btn->isEnabled());
