@@ -63,10 +63,24 @@ DeckHeroSection::DeckHeroSection(QWidget* parent)
     // A text, not a boolean: the style sheet matches [dropActive="true"].
     setProperty("dropActive", QStringLiteral("false"));
     setup_ui();
-    connect(reader, &DeckReader::deckRead, this, [this](std::shared_ptr<const LoadedDeck> read) {
+    connect(reader, &DeckReader::deckRead, this, &DeckHeroSection::on_read);
+}
+
+void DeckHeroSection::on_read(std::shared_ptr<const LoadedDeck> read)
+{
+    if (!rereading) {
         show_deck(read);
         emit fileSelected(read->path);
-    });
+        return;
+    }
+    rereading = false;
+    // Read again since (the export reads a changed deck itself): nothing new.
+    if (!deck_gone && current_deck != nullptr && read->found == current_deck->found
+        && read->modified == current_deck->modified && read->size == current_deck->size) {
+        return;
+    }
+    show_deck(read);
+    emit deckReread(read->path);
 }
 
 void DeckHeroSection::setup_ui()
@@ -158,6 +172,8 @@ void DeckHeroSection::load(const QString& path)
 {
     current_file = path;
     current_deck.reset();
+    rereading = false;
+    deck_gone = false;
     deck_subtitle->setToolTip(QString());
     if (path.isEmpty()) {
         show_no_deck();
@@ -178,6 +194,7 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
         return;
     }
     current_deck = std::move(read);
+    deck_gone = false;
     deck_subtitle->setToolTip(QString());
     if (!current_deck->found) {
         show_no_deck();
@@ -201,9 +218,34 @@ void DeckHeroSection::clear()
 {
     current_file.clear();
     current_deck.reset();
+    rereading = false;
+    deck_gone = false;
     deck_subtitle->setToolTip(QString());
     show_no_deck();
     update_buttons();
+}
+
+void DeckHeroSection::reread()
+{
+    if (current_file.isEmpty()) {
+        return;
+    }
+    rereading = true;
+    reader->read(current_file);
+}
+
+void DeckHeroSection::show_gone()
+{
+    deck_gone = true;
+    deck_subtitle->setToolTip(QString());
+    //: The header's subtitle once the loaded deck's file is no longer where it was loaded from.
+    deck_subtitle->setText(tr("Moved or deleted since it was loaded"));
+    update_buttons();
+}
+
+bool DeckHeroSection::gone() const
+{
+    return deck_gone;
 }
 
 void DeckHeroSection::show_no_deck()
@@ -217,7 +259,7 @@ void DeckHeroSection::show_no_deck()
 void DeckHeroSection::update_buttons()
 {
     browse_btn->setEnabled(!busy);
-    preview_btn->setEnabled(!busy && current_deck != nullptr && current_deck->readable());
+    preview_btn->setEnabled(!busy && !deck_gone && current_deck != nullptr && current_deck->readable());
 }
 
 std::shared_ptr<const LoadedDeck> DeckHeroSection::deck() const
@@ -238,7 +280,7 @@ QString DeckHeroSection::read_error() const
 void DeckHeroSection::set_script_options(const notes_write::ScriptOptions& options)
 {
     script_options = options;
-    if (current_deck != nullptr && current_deck->readable()) {
+    if (!deck_gone && current_deck != nullptr && current_deck->readable()) {
         deck_subtitle->setText(deck_summary(*current_deck, script_options));
     }
 }

@@ -47,8 +47,21 @@ public:
     // state when no file was there. Emits deckRead; never fileSelected.
     void show_deck(std::shared_ptr<const LoadedDeck> deck);
 
-    // Back to "No deck selected", nothing stored: the deck has gone.
+    // Back to "No deck selected", nothing stored.
     void clear();
+
+    // Reads the stored deck again, its file changed on disk: the header keeps
+    // showing the last reading until the new one is shown, then emits
+    // deckReread (not fileSelected). A reading that finds the file as it was
+    // last read is dropped.
+    void reread();
+
+    // The stored deck's file is no longer there: its name stays, the subtitle
+    // says it was moved or deleted, and Preview is off until it is read again.
+    void show_gone();
+
+    // True after show_gone until the deck is read or another is loaded.
+    bool gone() const;
 
     // The latest reading of the stored deck; null before one is done.
     std::shared_ptr<const LoadedDeck> deck() const;
@@ -94,6 +107,8 @@ signals:
     void readingStarted(const QString& path);
     // A loaded deck was read and is shown.
     void fileSelected(const QString& path);
+    // The loaded deck was read again (reread) and is shown.
+    void deckReread(const QString& path);
     // Every reading shown, by a load or by a later reading of the same file.
     void deckRead(std::shared_ptr<const LoadedDeck> deck);
     // The Preview button was pressed.
@@ -102,6 +117,7 @@ signals:
 private:
     void setup_ui();
     void show_no_deck();
+    void on_read(std::shared_ptr<const LoadedDeck> read);
     void update_buttons();
     QString start_folder() const;
 
@@ -109,6 +125,8 @@ private:
     std::shared_ptr<const LoadedDeck> current_deck;
     notes_write::ScriptOptions script_options;
     bool busy = false;
+    bool rereading = false;  // the reading under way is a reread, not a load
+    bool deck_gone = false;
     DeckReader* reader = nullptr;
     std::shared_ptr<Dialogs> dialogs;
 };

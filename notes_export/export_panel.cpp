@@ -113,12 +113,6 @@ QString unreadable_text(qsizetype unread)
                            static_cast<int>(unread));
 }
 
-QString gone_text(const QString& deck)
-{
-    //: The banner when the loaded deck (%1, its file name) is no longer there.
-    return ExportPanel::tr("%1 was moved or deleted since it was loaded").arg(display_name(deck));
-}
-
 QString could_not_open_text(const QString& path)
 {
     //: After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.
@@ -524,6 +518,12 @@ void ExportPanel::set_busy(bool is_busy)
     export_btn->setEnabled(deck_loaded && !busy);
 }
 
+QString ExportPanel::deck_gone_text(const QString& deck)
+{
+    //: The banner and the status bar when the loaded deck (%1, its file name) is no longer there.
+    return tr("%1 was moved or deleted since it was loaded").arg(display_name(deck));
+}
+
 void ExportPanel::set_dialogs(std::shared_ptr<Dialogs> replacement)
 {
     dialogs = std::move(replacement);
@@ -558,7 +558,7 @@ void ExportPanel::on_export()
     }
     if (deck->gone()) {
         set_deck_loaded(false);
-        show_result(gone_text(deck->path), true);
+        show_result(deck_gone_text(deck->path), true);
         emit deckGone();
         return;
     }

@@ -73,6 +73,9 @@ public:
     // it follows set_deck_loaded again.
     void set_busy(bool busy);
 
+    // "{file_name} was moved or deleted since it was loaded".
+    static QString deck_gone_text(const QString& deck);
+
     // Replaces the dialogs that on_export asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
 

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
+#include <QApplication>
 
 using notes_export::DeckHeroSection;
 using notes_export::PreviewWindow;
@@ -83,6 +85,8 @@ private slots:
     void preview_keyboard();
     void preview_follows_the_loaded_deck();
     void preview_only_for_a_readable_deck();
+    void deck_changed_on_disk_data();
+    void deck_changed_on_disk();
 
 private:
     // The preview of the loaded deck, opened with its button.
@@ -402,6 +406,86 @@ void TestPreview::preview_only_for_a_readable_deck()
     QVERIFY(!window->hero->preview_btn->isEnabled());
     window->set_ready(QStringLiteral("Ready"));
     QVERIFY(window->hero->preview_btn->isEnabled());
+}
+
+void TestPreview::deck_changed_on_disk_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("saved in place") << "in place";
+    QTest::newRow("saved by renaming a new file over it, then in place") << "rename";
+    QTest::newRow("saved, then the window comes to the front") << "activation";
+    QTest::newRow("saved, then Preview pressed") << "preview";
+    QTest::newRow("removed, then put back") << "removed";
+}
+
+// A deck saved again while it is loaded is read again, whatever way the
+// presentation program saves: the header and the preview show the notes the
+// file holds now, never older ones; a deck removed is said in the header.
+void TestPreview::deck_changed_on_disk()
+{
+    QFETCH(QString, how);
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("old words")}));
+    // Made in another folder, so the deck's folder sees only the save itself.
+    QTemporaryDir elsewhere;
+    const auto new_bytes = [&elsewhere](const QStringList& notes) {
+        const QString other = elsewhere.filePath(QStringLiteral("made elsewhere.pptx"));
+        test_decks::write_deck(other, slides_with_notes(notes));
+        QFile file(other);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto save_in_place = [&](const QStringList& notes) {
+        const QByteArray bytes = new_bytes(notes);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    const QString read_again = QStringLiteral("Read again: talk.pptx changed");
+    capture_std_streams([&] { browse(path); });
+    QCOMPARE(status(), QStringLiteral("Loaded talk.pptx"));
+    const QStringList notes{QStringLiteral("new words"), QStringLiteral("another slide")};
+
+    capture_std_streams([&] {
+        if (how == u"in place") {
+            save_in_place(notes);
+        } else if (how == u"rename") {
+            // As libzip and many editors save: a new file renamed over the old.
+            deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("first save")}));
+            QTRY_COMPARE(status(), read_again);
+            QCOMPARE(window->hero->deck_subtitle->text(),
+                     QStringLiteral("1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
+            window->statusBar()->showMessage(QStringLiteral("Ready"));
+            // The watch follows the new file, written in place this time.
+            save_in_place(notes);
+        } else if (how == u"activation") {
+            save_in_place(notes);
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(window.get());
+            // Looked at on the spot, not when the file's events come in.
+            QVERIFY(window->hero->reading());
+        } else if (how == u"preview") {
+            save_in_place(notes);
+            window->hero->preview_btn->click();
+            // Not opened on the notes read before the save.
+            QVERIFY(window->preview() == nullptr || !window->preview()->isVisible());
+            QTRY_VERIFY(window->preview() != nullptr && window->preview()->isVisible());
+        } else {
+            QVERIFY(QFile::remove(path));
+            QTRY_COMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Moved or deleted since it was loaded"));
+            QCOMPARE(status(), QStringLiteral("talk.pptx was moved or deleted since it was loaded"));
+            QCOMPARE(window->hero->deck_name->full_text(), QStringLiteral("talk.pptx"));
+            QVERIFY(!window->export_panel->export_btn->isEnabled());
+            QVERIFY(!window->hero->preview_btn->isEnabled());
+            deck(QStringLiteral("talk.pptx"), slides_with_notes(notes));
+        }
+        QTRY_COMPARE(status(), read_again);
+    });
+    QCOMPARE(window->hero->deck_subtitle->text(),
+             QStringLiteral("2\u00a0slides \u00b7 2 with notes \u00b7 under\u00a01\u00a0min"));
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    PreviewWindow* preview = open_preview();
+    QVERIFY(preview != nullptr && preview->isVisible());
+    QCOMPARE(preview->slide_list->model()->rowCount(), 2);
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("new words"));
 }
 
 QTEST_MAIN(TestPreview)

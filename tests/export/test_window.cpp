@@ -824,14 +824,15 @@ void TestWindow::deck_gone_since_loading()
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
     QCOMPARE(window->export_panel->result_text->text(), message);
     QCOMPARE(status(), message);
-    QCOMPARE(window->hero->deck_name->text(), QStringLiteral("No deck selected"));
-    QCOMPARE(window->hero->deck_subtitle->text(), QLatin1String(DeckHeroSection::EMPTY_SUBTITLE));
-    QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Browse..."));
-    QCOMPARE(window->get_deck_path(), QString());
+    // The header names the deck and says where it went, as when the window
+    // notices it on its own.
+    QCOMPARE(window->hero->deck_name->full_text(), QStringLiteral("talk.pptx"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Moved or deleted since it was loaded"));
+    QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Change..."));
+    QCOMPARE(window->get_deck_path(), path);
     QVERIFY(!window->export_panel->export_btn->isEnabled());
     QVERIFY(!window->hero->preview_btn->isEnabled());
     QVERIFY(!window->preview()->isVisible());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Podiary Notes Export v1.0.0"));
     // Browse starts where the deck was, and another deck loads as usual.
     browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QStringLiteral("b")})));
     QVERIFY(window->export_panel->export_btn->isEnabled());
