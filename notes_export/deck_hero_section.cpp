@@ -96,13 +96,14 @@ void DeckHeroSection::setup_ui()
     text_column->setSpacing(1);
     // A file name is never markup (the label shows plain text) and may be
     // wider than the header: it is elided, never cut.
-    deck_name = new ElidedLabel(no_deck_text());
+    deck_name = new ElidedLabel(QString());
     deck_name->setObjectName(QStringLiteral("flushName"));
     deck_subtitle = new QLabel(tr(EMPTY_SUBTITLE));
     deck_subtitle->setObjectName(QStringLiteral("flushSub"));
     // The hint and the summary wrap rather than lose their end where the
     // header is narrow (at the window's smallest, and in longer languages).
     deck_subtitle->setWordWrap(true);
+    deck_name->set_wrapped_text(no_deck_text());
     text_column->addWidget(deck_name);
     text_column->addWidget(deck_subtitle);
     row->addLayout(text_column, 1);
@@ -250,7 +251,7 @@ bool DeckHeroSection::gone() const
 
 void DeckHeroSection::show_no_deck()
 {
-    deck_name->set_full_text(no_deck_text());
+    deck_name->set_wrapped_text(no_deck_text());
     deck_name->setToolTip(QString());
     deck_subtitle->setText(tr(EMPTY_SUBTITLE));
     browse_btn->setText(browse_text());

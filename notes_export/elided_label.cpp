@@ -20,9 +20,20 @@ ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent),
 void ElidedLabel::set_full_text(const QString& text)
 {
     full = text;
+    wrapping = false;
+    setWordWrap(false);
     // Assistive tools read the whole name, not the elided one.
     setAccessibleName(text);
     show_fitting();
+}
+
+void ElidedLabel::set_wrapped_text(const QString& text)
+{
+    full = text;
+    wrapping = true;
+    setWordWrap(true);
+    setAccessibleName(text);
+    setText(text);
 }
 
 QString ElidedLabel::full_text() const
@@ -47,6 +58,9 @@ void ElidedLabel::changeEvent(QEvent* event)
 
 void ElidedLabel::show_fitting()
 {
+    if (wrapping) {
+        return;
+    }
     const QString shown = elided_keeping_suffix(full, fontMetrics(), contentsRect().width());
     if (shown != text()) {
         setText(shown);

@@ -6,6 +6,9 @@
 
 #include "deck_hero_section.h"
 #include "display_text.h"
+#include "elided_label.h"
+#include "loaded_deck.h"
+#include "std_capture.h"
 #include "export_panel.h"
 #include "preview_window.h"
 #include "refusal_text.h"
@@ -27,6 +30,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,6 +53,8 @@ private slots:
     void every_text_in_language_data();
     void every_text_in_language();
     void preview_in_arabic();
+    void header_fits_in_language_data();
+    void header_fits_in_language();
     void refusals_in_language_data();
     void refusals_in_language();
     void write_errors_in_language_data();
@@ -62,6 +68,7 @@ private slots:
 void TestWindowLanguage::cleanup()
 {
     close_window();
+    QLocale::setDefault(QLocale::system());
 }
 
 Q_DECLARE_METATYPE(std::shared_ptr<notes_extract::ReadError>)
@@ -162,6 +169,69 @@ void TestWindowLanguage::every_text_in_language()
     QCOMPARE(status(), banner);
     const QStringList cut = cut_widgets();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestWindowLanguage::header_fits_in_language_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("state");
+    QList<QLocale> languages = shipped_languages();
+    languages.prepend(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QLocale& locale : languages) {
+        for (const char* state : {"no deck", "reading", "read", "unreadable", "gone"}) {
+            QTest::addRow("%s, %s", qPrintable(QLocale::languageToString(locale.language())), state) << locale << state;
+        }
+    }
+}
+
+// At the window's opening width every text of the header is whole, in every
+// language: the deck's name (a short one) and the texts that stand in its
+// place are never elided, and wrapped texts get the lines they need.
+void TestWindowLanguage::header_fits_in_language()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, state);
+    QLocale::setDefault(locale);
+    const WindowLanguage language(locale);
+    open_window();
+    settle();
+    // Twelve slides, one hidden, and 85 minutes of notes: the longest summary.
+    QList<test_decks::SlideSpec> slides;
+    for (int k = 0; k < 12; ++k) {
+        slides.append(test_decks::slide(QStringLiteral("T"), k < 11 ? QStringLiteral("word ").repeated(1085).trimmed()
+                                                                  : QString()));
+    }
+    const QString path = deck(QStringLiteral("talk.pptx"), slides);
+    if (state == u"reading") {
+        window->hero->load(path);
+    } else if (state == u"read") {
+        browse(path);
+    } else if (state == u"unreadable") {
+        test_support::capture_std_streams([&] { browse(garbage(QStringLiteral("notes.pptx"))); });
+    } else if (state == u"gone") {
+        browse(path);
+        QVERIFY(QFile::remove(path));
+        window->check_deck_on_disk();
+    }
+    settle();
+
+    const notes_export::ElidedLabel* name = window->hero->deck_name;
+    QVERIFY2(name->text() == name->full_text(), qPrintable(name->text()));
+    if (name->wordWrap()) {
+        QVERIFY2(name->height() >= name->heightForWidth(name->width()), qPrintable(name->text()));
+    }
+    QStringList cut = cut_widgets();
+    cut = cut.filter(QRegularExpression(QStringLiteral("^\\S+ '(%1|%2|%3|%4)'")
+                                            .arg(QRegularExpression::escape(window->hero->deck_subtitle->text()),
+                                                 QRegularExpression::escape(window->hero->preview_btn->text()),
+                                                 QRegularExpression::escape(window->hero->browse_btn->text()),
+                                                 QRegularExpression::escape(name->text()))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    if (state == u"read") {
+        QVERIFY2(window->hero->deck_subtitle->text().contains(notes_export::reading_time_text(85 * 60)),
+                 qPrintable(window->hero->deck_subtitle->text()));
+    }
+    wait_for_reading();
 }
 
 // The preview under Arabic in Egypt: numbers, words and reading times in the
