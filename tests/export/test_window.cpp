@@ -18,6 +18,8 @@
 #include <format_key.h>
 #include <notes_extract.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -151,6 +153,8 @@ private slots:
     void grown_window_stays_on_screen();
     void keyboard_data();
     void keyboard();
+    void focus_order_backwards_data();
+    void focus_order_backwards();
     void open_and_show_in_folder_data();
     void open_and_show_in_folder();
     void focus_after_export_data();
@@ -1293,6 +1297,68 @@ void TestWindow::keyboard()
         QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText)));
     QVERIFY(window->export_panel->export_btn->toolTip().contains(
         QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
+}
+
+void TestWindow::focus_order_backwards_data()
+{
+    // Where the walk starts: Shift+Tab goes from there.
+    QTest::addColumn<QString>("start");
+    QTest::newRow("from Preview") << "preview";
+    QTest::newRow("from the footer link") << "link";
+    QTest::newRow("from the export button") << "export";
+}
+
+// Shift+Tab walks the window's controls in the order Tab walks them, reversed,
+// through the footer's link as through any other control.
+void TestWindow::focus_order_backwards()
+{
+    QFETCH(QString, start);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* link = window->findChild<QLabel*>(QStringLiteral("footerUpsell"));
+    QWidget* first = start == u"preview" ? static_cast<QWidget*>(window->hero->preview_btn)
+                     : start == u"link"  ? link
+                                         : static_cast<QWidget*>(window->export_panel->export_btn);
+    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), first);
+    // The name of the control that has focus, and where in a label's text it is.
+    const auto where = [] {
+        QWidget* focus = QApplication::focusWidget();
+        QString name = focus != nullptr ? QString::fromLatin1(focus->metaObject()->className()) + u' '
+                                              + focus->objectName() + u' ' + focus->accessibleName()
+                                        : QStringLiteral("nothing");
+        if (const auto* label = qobject_cast<QLabel*>(focus)) {
+            name += QStringLiteral(" at %1").arg(label->selectedText());
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(focus)) {
+            name += u' ' + button->text();
+        }
+        return name;
+    };
+    // Every stop of a walk until it is back where it began (a label with a
+    // link stops once for the label and once per link it selects).
+    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        const QString begin = where();
+        QStringList seen{begin};
+        for (int step = 0; step < 30; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            if (where() == begin) {
+                break;
+            }
+            seen << where();
+        }
+        return seen;
+    };
+    const QStringList forward = walk(Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY2(forward.size() > 5, qPrintable(forward.join(u'\n')));
+    QVERIFY2(std::any_of(forward.cbegin(), forward.cend(),
+                         [](const QString& name) { return name.contains(QLatin1String("footerUpsell")); }),
+             qPrintable(forward.join(u'\n')));
+    QStringList backward = walk(Qt::Key_Backtab, Qt::ShiftModifier);
+    // The same controls, the first one first, the others reversed.
+    std::reverse(backward.begin() + 1, backward.end());
+    QVERIFY2(backward == forward, qPrintable(QStringLiteral("forward:\n%1\nbackward, reversed:\n%2")
+                                                  .arg(forward.join(u'\n'), backward.join(u'\n'))));
 }
 
 void TestWindow::open_and_show_in_folder_data()
