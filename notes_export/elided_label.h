@@ -30,6 +30,7 @@ protected:
 
 private:
     void show_fitting();
+    void align_to_layout();
 
     QString full;
     bool wrapping = false;

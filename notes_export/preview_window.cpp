@@ -17,9 +17,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -103,6 +106,43 @@ QString slide_heading_text(const notes_extract::SlideNotes& slide)
                           //: Above a slide's notes; %1 is its number, %2 its title.
                           : PreviewWindow::tr("Slide %1: %2").arg(number, slide.slide_title);
     return marked_title(slide, heading);
+}
+
+// The direction of text's first letter; Auto when it has none (digits, blanks).
+Qt::LayoutDirection direction_of(const QString& text)
+{
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LayoutDirectionAuto;
+}
+
+// Each paragraph laid out in the direction of its own words, so Arabic and
+// Hebrew notes start from the right in any window language and English ones
+// from the left; a paragraph without a letter follows the one before it.
+void set_paragraph_directions(QTextDocument* document)
+{
+    QTextCursor cursor(document);
+    Qt::LayoutDirection previous = Qt::LayoutDirectionAuto;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const Qt::LayoutDirection own = direction_of(block.text());
+        const Qt::LayoutDirection direction = own == Qt::LayoutDirectionAuto ? previous : own;
+        previous = direction;
+        QTextBlockFormat format = block.blockFormat();
+        if (format.layoutDirection() != direction) {
+            format.setLayoutDirection(direction);
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+    }
 }
 
 // A title may hold line feeds; a row shows it on one line.
@@ -262,9 +302,10 @@ void PreviewWindow::setup_ui()
     slide_heading->setObjectName(QStringLiteral("previewSlideTitle"));
     slide_heading->setTextFormat(Qt::PlainText);
     slide_heading->setWordWrap(true);
-    slide_notes = new QPlainTextEdit;
+    slide_notes = new QTextEdit;
     slide_notes->setObjectName(QStringLiteral("slideNotes"));
     slide_notes->setReadOnly(true);
+    slide_notes->setAcceptRichText(false);
     slide_notes->setAcceptDrops(false);
     slide_notes->setPlaceholderText(no_notes_text());
     slide_notes->setMinimumWidth(240);
@@ -353,6 +394,7 @@ void PreviewWindow::show_slide(int row)
     slide_heading->setText(slide_heading_text(slide));
     slide_notes->setPlaceholderText(slide.notes_unreadable ? notes_unreadable_text() : no_notes_text());
     slide_notes->setPlainText(slide.notes);
+    set_paragraph_directions(slide_notes->document());
 }
 
 }  // namespace notes_export

@@ -11,7 +11,7 @@
 #include <memory>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QTreeView;
 
 namespace notes_export {
@@ -33,7 +33,7 @@ public:
     QLabel* totals = nullptr;             // previewTotals
     QTreeView* slide_list = nullptr;      // slideList: number, title, words, time
     QLabel* slide_heading = nullptr;      // previewSlideTitle: "Slide 3: Budget"
-    QPlainTextEdit* slide_notes = nullptr;  // slideNotes: the chosen slide's notes, read-only
+    QTextEdit* slide_notes = nullptr;     // slideNotes: the chosen slide's notes, read-only
 
 protected:
     // Focus starts on the slide list, where the arrows move through slides.

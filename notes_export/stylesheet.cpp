@@ -446,7 +446,7 @@ QLabel#previewSlideTitle {
 }
 
 QTreeView#slideList,
-QPlainTextEdit#slideNotes {
+QTextEdit#slideNotes {
     background-color: {WHITE};
     border: 1px solid {BORDER_LIGHT};
     border-radius: 8px;
@@ -455,13 +455,13 @@ QPlainTextEdit#slideNotes {
     selection-color: {TEXT_PRIMARY};
 }
 
-QPlainTextEdit#slideNotes {
+QTextEdit#slideNotes {
     font-size: 14px;
     padding: 6px 8px;
 }
 
 QTreeView#slideList:focus,
-QPlainTextEdit#slideNotes:focus {
+QTextEdit#slideNotes:focus {
     border: 1px solid {ZELVOR_BLUE};
 }
 

@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>

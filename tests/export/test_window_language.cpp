@@ -36,6 +36,12 @@
 
 #include <memory>
 #include <QTreeView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QImage>
 
 #include <optional>
 
@@ -55,6 +61,10 @@ private slots:
     void preview_in_arabic();
     void header_fits_in_language_data();
     void header_fits_in_language();
+    void notes_read_in_their_direction_data();
+    void notes_read_in_their_direction();
+    void deck_name_lines_up_with_subtitle_data();
+    void deck_name_lines_up_with_subtitle();
     void refusals_in_language_data();
     void refusals_in_language();
     void write_errors_in_language_data();
@@ -232,6 +242,109 @@ void TestWindowLanguage::header_fits_in_language()
                  qPrintable(window->hero->deck_subtitle->text()));
     }
     wait_for_reading();
+}
+
+void TestWindowLanguage::notes_read_in_their_direction_data()
+{
+    QTest::addColumn<QLocale>("locale");  // the window's language
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("sides");  // per paragraph: L from the left, R from the right
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QString welcome = QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 \u062c\u0645\u064a\u0639\u0627");
+    const QString thanks = QStringLiteral("\u0634\u0643\u0631\u0627 \u0644\u0643\u0645");
+    const QString shalom = QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05dc\u05db\u05d5\u05dc\u05dd");
+    QTest::newRow("Arabic notes, English window") << english << welcome + u'\n' + thanks << "RR";
+    QTest::newRow("Arabic notes, Arabic window") << arabic << welcome + u'\n' + thanks << "RR";
+    QTest::newRow("Hebrew notes, English window") << english << shalom << "R";
+    QTest::newRow("English notes, Arabic window") << arabic << QStringLiteral("Welcome, everyone.") << "L";
+    // A paragraph of digits only goes the way of the one before it.
+    QTest::newRow("paragraphs each their own way")
+        << english << QStringLiteral("Welcome.\n") + thanks + QStringLiteral("\n2024\nQuestions?") << "LRRL";
+}
+
+// In the preview each paragraph of notes starts on the side its own words are
+// read from: Arabic and Hebrew from the right, in either window language.
+void TestWindowLanguage::notes_read_in_their_direction()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, notes);
+    QFETCH(QString, sides);
+    const WindowLanguage language(locale);
+    open_window();
+    test_support::capture_std_streams([&] {
+        browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({notes})));
+    });
+    window->hero->preview_btn->click();
+    notes_export::PreviewWindow* preview = window->preview();
+    QVERIFY(preview != nullptr && preview->isVisible());
+    settle();
+    // Where each (short) paragraph stands, from its first character's place
+    // to its last's: against the viewport's left edge or against its right.
+    const int width = preview->slide_notes->viewport()->width();
+    QString seen;
+    for (QTextBlock block = preview->slide_notes->document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor end(block);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const int a = preview->slide_notes->cursorRect(QTextCursor(block)).center().x();
+        const int b = preview->slide_notes->cursorRect(end).center().x();
+        const bool at_left = std::min(a, b) < 12;
+        const bool at_right = width - std::max(a, b) < 12;
+        seen += at_left && !at_right ? u'L' : at_right && !at_left ? u'R' : u'?';
+    }
+    QCOMPARE(seen, sides);
+}
+
+void TestWindowLanguage::deck_name_lines_up_with_subtitle_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QString arabic_name = QStringLiteral("\u0639\u0631\u0636.pptx");
+    QTest::newRow("English window, Latin name") << english << "brownbag.pptx";
+    QTest::newRow("English window, Arabic name") << english << arabic_name;
+    QTest::newRow("Arabic window, Latin name") << arabic << "brownbag.pptx";
+    QTest::newRow("Arabic window, Arabic name") << arabic << arabic_name;
+    QTest::newRow("Arabic window, no deck") << arabic << "";
+}
+
+// The deck's name starts where its subtitle starts: on the left in a left to
+// right window, on the right in the Arabic one, whatever the name's letters.
+void TestWindowLanguage::deck_name_lines_up_with_subtitle()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    const WindowLanguage language(locale);
+    open_window();
+    if (!name.isEmpty()) {
+        test_support::capture_std_streams([&] {
+            browse(deck(name, slides_with_notes({QStringLiteral("a")})));
+        });
+    }
+    settle();
+    const QImage image = grab_window();
+    const QColor background = image.pixelColor(in_window(window->hero).topLeft() + QPoint(2, 2));
+    // The outermost column of ink of a label on the layout's leading side.
+    const auto leading_ink = [&](const QWidget* label) {
+        const QRect r = in_window(label);
+        const bool rtl = window->layoutDirection() == Qt::RightToLeft;
+        for (int i = 0; i < r.width(); ++i) {
+            const int x = rtl ? r.right() - i : r.left() + i;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (image.pixelColor(x, y) != background) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    const int name_edge = leading_ink(window->hero->deck_name);
+    const int subtitle_edge = leading_ink(window->hero->deck_subtitle);
+    QVERIFY(name_edge >= 0 && subtitle_edge >= 0);
+    // Glyphs start a pixel or two inside their advance.
+    QVERIFY2(std::abs(name_edge - subtitle_edge) <= 3,
+             qPrintable(QStringLiteral("name from x=%1, subtitle from x=%2").arg(name_edge).arg(subtitle_edge)));
 }
 
 // The preview under Arabic in Egypt: numbers, words and reading times in the
