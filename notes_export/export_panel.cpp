@@ -568,10 +568,11 @@ void ExportPanel::on_export()
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
     const notes_write::ScriptOptions options = script_options->options(display_name(deck->path));
     QString ext = chosen_ext;
-    QString output_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
-    if (output_path.isEmpty()) {
+    const QString chosen_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
+    if (chosen_path.isEmpty()) {
         return;
     }
+    QString output_path = chosen_path;
     // A typed extension of another format is what the person asked for, by
     // the rule notes_write follows too: export in that format and show it chosen.
     if (const std::optional<notes_write::OutputFormat> named = notes_write::format_of_path(output_path)) {
@@ -585,14 +586,16 @@ void ExportPanel::on_export()
             output_path += u'.';
         }
         output_path += ext;
-        // The dialog confirmed replacing the name it returned, not this one.
-        if (notes_base::path_exists(output_path)
-            && !dialogs->confirm(this, save_caption(),
-                                 //: Asked before replacing a file whose extension was added after the save dialog; %1 is its name.
-                                 tr("%1 already exists.\nDo you want to replace it?")
-                                     .arg(display_name(output_path)))) {
-            return;
-        }
+    }
+    // Asked of the name that will be written, now that it is complete (the
+    // dialog asks nothing, or only of the name it returned): no question for
+    // the deck typed as the name, which is refused below, not replaced.
+    const bool asked = output_path == chosen_path && dialogs->save_dialog_asks_to_replace();
+    if (!asked && notes_base::is_file(output_path) && !notes_base::same_file(output_path, deck->path)
+        && !dialogs->confirm(this, save_caption(),
+                             //: Asked before an export replaces a file; %1 is its name.
+                             tr("%1 already exists.\nDo you want to replace it?").arg(display_name(output_path)))) {
+        return;
     }
 
     reset_result();

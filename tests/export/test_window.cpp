@@ -3,6 +3,7 @@
 // the busy/ready protocol seen from inside an export, and failures.
 
 #include "deck_hero_section.h"
+#include "system_dialogs.h"
 #include "export_panel.h"
 #include "main_window.h"
 #include "ole_file.h"
@@ -23,6 +24,11 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
@@ -97,6 +103,47 @@ struct Seen {
     bool formats_enabled = false;
 };
 
+// Answers the modal dialogs Qt's own save dialog and question boxes open
+// while it lives: types a name into the save dialog (none: its proposal
+// stands) and accepts it, and answers every question box with Yes.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(const QString& typed_name) : typed(typed_name)
+    {
+        connect(&poll, &QTimer::timeout, this, [this] { answer(); });
+        poll.start(10);
+    }
+
+    QStringList questions;  // the text of each question box, in turn
+    QString proposed;       // the name the save dialog showed first
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions << box->text();
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && dialog->isVisible()) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr || answered == dialog) {
+                return;
+            }
+            answered = dialog;
+            proposed = name->text();
+            if (!typed.isEmpty()) {
+                name->setText(typed);
+            }
+            // Return in the name, as a person accepts it.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        }
+    }
+
+    QString typed;
+    QTimer poll;
+    QPointer<QFileDialog> answered;
+};
+
 }  // namespace
 
 class TestWindow : public QObject, public WindowFixture {
@@ -127,6 +174,9 @@ private slots:
     void appended_extension();
     void replace_question_for_completed_name_data();
     void replace_question_for_completed_name();
+    void real_save_dialog_data();
+    void real_save_dialog();
+    void real_save_dialog_keeps_the_name_bytes();
 
     void export_counts_data();
     void export_counts();
@@ -672,11 +722,88 @@ void TestWindow::replace_question_for_completed_name()
         QCOMPARE(status(), QStringLiteral("earlier status"));
     }
 
-    // A name that already carried its extension was confirmed by the dialog.
+    // A name that carried its extension is asked about the same way, once:
+    // the save dialog itself asks nothing.
     dialogs->save_answers = {existing};
+    dialogs->confirm_answer = true;
     capture_std_streams([&] { window->export_panel->export_btn->click(); });
-    QCOMPARE(dialogs->asked_of(QStringLiteral("confirm")).size(), 1);
+    QCOMPARE(dialogs->asked_of(QStringLiteral("confirm")).size(), 2);
     QVERIFY(read_file(existing) != QByteArray("keep me"));
+}
+
+void TestWindow::real_save_dialog_data()
+{
+    QTest::addColumn<QString>("typed");     // in the save dialog; empty: its proposal accepted
+    QTest::addColumn<QString>("existing");  // a script already there; empty: none
+    QTest::addColumn<int>("questions");     // "replace?" asked, of the name written
+    QTest::addColumn<QString>("written");
+    QTest::newRow("the deck's own name") << "brownbag.pptx" << "" << 0 << "brownbag.pptx.docx";
+    QTest::newRow("the deck's own name, its script there") << "brownbag.pptx" << "brownbag.pptx.docx" << 1
+                                                           << "brownbag.pptx.docx";
+    QTest::newRow("a script there, named whole") << "summary.docx" << "summary.docx" << 1 << "summary.docx";
+    QTest::newRow("a script there, its extension added") << "summary" << "summary.docx" << 1 << "summary.docx";
+    QTest::newRow("the proposal") << "" << "" << 0 << "brownbag_notes.docx";
+}
+
+// With Qt's own save dialog: "replace?" is asked once, of the file the export
+// will write, and never of a file it will not write (the deck typed as the
+// name, which only names the script brownbag.pptx.docx).
+void TestWindow::real_save_dialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(int, questions);
+    QFETCH(QString, written);
+    const QString path = deck(QStringLiteral("brownbag.pptx"), slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    const QByteArray deck_bytes = read_file(path);
+    if (!existing.isEmpty()) {
+        QFile f(dir->filePath(existing));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    window->export_panel->set_dialogs(std::make_shared<notes_export::SystemDialogs>());
+
+    DialogAnswerer answerer(typed);
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QCOMPARE(answerer.proposed, QStringLiteral("brownbag_notes.docx"));
+    QVERIFY2(answerer.questions.size() == questions, qPrintable(answerer.questions.join(u'\n')));
+    if (questions == 1) {
+        QCOMPARE(answerer.questions.first(), QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(written));
+    }
+    QCOMPARE(window->export_panel->result_text->text(),
+             QStringLiteral("Exported 1 slide to %1 (1 with notes)").arg(written));
+    QVERIFY(read_file(dir->filePath(written)).startsWith("PK"));
+    QCOMPARE(read_file(path), deck_bytes);
+}
+
+// Qt's dialog holds a name's bytes that are not UTF-8 as U+FFFD; the proposal
+// accepted as it stands still names the script by the deck's own bytes.
+void TestWindow::real_save_dialog_keeps_the_name_bytes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("File names are UTF-16 text on this system");
+#else
+    const QByteArray folder = QFile::encodeName(dir->path()) + '/';
+    const QByteArray deck_bytes = folder + "Caf\xe9 talk.pptx";
+    const QByteArray notes_bytes = folder + "Caf\xe9 talk_notes.docx";
+    test_support::ByteNamedPaths made;
+    made.add(notes_bytes);
+    if (!made.rename_to(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("Hello")})), deck_bytes)) {
+        QSKIP("This file system takes only UTF-8 names");
+    }
+    capture_std_streams([&] { browse(notes_base::decode_file_name(deck_bytes)); });
+    window->export_panel->set_dialogs(std::make_shared<notes_export::SystemDialogs>());
+
+    DialogAnswerer answerer{QString()};
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QCOMPARE(answerer.proposed, QStringLiteral("Caf\uFFFD talk_notes.docx"));
+    QCOMPARE(answerer.questions, QStringList());
+    QVERIFY2(test_support::file_at_bytes(notes_bytes), "nothing at the name's own bytes");
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
+#endif
 }
 
 void TestWindow::export_counts_data()
