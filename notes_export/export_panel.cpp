@@ -480,9 +480,14 @@ void ExportPanel::reset_result()
 
 void ExportPanel::open_result()
 {
-    if (!opener->open_file(exported_path)) {
-        could_not_open(exported_path);
-    }
+    // The answer may come from the event loop, after this card is gone.
+    const QPointer<ExportPanel> self(this);
+    const QString path = exported_path;
+    opener->open_file(path, [self, path] {
+        if (self) {
+            self->could_not_open(path);
+        }
+    });
 }
 
 void ExportPanel::show_result_folder()

@@ -4,6 +4,7 @@
 
 #include "deck_hero_section.h"
 #include "system_dialogs.h"
+#include "system_opener.h"
 #include "export_panel.h"
 #include "main_window.h"
 #include "ole_file.h"
@@ -29,6 +30,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
@@ -207,6 +210,8 @@ private slots:
     void focus_order_backwards();
     void open_and_show_in_folder_data();
     void open_and_show_in_folder();
+    void desktop_opener_heard_data();
+    void desktop_opener_heard();
     void focus_after_export_data();
     void focus_after_export();
     void save_dialog_remembers_the_folder();
@@ -1546,6 +1551,89 @@ void TestWindow::open_and_show_in_folder()
     QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
     QVERIFY(panel->open_btn->isHidden());
     QVERIFY(panel->folder_btn->isHidden());
+}
+
+void TestWindow::desktop_opener_heard_data()
+{
+    // The button, and how xdg-open ends: 0 when it opened the file or folder,
+    // 3 when the desktop has no program for it ("no method available").
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("ending");
+    QTest::newRow("Open, a program for it") << "open" << 0;
+    QTest::newRow("Open, no program for it") << "open" << 3;
+    QTest::newRow("Show in Folder, a file manager") << "folder" << 0;
+    QTest::newRow("Show in Folder, no file manager") << "folder" << 3;
+}
+
+// The desktop's own opener, run by the window: what it is asked, and when it
+// has nothing to open the file or folder with, the banner and the status bar
+// say so, with the path to copy.
+void TestWindow::desktop_opener_heard()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QSKIP("Explorer and Finder open files here, not xdg-open");
+#else
+    QFETCH(QString, button);
+    QFETCH(int, ending);
+    // An xdg-open of our own first in the path, that notes what it was asked.
+    QTemporaryDir bin;
+    const QString asked = bin.filePath(QStringLiteral("asked"));
+    {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n"
+                                    "[ %2 -eq 0 ] || echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                                    "exit %2\n")
+                         .arg(asked)
+                         .arg(ending)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path_before = qgetenv("PATH");
+    const QByteArray bus_before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path_before);
+    // No session bus: no file manager to ask over D-Bus either.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path_before);
+        if (!bus_before.isEmpty()) {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus_before);
+        }
+    });
+
+    ExportPanel* panel = window->export_panel;
+    panel->set_opener(std::make_shared<notes_export::SystemOpener>());
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    capture_std_streams([&] { export_to(QStringLiteral("out.md"), 2); });
+    const QString written = dir->filePath(QStringLiteral("out.md"));
+    const QString target = button == u"open" ? written : dir->path();
+    const QString exported = status();
+
+    capture_std_streams([&] {
+        (button == u"open" ? panel->open_btn : panel->folder_btn)->click();
+        QTRY_VERIFY(QFile::exists(asked));
+        if (ending != 0) {
+            QTRY_VERIFY(status() != exported);
+        }
+    });
+
+    QFile request(asked);
+    QVERIFY(request.open(QIODevice::ReadOnly));
+    QCOMPARE(QUrl::fromEncoded(request.readAll()), QUrl::fromLocalFile(target));
+    if (ending == 0) {
+        // Nothing to say: the export's banner and status stand.
+        QTest::qWait(50);  // xdg-open's end, heard by the event loop
+        QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+        QCOMPARE(status(), exported);
+    } else {
+        const QString message = QStringLiteral("Could not open %1: no program is set up to open it")
+                                    .arg(QFileInfo(target).fileName());
+        QCOMPARE(status(), message);
+        QCOMPARE(panel->result_text->text(), message + u'\n' + QDir::toNativeSeparators(target));
+        QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("warning")));
+    }
+#endif
 }
 
 void TestWindow::focus_after_export_data()
