@@ -1820,7 +1820,7 @@ void TestWindow::deck_from_the_command_line()
 #else
     const QByteArray& named = path;
 #endif
-    const QByteArray expected = "[notes_export] extract_notes failed for " + path + ": '" + named + "' is ";
+    const QByteArray expected = "[notes_export] extract_notes failed for " + path + ": '" + named + "' ";
     QByteArray out;
     QDeadlineTimer deadline(20000);
     while (!out.contains(expected) && !deadline.hasExpired() && app.state() == QProcess::Running) {

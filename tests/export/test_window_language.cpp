@@ -249,18 +249,18 @@ void TestWindowLanguage::notes_read_in_their_direction_data()
     QTest::addColumn<QLocale>("locale");  // the window's language
     QTest::addColumn<QString>("notes");
     QTest::addColumn<QString>("sides");  // per paragraph: L from the left, R from the right
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale english_us(QLocale::English, QLocale::UnitedStates);
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
     const QString welcome = QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 \u062c\u0645\u064a\u0639\u0627");
     const QString thanks = QStringLiteral("\u0634\u0643\u0631\u0627 \u0644\u0643\u0645");
     const QString shalom = QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05dc\u05db\u05d5\u05dc\u05dd");
-    QTest::newRow("Arabic notes, English window") << english << welcome + u'\n' + thanks << "RR";
+    QTest::newRow("Arabic notes, English window") << english_us << welcome + u'\n' + thanks << "RR";
     QTest::newRow("Arabic notes, Arabic window") << arabic << welcome + u'\n' + thanks << "RR";
-    QTest::newRow("Hebrew notes, English window") << english << shalom << "R";
+    QTest::newRow("Hebrew notes, English window") << english_us << shalom << "R";
     QTest::newRow("English notes, Arabic window") << arabic << QStringLiteral("Welcome, everyone.") << "L";
     // A paragraph of digits only goes the way of the one before it.
     QTest::newRow("paragraphs each their own way")
-        << english << QStringLiteral("Welcome.\n") + thanks + QStringLiteral("\n2024\nQuestions?") << "LRRL";
+        << english_us << QStringLiteral("Welcome.\n") + thanks + QStringLiteral("\n2024\nQuestions?") << "LRRL";
 }
 
 // In the preview each paragraph of notes starts on the side its own words are
@@ -299,11 +299,11 @@ void TestWindowLanguage::deck_name_lines_up_with_subtitle_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("name");
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale english_us(QLocale::English, QLocale::UnitedStates);
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
     const QString arabic_name = QStringLiteral("\u0639\u0631\u0636.pptx");
-    QTest::newRow("English window, Latin name") << english << "brownbag.pptx";
-    QTest::newRow("English window, Arabic name") << english << arabic_name;
+    QTest::newRow("English window, Latin name") << english_us << "brownbag.pptx";
+    QTest::newRow("English window, Arabic name") << english_us << arabic_name;
     QTest::newRow("Arabic window, Latin name") << arabic << "brownbag.pptx";
     QTest::newRow("Arabic window, Arabic name") << arabic << arabic_name;
     QTest::newRow("Arabic window, no deck") << arabic << "";
@@ -385,7 +385,7 @@ void TestWindowLanguage::refusals_in_language_data()
     for (const FileKind kind : {FileKind::EncryptedPackage, FileKind::OldPowerPoint, FileKind::Pdf,
                                 FileKind::OpenDocumentPresentation, FileKind::Keynote, FileKind::OldOffice,
                                 FileKind::OpenDocumentText, FileKind::OpenDocumentSpreadsheet,
-                                FileKind::OpenDocumentOther, FileKind::Word, FileKind::Excel}) {
+                                FileKind::OpenDocumentOther, FileKind::Word, FileKind::Excel, FileKind::PlainText}) {
         QTest::addRow("kind %d", static_cast<int>(kind))
             << std::make_shared<notes_extract::ReadError>(DeckReadError(kind, path, notes_extract::refusal_message(path, kind)))
             << QString();
