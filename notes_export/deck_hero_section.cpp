@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace notes_export {
 
 namespace {
@@ -69,6 +71,13 @@ DeckHeroSection::DeckHeroSection(QWidget* parent)
 void DeckHeroSection::on_read(std::shared_ptr<const LoadedDeck> read)
 {
     if (!rereading) {
+        const std::shared_ptr<const LoadedDeck> before = std::exchange(kept, nullptr);
+        if (before != nullptr && !read->readable()) {
+            current_file = before->path;
+            show_deck(before);
+            emit loadRefused(read->path, read->error);
+            return;
+        }
         show_deck(read);
         emit fileSelected(read->path);
         return;
@@ -169,10 +178,19 @@ QString DeckHeroSection::start_folder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+void DeckHeroSection::load_keeping(const QString& path)
+{
+    const bool shown = current_deck != nullptr && current_deck->readable() && !deck_gone;
+    std::shared_ptr<const LoadedDeck> before = shown ? current_deck : nullptr;
+    load(path);
+    kept = std::move(before);
+}
+
 void DeckHeroSection::load(const QString& path)
 {
     current_file = path;
     current_deck.reset();
+    kept.reset();
     rereading = false;
     deck_gone = false;
     deck_subtitle->setToolTip(QString());
@@ -219,6 +237,7 @@ void DeckHeroSection::clear()
 {
     current_file.clear();
     current_deck.reset();
+    kept.reset();
     rereading = false;
     deck_gone = false;
     deck_subtitle->setToolTip(QString());

@@ -42,6 +42,12 @@ public:
     // started before the reading is done replaces it.
     void load(const QString& path);
 
+    // Loads path as load() does, but keeps the deck on show when path turns
+    // out to be no deck that can be exported (a file dropped by mistake): the
+    // stored path and the header go back to that deck, and loadRefused says
+    // why. Without a readable deck on show, the same as load().
+    void load_keeping(const QString& path);
+
     // Shows a reading of the stored deck: its counts and reading time, "Could
     // not read this file" (the reason in the subtitle's tooltip), or the empty
     // state when no file was there. Emits deckRead; never fileSelected.
@@ -109,6 +115,9 @@ signals:
     void fileSelected(const QString& path);
     // The loaded deck was read again (reread) and is shown.
     void deckReread(const QString& path);
+    // load_keeping's path could not be loaded, for reason; the deck on show
+    // before is shown again.
+    void loadRefused(const QString& path, const QString& reason);
     // Every reading shown, by a load or by a later reading of the same file.
     void deckRead(std::shared_ptr<const LoadedDeck> deck);
     // The Preview button was pressed.
@@ -123,6 +132,7 @@ private:
 
     QString current_file;
     std::shared_ptr<const LoadedDeck> current_deck;
+    std::shared_ptr<const LoadedDeck> kept;  // shown again if load_keeping's file is refused
     notes_write::ScriptOptions script_options;
     bool busy = false;
     bool rereading = false;  // the reading under way is a reread, not a load

@@ -152,6 +152,7 @@ void PodiaryNotesExportWindow::setup_ui()
     connect(hero, &DeckHeroSection::readingStarted, this, &PodiaryNotesExportWindow::on_reading_started);
     connect(hero, &DeckHeroSection::fileSelected, this, &PodiaryNotesExportWindow::on_file_selected);
     connect(hero, &DeckHeroSection::deckReread, this, &PodiaryNotesExportWindow::on_deck_reread);
+    connect(hero, &DeckHeroSection::loadRefused, this, &PodiaryNotesExportWindow::on_load_refused);
     connect(hero, &DeckHeroSection::previewRequested, this, &PodiaryNotesExportWindow::show_preview);
     connect(hero, &DeckHeroSection::deckRead, this, [this](std::shared_ptr<const LoadedDeck> deck) {
         if (preview_window) {
@@ -319,6 +320,22 @@ void PodiaryNotesExportWindow::on_deck_reread(const QString& path)
         preview_pending = false;
         open_preview();
     }
+}
+
+void PodiaryNotesExportWindow::on_load_refused(const QString& path, const QString& reason)
+{
+    Q_UNUSED(path);
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
+    export_panel->set_deck_loaded(deck != nullptr && deck->readable());
+    update_title();
+    if (deck != nullptr) {
+        watcher->watch(deck->path);
+    }
+    //: Under the reason a dropped file was not loaded: the deck loaded before
+    //: (%1, its file name) is still the one shown and exported.
+    const QString kept = tr("%1 is still loaded").arg(deck != nullptr ? display_name(deck->path) : QString());
+    export_panel->show_result(reason + u'\n' + kept, true);
+    statusBar()->showMessage(reason);
 }
 
 void PodiaryNotesExportWindow::update_title()
@@ -546,7 +563,8 @@ void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
         return;
     }
     accept_as_copy(event);
-    load_deck(*file);
+    // A file dropped by mistake must not cost the deck that is loaded.
+    hero->load_keeping(*file);
 }
 
 void PodiaryNotesExportWindow::load_deck(const QString& path)

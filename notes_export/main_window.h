@@ -97,8 +97,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     // Always: highlight off and "Ready".
     void dragLeaveEvent(QDragLeaveEvent* event) override;
-    // Highlight off; loads the file as Browse would, or refuses the drop with
-    // "Ready".
+    // Highlight off; loads the file as Browse would (but a file that is no
+    // deck it can read leaves a loaded deck loaded, the banner saying why),
+    // or refuses the drop with "Ready".
     void dropEvent(QDropEvent* event) override;
     // A narrower window may need more height for the wrapped banner.
     void resizeEvent(QResizeEvent* event) override;
@@ -112,6 +113,7 @@ private:
 
     void on_deck_gone();
     void on_deck_reread(const QString& path);
+    void on_load_refused(const QString& path, const QString& reason);
     void show_deck_went();
     void open_preview();
     void update_title();
