@@ -9,6 +9,7 @@
 #include "footer_widget.h"
 #include "notes_export.h"
 #include "preview_window.h"
+#include "status_line.h"
 #include "stylesheet.h"
 #include "window_palette.h"
 
@@ -141,6 +142,9 @@ void PodiaryNotesExportWindow::setup_ui()
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     resize(600, 560);
     chosen_height = 560;
+
+    // First: the card's messages are connected to it.
+    setStatusBar(new StatusLine);
 
     auto* central = new QWidget;
     setCentralWidget(central);

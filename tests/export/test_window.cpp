@@ -5,6 +5,7 @@
 #include "deck_hero_section.h"
 #include "system_dialogs.h"
 #include "system_opener.h"
+#include "status_line.h"
 #include "export_panel.h"
 #include "main_window.h"
 #include "ole_file.h"
@@ -199,6 +200,8 @@ private slots:
 
     void open_dialog_starts_where_the_user_works();
     void long_deck_name_is_elided();
+    void status_bar_cuts_at_a_word_data();
+    void status_bar_cuts_at_a_word();
     void window_fits_its_content();
     void banner_is_never_cut_data();
     void banner_is_never_cut();
@@ -1244,6 +1247,52 @@ void TestWindow::long_deck_name_is_elided()
     window->resize(1200, 560);
     settle();
     QCOMPARE(label->text(), name);
+}
+
+void TestWindow::status_bar_cuts_at_a_word_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("width");  // of the window
+    const QString long_one = QStringLiteral(
+        "'Board pack.pptx' is password-protected: open it in PowerPoint, remove the password (File > Info > "
+        "Protect Presentation), save, and try again.");
+    QTest::newRow("long, opening width") << long_one << 600;
+    QTest::newRow("long, smallest width") << long_one << 560;
+    QTest::newRow("long, wide enough") << long_one << 1400;
+    QTest::newRow("short") << QStringLiteral("Loaded talk.pptx") << 560;
+    QTest::newRow("one word longer than the bar") << QStringLiteral("x").repeated(400) << 600;
+}
+
+// A message wider than the status bar is cut after a whole word, with "…",
+// and the bar's tooltip holds it whole; one that fits is shown as it is.
+void TestWindow::status_bar_cuts_at_a_word()
+{
+    QFETCH(QString, message);
+    QFETCH(int, width);
+    window->resize(width, window->height());
+    settle();
+    window->statusBar()->showMessage(message);
+    settle();
+
+    const auto* bar = qobject_cast<const notes_export::StatusLine*>(window->statusBar());
+    QVERIFY(bar != nullptr);
+    const QString shown = bar->shown_message();
+    // Its margins as QStatusBar keeps them: 6 pixels before, 12 after.
+    const int room = bar->width() - 18;
+    QVERIFY2(bar->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(shown));
+    if (bar->fontMetrics().horizontalAdvance(message) <= room) {
+        QCOMPARE(shown, message);
+        QCOMPARE(bar->toolTip(), QString());
+        return;
+    }
+    QCOMPARE(bar->toolTip(), message);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    const QString kept = shown.chopped(1);
+    QVERIFY2(message.startsWith(kept), qPrintable(shown));
+    if (message.contains(u' ')) {
+        // Cut where a word ends: not inside one.
+        QVERIFY2(kept.size() > 10 && !message.at(kept.size()).isLetterOrNumber(), qPrintable(shown));
+    }
 }
 
 void TestWindow::window_fits_its_content()
