@@ -11,6 +11,7 @@
 #include "std_capture.h"
 #include "export_panel.h"
 #include "preview_window.h"
+#include "script_options_area.h"
 #include "refusal_text.h"
 #include "window_fixture.h"
 #include "window_language.h"
@@ -20,6 +21,7 @@
 #include <zip_package.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -65,6 +67,8 @@ private slots:
     void notes_read_in_their_direction();
     void deck_name_lines_up_with_subtitle_data();
     void deck_name_lines_up_with_subtitle();
+    void script_options_say_what_they_do_data();
+    void script_options_say_what_they_do();
     void refusals_in_language_data();
     void refusals_in_language();
     void write_errors_in_language_data();
@@ -345,6 +349,61 @@ void TestWindowLanguage::deck_name_lines_up_with_subtitle()
     // Glyphs start a pixel or two inside their advance.
     QVERIFY2(std::abs(name_edge - subtitle_edge) <= 3,
              qPrintable(QStringLiteral("name from x=%1, subtitle from x=%2").arg(name_edge).arg(subtitle_edge)));
+}
+
+void TestWindowLanguage::script_options_say_what_they_do_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    for (const QLocale& locale : shipped_languages()) {
+        QTest::newRow(qPrintable(QLocale::languageToString(locale.language()))) << locale;
+    }
+}
+
+// Each Script option says what it does, in a tooltip and in the same words
+// for screen readers, in every language: the check boxes, each choice of
+// Hidden slides, and the choice list by what is chosen.
+void TestWindowLanguage::script_options_say_what_they_do()
+{
+    QFETCH(QLocale, locale);
+    const auto english_tips = [this] {
+        open_window();
+        const notes_export::ScriptOptionsArea* area = window->export_panel->script_options;
+        QStringList tips{area->reading_time_box->toolTip(), area->skip_empty_box->toolTip()};
+        for (int row = 0; row < area->hidden_choice->count(); ++row) {
+            tips << area->hidden_choice->itemData(row, Qt::ToolTipRole).toString();
+        }
+        close_window();
+        return tips;
+    };
+    const QStringList in_english = english_tips();
+    const bool english_window = locale.language() == QLocale::English;
+    const WindowLanguage language(locale);
+    open_window();
+    notes_export::ScriptOptionsArea* area = window->export_panel->script_options;
+
+    QStringList tips;
+    for (const QWidget* box : {static_cast<QWidget*>(area->reading_time_box), static_cast<QWidget*>(area->skip_empty_box)}) {
+        QVERIFY(!box->toolTip().isEmpty());
+        QCOMPARE(box->accessibleDescription(), box->toolTip());
+        tips << box->toolTip();
+    }
+    QComboBox* hidden = area->hidden_choice;
+    QCOMPARE(hidden->count(), 3);
+    for (int row = 0; row < hidden->count(); ++row) {
+        const QString tip = hidden->itemData(row, Qt::ToolTipRole).toString();
+        QVERIFY2(!tip.isEmpty(), qPrintable(hidden->itemText(row)));
+        QCOMPARE(hidden->itemData(row, Qt::AccessibleDescriptionRole).toString(), tip);
+        hidden->setCurrentIndex(row);
+        QCOMPARE(hidden->toolTip(), tip);
+        QCOMPARE(hidden->accessibleDescription(), tip);
+        tips << tip;
+    }
+    tips.removeDuplicates();
+    QCOMPARE(tips.size(), 5);  // each says its own
+    for (qsizetype i = 0; i < tips.size(); ++i) {
+        QVERIFY2(english_window || tips.at(i) != in_english.at(i), qPrintable(tips.at(i)));
+    }
 }
 
 // The preview under Arabic in Egypt: numbers, words and reading times in the
