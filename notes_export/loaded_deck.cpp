@@ -71,7 +71,9 @@ LoadedDeck extract_deck(const QString& path)
     deck.found = notes_base::is_file(path);
     // Taken before the reading, so a change made while it runs is noticed later.
     stamp(deck);
-    deck.notes = notes_extract::extract_notes(path);
+    // With each slide's on-screen text: the preview shows it, and a
+    // storyboard stands it in for a picture it cannot draw.
+    deck.notes = notes_extract::extract_notes(path, {}, {}, notes_extract::ReadOptions{.screen_text = true});
     deck.unreadable = notes_extract::unreadable_slides(deck.notes);
     notes_write::WordCount all;
     deck.words.reserve(deck.notes.size());

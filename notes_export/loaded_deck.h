@@ -37,8 +37,9 @@ struct LoadedDeck {
     bool changed_on_disk() const;
 };
 
-// Reads the deck at path: every slide's notes (the reader's progress lines go
-// to standard output), their words and time. Throws what the reader throws.
+// Reads the deck at path: every slide's notes and on-screen text (the
+// reader's progress lines go to standard output), their words and time.
+// Throws what the reader throws.
 LoadedDeck extract_deck(const QString& path);
 
 // extract_deck that never throws: a path that names no regular file, or a

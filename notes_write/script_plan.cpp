@@ -132,6 +132,12 @@ QString reading_line(const WordCount& count, const ScriptOptions& options)
     return line;
 }
 
+QString slide_reading_line(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options)
+{
+    return options.reading_time && !plan.slides.at(i).notes.isEmpty() ? reading_line(plan.counts.at(i), options)
+                                                                      : QString();
+}
+
 QString total_line(const ScriptPlan& plan, const ScriptOptions& options)
 {
     return QStringLiteral("Total: ")

@@ -59,6 +59,10 @@ QString hidden_mark(const notes_extract::SlideNotes& slide, const ScriptOptions&
 // "{words} words, about {m}:{ss}" ("1 word, ..." for one).
 QString reading_line(const WordCount& count, const ScriptOptions& options);
 
+// The reading line of the plan's slide i: empty when reading times are not
+// shown or the slide has no notes.
+QString slide_reading_line(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options);
+
 // "Total: {slides} slides, {words} words, about {duration}" for the slides
 // written ("1 slide", "1 word" for one).
 QString total_line(const ScriptPlan& plan, const ScriptOptions& options);

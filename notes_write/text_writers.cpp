@@ -4,6 +4,8 @@
 #include "save_file.h"
 #include "script_plan.h"
 
+#include <stdexcept>
+
 namespace notes_write {
 
 namespace {
@@ -21,25 +23,21 @@ void write_elements(const QStringList& elements, const QString& output_path)
     save_file(output_path, text.toUtf8());
 }
 
-// The reading-time line of the plan's slide i: empty when reading times are
-// not shown or the slide has no notes.
-QString reading(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options)
-{
-    return options.reading_time && !plan.slides.at(i).notes.isEmpty() ? reading_line(plan.counts.at(i), options)
-                                                                      : QString();
-}
-
 // The lines of a text script: the plan laid out in one format; empty_line
 // stands for the slides of a plan that holds none.
 using LayOut = QStringList (*)(const ScriptPlan& plan, const ScriptOptions& options, const QString& empty_line);
 
-// What every text format does around its lay-out: checks the options, logs
+// What every text format does around its lay-out: checks the options (a
+// storyboard is refused: it is a Word document), logs
 // "Creating {kind}: {name}", writes the lines whole and logs the count of
 // slides with notes.
 QString write_text_script(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
                           const ScriptOptions& options, const QString& kind, LayOut lay_out)
 {
     check_options(options);
+    if (options.layout == Layout::storyboard) {
+        throw std::invalid_argument(STORYBOARD_NEEDS_DOCX);
+    }
     const QString name = _base_name(output_path);
     _log(log_callback, QStringLiteral("Creating %1: %2").arg(kind, name));
     const ScriptPlan plan = plan_script(notes, options);
@@ -64,7 +62,7 @@ QStringList txt_elements(const ScriptPlan& plan, const ScriptOptions& options, c
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
         elements << slide_header(slide, options);
-        if (const QString line = reading(plan, i, options); !line.isEmpty()) {
+        if (const QString line = slide_reading_line(plan, i, options); !line.isEmpty()) {
             elements << line;
         }
         elements << single_rule << QString()
@@ -88,7 +86,7 @@ QStringList md_elements(const ScriptPlan& plan, const ScriptOptions& options, co
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         const SlideNotes& slide = plan.slides.at(i);
         elements << QStringLiteral("## ") + slide_header(slide, options) << QString();
-        if (const QString line = reading(plan, i, options); !line.isEmpty()) {
+        if (const QString line = slide_reading_line(plan, i, options); !line.isEmpty()) {
             elements << u'*' + line + u'*' << QString();
         }
         elements << (slide.notes.isEmpty() ? u'*' + missing_notes_text(slide) + u'*' : slide.notes) << QString()

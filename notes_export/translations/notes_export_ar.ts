@@ -237,6 +237,51 @@ Do you want to replace it?</source>
             <numerusform>تعذرت قراءة %Ln شريحة؛ يشير النص إليها</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drawing the slides with %1...</source>
+        <extracomment>The status bar while a storyboard&apos;s slides are drawn; %1 is the program that draws them (LibreOffice or PowerPoint).</extracomment>
+        <translation>جارٍ رسم الشرائح باستخدام %1...</translation>
+    </message>
+    <message>
+        <source>LibreOffice was not found: the storyboard shows each slide&apos;s text. Install LibreOffice for pictures.</source>
+        <extracomment>Under the export banner when no LibreOffice was found to draw a storyboard&apos;s slides.</extracomment>
+        <translation>لم يُعثر على LibreOffice: تعرض لوحة القصة نص كل شريحة. ثبّت LibreOffice للحصول على الصور.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) was stopped after %2 seconds (&quot;s&quot;: seconds, abbreviated).</extracomment>
+        <translation>لم ينتهِ %1 خلال %2 ث: تعرض لوحة القصة نص كل شريحة.</translation>
+    </message>
+    <message>
+        <source>%1 could not convert the deck: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) failed to convert the deck.</extracomment>
+        <translation>تعذّر على %1 تحويل العرض التقديمي: تعرض لوحة القصة نص كل شريحة.</translation>
+    </message>
+    <message>
+        <source>%1 did not draw one page for each slide: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) drew more or fewer pages than the deck has slides.</extracomment>
+        <translation>لم يرسم %1 صفحة لكل شريحة: تعرض لوحة القصة نص كل شريحة.</translation>
+    </message>
+    <message>
+        <source>A storyboard is a Word document: name a .docx file</source>
+        <extracomment>The banner when a storyboard is to be saved under a .txt or .md name.</extracomment>
+        <translation>لوحة القصة مستند Word: اختر اسم ملف ‎.docx</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops LibreOffice drawing a storyboard&apos;s slides; nothing is written.</extracomment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <extracomment>The status bar after a storyboard&apos;s drawing was cancelled; nothing was written.</extracomment>
+        <translation>أُلغي التصدير</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <extracomment>The status bar while a storyboard&apos;s drawing is being stopped.</extracomment>
+        <translation>جارٍ الإلغاء...</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -417,6 +462,16 @@ Do you want to replace it?</source>
         <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
         <translation>تعذرت قراءة جزء من هذه الشريحة: ربما يكون الملف تالفًا. يذكر النص ذلك في موضعه.</translation>
     </message>
+    <message>
+        <source>No text on this slide.</source>
+        <extracomment>Where a slide&apos;s on-screen text is shown, for a slide that shows no text.</extracomment>
+        <translation>لا يظهر نص على هذه الشريحة.</translation>
+    </message>
+    <message>
+        <source>On the slide</source>
+        <extracomment>Above the chosen slide&apos;s on-screen text in the preview: the text the audience sees on the slide, under the notes the narrator speaks.</extracomment>
+        <translation>على الشريحة</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::RefusalText</name>
@@ -547,6 +602,31 @@ Do you want to replace it?</source>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
         <translation>استبعاد</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>How the Word document lays the slides out; the choice beside it names the layouts.</extracomment>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <extracomment>Layout of the Word document: each slide&apos;s header, then its notes.</extracomment>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <extracomment>Layout of the Word document: a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>لوحة القصة</translation>
+    </message>
+    <message>
+        <source>Storyboard: each slide&apos;s picture beside its notes, in a Word document</source>
+        <extracomment>Tip on the layout choice: a storyboard is a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>لوحة القصة: صورة كل شريحة بجانب ملاحظاتها، في مستند Word</translation>
+    </message>
+    <message>
+        <source>Slide pictures need LibreOffice</source>
+        <extracomment>Under the layout choice when LibreOffice is not installed: without it a storyboard shows each slide&apos;s text instead of its picture.</extracomment>
+        <translation>تحتاج صور الشرائح إلى LibreOffice</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,51 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>%Ln Folien konnten nicht gelesen werden; das Skript kennzeichnet sie</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drawing the slides with %1...</source>
+        <extracomment>The status bar while a storyboard&apos;s slides are drawn; %1 is the program that draws them (LibreOffice or PowerPoint).</extracomment>
+        <translation>Die Folien werden mit %1 gezeichnet...</translation>
+    </message>
+    <message>
+        <source>LibreOffice was not found: the storyboard shows each slide&apos;s text. Install LibreOffice for pictures.</source>
+        <extracomment>Under the export banner when no LibreOffice was found to draw a storyboard&apos;s slides.</extracomment>
+        <translation>LibreOffice wurde nicht gefunden: Das Bildskript zeigt den Text jeder Folie. Installieren Sie LibreOffice für Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) was stopped after %2 seconds (&quot;s&quot;: seconds, abbreviated).</extracomment>
+        <translation>%1 wurde nicht innerhalb von %2 s fertig: Das Bildskript zeigt den Text jeder Folie.</translation>
+    </message>
+    <message>
+        <source>%1 could not convert the deck: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) failed to convert the deck.</extracomment>
+        <translation>%1 konnte die Präsentation nicht umwandeln: Das Bildskript zeigt den Text jeder Folie.</translation>
+    </message>
+    <message>
+        <source>%1 did not draw one page for each slide: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) drew more or fewer pages than the deck has slides.</extracomment>
+        <translation>%1 hat nicht für jede Folie eine Seite gezeichnet: Das Bildskript zeigt den Text jeder Folie.</translation>
+    </message>
+    <message>
+        <source>A storyboard is a Word document: name a .docx file</source>
+        <extracomment>The banner when a storyboard is to be saved under a .txt or .md name.</extracomment>
+        <translation>Ein Bildskript ist ein Word-Dokument: Geben Sie eine .docx-Datei an</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops LibreOffice drawing a storyboard&apos;s slides; nothing is written.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <extracomment>The status bar after a storyboard&apos;s drawing was cancelled; nothing was written.</extracomment>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <extracomment>The status bar while a storyboard&apos;s drawing is being stopped.</extracomment>
+        <translation>Wird abgebrochen...</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -385,6 +430,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
         <translation>Ein Teil dieser Folie konnte nicht gelesen werden: Die Datei ist möglicherweise beschädigt. Das Skript vermerkt es an dieser Stelle.</translation>
     </message>
+    <message>
+        <source>No text on this slide.</source>
+        <extracomment>Where a slide&apos;s on-screen text is shown, for a slide that shows no text.</extracomment>
+        <translation>Diese Folie zeigt keinen Text.</translation>
+    </message>
+    <message>
+        <source>On the slide</source>
+        <extracomment>Above the chosen slide&apos;s on-screen text in the preview: the text the audience sees on the slide, under the notes the narrator speaks.</extracomment>
+        <translation>Auf der Folie</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::RefusalText</name>
@@ -515,6 +570,31 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
         <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>How the Word document lays the slides out; the choice beside it names the layouts.</extracomment>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <extracomment>Layout of the Word document: each slide&apos;s header, then its notes.</extracomment>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <extracomment>Layout of the Word document: a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Bildskript</translation>
+    </message>
+    <message>
+        <source>Storyboard: each slide&apos;s picture beside its notes, in a Word document</source>
+        <extracomment>Tip on the layout choice: a storyboard is a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Bildskript: das Bild jeder Folie neben ihren Notizen, in einem Word-Dokument</translation>
+    </message>
+    <message>
+        <source>Slide pictures need LibreOffice</source>
+        <extracomment>Under the layout choice when LibreOffice is not installed: without it a storyboard shows each slide&apos;s text instead of its picture.</extracomment>
+        <translation>Folienbilder brauchen LibreOffice</translation>
     </message>
 </context>
 <context>

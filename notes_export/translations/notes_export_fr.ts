@@ -217,6 +217,51 @@ Voulez-vous le remplacer&#xa0;?</translation>
             <numerusform>%Ln diapositives n’ont pas pu être lues&#xa0;; le script les signale</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drawing the slides with %1...</source>
+        <extracomment>The status bar while a storyboard&apos;s slides are drawn; %1 is the program that draws them (LibreOffice or PowerPoint).</extracomment>
+        <translation>Dessin des diapositives avec %1...</translation>
+    </message>
+    <message>
+        <source>LibreOffice was not found: the storyboard shows each slide&apos;s text. Install LibreOffice for pictures.</source>
+        <extracomment>Under the export banner when no LibreOffice was found to draw a storyboard&apos;s slides.</extracomment>
+        <translation>LibreOffice est introuvable&#xa0;: le scénarimage montre le texte de chaque diapositive. Installez LibreOffice pour les images.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) was stopped after %2 seconds (&quot;s&quot;: seconds, abbreviated).</extracomment>
+        <translation>%1 n’a pas terminé en %2&#xa0;s&#xa0;: le scénarimage montre le texte de chaque diapositive.</translation>
+    </message>
+    <message>
+        <source>%1 could not convert the deck: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) failed to convert the deck.</extracomment>
+        <translation>%1 n’a pas pu convertir la présentation&#xa0;: le scénarimage montre le texte de chaque diapositive.</translation>
+    </message>
+    <message>
+        <source>%1 did not draw one page for each slide: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) drew more or fewer pages than the deck has slides.</extracomment>
+        <translation>%1 n’a pas dessiné une page par diapositive&#xa0;: le scénarimage montre le texte de chaque diapositive.</translation>
+    </message>
+    <message>
+        <source>A storyboard is a Word document: name a .docx file</source>
+        <extracomment>The banner when a storyboard is to be saved under a .txt or .md name.</extracomment>
+        <translation>Un scénarimage est un document Word&#xa0;: nommez un fichier .docx</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops LibreOffice drawing a storyboard&apos;s slides; nothing is written.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <extracomment>The status bar after a storyboard&apos;s drawing was cancelled; nothing was written.</extracomment>
+        <translation>Exportation annulée</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <extracomment>The status bar while a storyboard&apos;s drawing is being stopped.</extracomment>
+        <translation>Annulation...</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -385,6 +430,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
         <translation>Une partie de cette diapositive n’a pas pu être lue&#xa0;: le fichier est peut-être endommagé. Le script le signale à cet endroit.</translation>
     </message>
+    <message>
+        <source>No text on this slide.</source>
+        <extracomment>Where a slide&apos;s on-screen text is shown, for a slide that shows no text.</extracomment>
+        <translation>Cette diapositive n’affiche aucun texte.</translation>
+    </message>
+    <message>
+        <source>On the slide</source>
+        <extracomment>Above the chosen slide&apos;s on-screen text in the preview: the text the audience sees on the slide, under the notes the narrator speaks.</extracomment>
+        <translation>Sur la diapositive</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::RefusalText</name>
@@ -515,6 +570,31 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
         <translation>Exclure</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>How the Word document lays the slides out; the choice beside it names the layouts.</extracomment>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <extracomment>Layout of the Word document: each slide&apos;s header, then its notes.</extracomment>
+        <translation>Script simple</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <extracomment>Layout of the Word document: a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Scénarimage</translation>
+    </message>
+    <message>
+        <source>Storyboard: each slide&apos;s picture beside its notes, in a Word document</source>
+        <extracomment>Tip on the layout choice: a storyboard is a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Scénarimage&#xa0;: l’image de chaque diapositive à côté de ses notes, dans un document Word</translation>
+    </message>
+    <message>
+        <source>Slide pictures need LibreOffice</source>
+        <extracomment>Under the layout choice when LibreOffice is not installed: without it a storyboard shows each slide&apos;s text instead of its picture.</extracomment>
+        <translation>Les images des diapositives nécessitent LibreOffice</translation>
     </message>
 </context>
 <context>

@@ -611,13 +611,15 @@ void TestDrop::drop_arriving_during_an_export()
 void TestDrop::child_drop_targets_released()
 {
     // The window as built holds one of the four kinds of drop-taking widgets,
-    // the hidden slides' choice list, and it takes no drop.
+    // the choice lists of hidden slides and of the layout, and they take no drop.
     QVERIFY(window->findChildren<QLineEdit*>().isEmpty());
     QVERIFY(window->findChildren<QTextEdit*>().isEmpty());
     QVERIFY(window->findChildren<QListWidget*>().isEmpty());
     const QList<QComboBox*> own_choices = window->findChildren<QComboBox*>();
-    QCOMPARE(own_choices.size(), 1);
-    QVERIFY(!own_choices.first()->acceptDrops());
+    QCOMPARE(own_choices.size(), 2);
+    for (const QComboBox* choice : own_choices) {
+        QVERIFY(!choice->acceptDrops());
+    }
     QVERIFY(window->acceptDrops());
 
     class NameEdit : public QLineEdit {};

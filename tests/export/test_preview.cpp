@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,6 +88,7 @@ private slots:
     void preview_only_for_a_readable_deck();
     void deck_changed_on_disk_data();
     void deck_changed_on_disk();
+    void preview_shows_on_screen_text();
 
 private:
     // The preview of the loaded deck, opened with its button.
@@ -486,6 +488,27 @@ void TestPreview::deck_changed_on_disk()
     QVERIFY(preview != nullptr && preview->isVisible());
     QCOMPARE(preview->slide_list->model()->rowCount(), 2);
     QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("new words"));
+}
+
+// Under the chosen slide's notes, what the slide shows as text: its title,
+// then its shapes' text, read at load with the notes.
+void TestPreview::preview_shows_on_screen_text()
+{
+    capture_std_streams([&] {
+        browse(deck(QStringLiteral("review.pptx"),
+                    {SlideSpec{test_decks::title_shape(QStringLiteral("Results"))
+                                   + test_decks::text_box(QStringLiteral("Up 12 %\nCosts flat")),
+                               test_decks::notes_body(QStringLiteral("Say the numbers."))},
+                     SlideSpec{test_decks::shape_without_text(), std::nullopt}}));
+    });
+    PreviewWindow* preview = open_preview();
+    QCOMPARE(preview->screen_text_label->text(), QStringLiteral("On the slide"));
+    QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("Say the numbers."));
+    QCOMPARE(preview->slide_screen_text->toPlainText(), QStringLiteral("Results\nUp 12 %\nCosts flat"));
+    QVERIFY(preview->slide_screen_text->isReadOnly());
+    preview->slide_list->setCurrentIndex(preview->slide_list->model()->index(1, 0));
+    QCOMPARE(preview->slide_screen_text->toPlainText(), QString());
+    QCOMPARE(preview->slide_screen_text->placeholderText(), QStringLiteral("No text on this slide."));
 }
 
 QTEST_MAIN(TestPreview)

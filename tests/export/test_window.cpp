@@ -1302,10 +1302,12 @@ void TestWindow::window_fits_its_content()
     settle();
     const int opening = window->height();
     const int minimum = window->minimumHeight();
-    // A reason long enough to wrap to several lines at this width.
+    // A reason long enough to wrap to several lines at this width, and short
+    // enough that the window it grows still leaves the 800-pixel screen room
+    // for a taller height the person chooses.
     const QString reason = QStringLiteral("'Handout draft.pptx' is password-protected or in the old .ppt format; save "
                                           "it as an unprotected .pptx file and try again. ")
-                               .repeated(3);
+                               .repeated(2);
 
     panel->show_result(reason, true);
     settle();
