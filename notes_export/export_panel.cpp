@@ -15,6 +15,7 @@
 #include <notes_write.h>
 #include <output_path.h>
 #include <save_file.h>
+#include <script_plan.h>
 #include <storyboard_pictures.h>
 
 #include <QButtonGroup>
@@ -52,9 +53,9 @@ using slide_pictures::Outcome;
 namespace {
 
 // What the card says.
-QString exported_text(qsizetype total, qsizetype with_notes, const QString& file_name)
+QString exported_text(qsizetype written, qsizetype with_notes, const QString& file_name)
 {
-    const int slides = static_cast<int>(total);
+    const int slides = static_cast<int>(written);
     if (with_notes == 0) {
         //: The banner after an export of a deck without speaker notes: the
         //: file (%1) was written all the same. %n is the slides written.
@@ -66,10 +67,39 @@ QString exported_text(qsizetype total, qsizetype with_notes, const QString& file
         .arg(file_name, QLocale().toString(with_notes));
 }
 
-QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
+// The banner after an export whose script holds no slide (%1 the file's name).
+QString empty_script_text(notes_write::EmptyScript why, const QString& file_name)
+{
+    using notes_write::EmptyScript;
+    switch (why) {
+    case EmptyScript::holds_slides:
+        break;
+    case EmptyScript::no_slides:
+        //: The banner after exporting a deck without slides; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck has no slides").arg(file_name);
+    case EmptyScript::no_notes:
+        //: The banner after exporting with "Skip slides without notes" a deck
+        //: without speaker notes; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck has no speaker notes")
+            .arg(file_name);
+    case EmptyScript::all_hidden:
+        //: The banner after exporting with hidden slides left out a deck whose
+        //: slides are all hidden; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck's slides are all hidden")
+            .arg(file_name);
+    case EmptyScript::notes_all_hidden:
+        //: The banner after exporting with "Skip slides without notes" and hidden
+        //: slides left out a deck whose slides with notes are all hidden; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck's slides with notes are all hidden")
+            .arg(file_name);
+    }
+    return {};
+}
+
+QString exported_status(qsizetype written, qsizetype with_notes, qsizetype unread)
 {
     //: The status bar after an export: %n slides written, %1 of them with notes.
-    const QString status = ExportPanel::tr("Exported %Ln slide(s), %1 with notes", nullptr, static_cast<int>(total))
+    const QString status = ExportPanel::tr("Exported %Ln slide(s), %1 with notes", nullptr, static_cast<int>(written))
                                .arg(QLocale().toString(with_notes));
     if (unread == 0) {
         return status;
@@ -86,12 +116,6 @@ QString unreadable_text(qsizetype unread)
     //: be read (a damaged file): the script says "[Notes could not be read]" there.
     return ExportPanel::tr("%Ln slide(s) could not be read; the script marks them", nullptr,
                            static_cast<int>(unread));
-}
-
-QString gone_text(const QString& deck)
-{
-    //: The banner when the loaded deck (%1, its file name) is no longer there.
-    return ExportPanel::tr("%1 was moved or deleted since it was loaded").arg(display_name(deck));
 }
 
 QString could_not_open_text(const QString& path)
@@ -315,6 +339,8 @@ void ExportPanel::setup_ui()
 
     layout->addSpacing(4);
     script_options = new ScriptOptionsArea;
+    connect(script_options, &ScriptOptionsArea::changed, this,
+            [this] { emit scriptOptionsChanged(script_options->options(QString())); });
     script_options->set_word_format(get_selected_format() == u"docx");
     // LibreOffice looked for once: a window opened before it was installed
     // shows the hint until it is opened again, but the export looks again.
@@ -534,9 +560,14 @@ void ExportPanel::reset_result()
 
 void ExportPanel::open_result()
 {
-    if (!opener->open_file(exported_path)) {
-        could_not_open(exported_path);
-    }
+    // The answer may come from the event loop, after this card is gone.
+    const QPointer<ExportPanel> self(this);
+    const QString path = exported_path;
+    opener->open_file(path, [self, path] {
+        if (self) {
+            self->could_not_open(path);
+        }
+    });
 }
 
 void ExportPanel::show_result_folder()
@@ -570,6 +601,12 @@ void ExportPanel::set_busy(bool is_busy)
 {
     busy = is_busy;
     export_btn->setEnabled(deck_loaded && !busy);
+}
+
+QString ExportPanel::deck_gone_text(const QString& deck)
+{
+    //: The banner and the status bar when the loaded deck (%1, its file name) is no longer there.
+    return tr("%1 was moved or deleted since it was loaded").arg(display_name(deck));
 }
 
 void ExportPanel::set_dialogs(std::shared_ptr<Dialogs> replacement)
@@ -606,7 +643,7 @@ void ExportPanel::on_export()
     }
     if (deck->gone()) {
         set_deck_loaded(false);
-        show_result(gone_text(deck->path), true);
+        show_result(deck_gone_text(deck->path), true);
         emit deckGone();
         return;
     }
@@ -616,10 +653,11 @@ void ExportPanel::on_export()
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
     const notes_write::ScriptOptions options = script_options->options(display_name(deck->path));
     QString ext = chosen_ext;
-    QString output_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
-    if (output_path.isEmpty()) {
+    const QString chosen_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
+    if (chosen_path.isEmpty()) {
         return;
     }
+    QString output_path = chosen_path;
     // A typed extension of another format is what the person asked for, by
     // the rule notes_write follows too: export in that format and show it chosen.
     if (const std::optional<notes_write::OutputFormat> named = notes_write::format_of_path(output_path)) {
@@ -640,14 +678,16 @@ void ExportPanel::on_export()
             output_path += u'.';
         }
         output_path += ext;
-        // The dialog confirmed replacing the name it returned, not this one.
-        if (notes_base::path_exists(output_path)
-            && !dialogs->confirm(this, save_caption(),
-                                 //: Asked before replacing a file whose extension was added after the save dialog; %1 is its name.
-                                 tr("%1 already exists.\nDo you want to replace it?")
-                                     .arg(display_name(output_path)))) {
-            return;
-        }
+    }
+    // Asked of the name that will be written, now that it is complete (the
+    // dialog asks nothing, or only of the name it returned): no question for
+    // the deck typed as the name, which is refused below, not replaced.
+    const bool asked = output_path == chosen_path && dialogs->save_dialog_asks_to_replace();
+    if (!asked && notes_base::is_file(output_path) && !notes_base::same_file(output_path, deck->path)
+        && !dialogs->confirm(this, save_caption(),
+                             //: Asked before an export replaces a file; %1 is its name.
+                             tr("%1 already exists.\nDo you want to replace it?").arg(display_name(output_path)))) {
+        return;
     }
 
     reset_result();
@@ -676,7 +716,7 @@ void ExportPanel::on_export()
         //: The status bar while the file is written.
         window_busy(tr("Writing file..."));
         const QString result_path = notes_write::write_notes(deck->notes, output_path, ext, options);
-        export_done(deck, result_path, QString());
+        export_done(deck, options, result_path, QString());
         succeeded = true;
     } catch (...) {
         export_error(std::current_exception(), deck->path, output_path, ext);
@@ -723,7 +763,7 @@ void ExportPanel::start_storyboard(std::shared_ptr<const LoadedDeck> deck, const
         }
         QMetaObject::invokeMethod(
             this,
-            [this, deck, output_path, result_path, error, cancelled, no_pictures] {
+            [this, deck, options, output_path, result_path, error, cancelled, no_pictures] {
                 if (cancelled) {
                     //: The status bar after a storyboard's drawing was cancelled; nothing was written.
                     window_ready(tr("Export cancelled"));
@@ -732,7 +772,7 @@ void ExportPanel::start_storyboard(std::shared_ptr<const LoadedDeck> deck, const
                     export_error(error, deck->path, output_path, QStringLiteral("docx"));
                     end_export(false);
                 } else {
-                    export_done(deck, result_path, no_pictures);
+                    export_done(deck, options, result_path, no_pictures);
                     end_export(true);
                 }
             },
@@ -751,21 +791,29 @@ void ExportPanel::cancel_export()
     emit statusMessage(tr("Cancelling..."));
 }
 
-void ExportPanel::export_done(const std::shared_ptr<const LoadedDeck>& deck, const QString& result_path,
-                              const QString& no_pictures)
+void ExportPanel::export_done(const std::shared_ptr<const LoadedDeck>& deck, const notes_write::ScriptOptions& options,
+                              const QString& result_path, const QString& no_pictures)
 {
-    window_ready(exported_status(deck->total(), deck->with_notes, deck->unreadable.size()));
+    // Counted from what the script holds under the options, as the writer
+    // laid it out, not from the deck.
+    const notes_write::ScriptPlan plan = notes_write::plan_script(deck->notes, options);
+    const qsizetype written = plan.slides.size();
+    const qsizetype with_notes = notes_extract::count_with_notes(plan.slides);
+    const qsizetype unread = notes_extract::unreadable_slides(plan.slides).size();
+    window_ready(exported_status(written, with_notes, unread));
     exported_path = result_path;
     last_save_folder = QFileInfo(result_path).absolutePath();
-    QString message = exported_text(deck->total(), deck->with_notes, display_name(result_path));
-    // A script without a word to read, with slides it could not read, or a
-    // storyboard without its pictures is no plain success.
+    const QString file_name = display_name(result_path);
+    QString message = written == 0 ? empty_script_text(notes_write::why_empty(deck->notes, plan, options), file_name)
+                                   : exported_text(written, with_notes, file_name);
+    // A script without a slide or a word to read, with slides it could not
+    // read, or a storyboard without its pictures is no plain success.
     if (!no_pictures.isEmpty()) {
         message += u'\n' + no_pictures;
     }
-    if (!deck->unreadable.isEmpty()) {
-        show_warning(message + u'\n' + unreadable_text(deck->unreadable.size()));
-    } else if (deck->with_notes == 0 || !no_pictures.isEmpty()) {
+    if (unread != 0) {
+        show_warning(message + u'\n' + unreadable_text(unread));
+    } else if (written == 0 || with_notes == 0 || !no_pictures.isEmpty()) {
         show_warning(message);
     } else {
         show_result(message);

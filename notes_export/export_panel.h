@@ -79,6 +79,9 @@ public:
     // it follows set_deck_loaded again.
     void set_busy(bool busy);
 
+    // "{file_name} was moved or deleted since it was loaded".
+    static QString deck_gone_text(const QString& deck);
+
     // Replaces the dialogs that on_export asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
 
@@ -111,6 +114,8 @@ signals:
     void deckGone();
     // The export found the deck changed on disk and read it again.
     void deckRead(std::shared_ptr<const LoadedDeck> deck);
+    // The Script options changed; options as the export would use them.
+    void scriptOptionsChanged(const notes_write::ScriptOptions& options);
     // An export that was started has ended, written, failed or cancelled.
     void exportFinished();
 
@@ -146,10 +151,11 @@ private:
     void show_banner(const QString& message, const QString& state);
     void could_not_open(const QString& path);
     QString proposed_output_path(const QString& deck, const QString& ext) const;
-    // The end of a written export: status, banner (warning when no pictures
-    // stand in a storyboard, with why), focus.
-    void export_done(const std::shared_ptr<const LoadedDeck>& deck, const QString& result_path,
-                     const QString& no_pictures);
+    // The end of a written export: status and banner counting the slides
+    // the file holds under options (warning when it holds none, or when no
+    // pictures stand in a storyboard, with why).
+    void export_done(const std::shared_ptr<const LoadedDeck>& deck, const notes_write::ScriptOptions& options,
+                     const QString& result_path, const QString& no_pictures);
     // The end of a failed one, the failure said in the window's words.
     void export_error(std::exception_ptr error, const QString& deck, const QString& output_path,
                       const QString& ext);

@@ -33,6 +33,13 @@ QComboBox* choice_row(QGridLayout* grid, int row, QLabel* label)
     return choice;
 }
 
+// What an option does, as a tooltip and, in the same words, for screen readers.
+void describe(QWidget* option, const QString& what)
+{
+    option->setToolTip(what);
+    option->setAccessibleDescription(what);
+}
+
 }  // namespace
 
 ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
@@ -51,6 +58,11 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     reading_time_box = new QCheckBox(tr("Reading time"));
     //: Check box: slides whose notes are empty are left out of the script.
     skip_empty_box = new QCheckBox(tr("Skip slides without notes"));
+    //: Tip on the "Reading time" check box; %1 is the words read a minute (140).
+    describe(reading_time_box, tr("Adds each slide's words and reading time, and the whole script's, at %1 words a minute")
+                                   .arg(QLocale().toString(notes_write::DEFAULT_WORDS_PER_MINUTE)));
+    //: Tip on the "Skip slides without notes" check box.
+    describe(skip_empty_box, tr("Leaves out the slides whose notes are empty; the others keep their numbers"));
     for (QCheckBox* box : {reading_time_box, skip_empty_box}) {
         box->setObjectName(QStringLiteral("scriptOption"));
         box->setCursor(Qt::PointingHandCursor);
@@ -72,6 +84,24 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     hidden_choice->addItem(tr("Mark"), QVariant::fromValue(static_cast<int>(HiddenSlides::mark)));
     //: Hidden slides: not written.
     hidden_choice->addItem(tr("Leave out"), QVariant::fromValue(static_cast<int>(HiddenSlides::skip)));
+    const QString hidden_tips[] = {
+        //: Tip on the Hidden slides choice "Include".
+        tr("Hidden slides are written like any other slide"),
+        //: Tip on the Hidden slides choice "Mark".
+        tr("Hidden slides are written, their headers marked \"(hidden)\""),
+        //: Tip on the Hidden slides choice "Leave out".
+        tr("Hidden slides are left out of the script, and out of its reading time"),
+    };
+    for (int row = 0; row < hidden_choice->count(); ++row) {
+        hidden_choice->setItemData(row, hidden_tips[row], Qt::ToolTipRole);
+        hidden_choice->setItemData(row, hidden_tips[row], Qt::AccessibleDescriptionRole);
+    }
+    // The choice says what the chosen item does, as each item in the list does.
+    const auto describe_choice = [this] {
+        describe(hidden_choice, hidden_choice->currentData(Qt::ToolTipRole).toString());
+    };
+    describe_choice();
+    connect(hidden_choice, &QComboBox::currentIndexChanged, this, describe_choice);
 
     //: How the Word document lays the slides out; the choice beside it names the layouts.
     layout_label = new QLabel(tr("Layout"));
@@ -81,7 +111,7 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     //: Layout of the Word document: a table of each slide's picture beside its notes.
     layout_choice->addItem(tr("Storyboard"), QVariant::fromValue(static_cast<int>(Layout::storyboard)));
     //: Tip on the layout choice: a storyboard is a table of each slide's picture beside its notes.
-    layout_choice->setToolTip(tr("Storyboard: each slide's picture beside its notes, in a Word document"));
+    describe(layout_choice, tr("Storyboard: each slide's picture beside its notes, in a Word document"));
 
     //: Under the layout choice when LibreOffice is not installed: without it a
     //: storyboard shows each slide's text instead of its picture.
@@ -91,6 +121,11 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     pictures_hint->setVisible(false);
     column->addWidget(pictures_hint);
     connect(layout_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::update_hint);
+
+    connect(reading_time_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
+    connect(skip_empty_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
+    connect(hidden_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::changed);
+    connect(layout_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::changed);
 }
 
 notes_write::ScriptOptions ScriptOptionsArea::options(const QString& deck_file_name) const

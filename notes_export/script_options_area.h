@@ -41,6 +41,8 @@ public:
 signals:
     // The hint under the layout was shown or hidden: the area's height changed.
     void hintToggled();
+    // A check box or a choice changed: options() gives something else.
+    void changed();
 
 public:
     QCheckBox* reading_time_box = nullptr;  // "Reading time", off

@@ -94,7 +94,11 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
     if (options.reading_time) {
         word::add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
     }
-    if (options.layout == Layout::storyboard) {
+    // A script without slides says why instead of being a blank page (or a
+    // storyboard's table of nothing but its header).
+    if (const QString empty_line = empty_script_line(why_empty(notes, plan, options)); !empty_line.isEmpty()) {
+        doc.add_paragraph(empty_line).runs.first().format.italic = true;
+    } else if (options.layout == Layout::storyboard) {
         add_storyboard(doc, plan, options, font_size, pictures);
     } else {
         for (qsizetype i = 0; i < plan.slides.size(); ++i) {

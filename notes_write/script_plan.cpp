@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "script_plan.h"
 
+#include <algorithm>
+
 namespace notes_write {
 
 namespace {
@@ -74,6 +76,47 @@ ScriptSlide script_slide(const ScriptPlan& plan, qsizetype i, const ScriptOption
         script.missing = missing_notes_text(slide);
     }
     return script;
+}
+
+EmptyScript why_empty(const notes_extract::NotesList& notes, const ScriptPlan& plan, const ScriptOptions& options)
+{
+    if (!plan.slides.isEmpty()) {
+        return EmptyScript::holds_slides;
+    }
+    if (notes.isEmpty()) {
+        return EmptyScript::no_slides;
+    }
+    // A deck with slides gives an empty plan only when the options leave
+    // slides out: without notes, hidden, or both.
+    if (!options.skip_empty) {
+        return EmptyScript::all_hidden;
+    }
+    const auto has_notes = [](const notes_extract::SlideNotes& slide) {
+        return slide.notes_state() != notes_extract::TextState::absent;
+    };
+    if (std::none_of(notes.cbegin(), notes.cend(), has_notes)) {
+        return EmptyScript::no_notes;
+    }
+    const bool all_hidden
+        = std::all_of(notes.cbegin(), notes.cend(), [](const notes_extract::SlideNotes& slide) { return slide.hidden; });
+    return all_hidden ? EmptyScript::all_hidden : EmptyScript::notes_all_hidden;
+}
+
+QString empty_script_line(EmptyScript why)
+{
+    switch (why) {
+    case EmptyScript::holds_slides:
+        break;
+    case EmptyScript::no_slides:
+        return QStringLiteral("[No slides: the deck has no slides]");
+    case EmptyScript::no_notes:
+        return QStringLiteral("[No slides: the deck has no speaker notes]");
+    case EmptyScript::all_hidden:
+        return QStringLiteral("[No slides: the deck's slides are all hidden]");
+    case EmptyScript::notes_all_hidden:
+        return QStringLiteral("[No slides: the deck's slides with notes are all hidden]");
+    }
+    return {};
 }
 
 QString slide_header(const notes_extract::SlideNotes& slide, const ScriptOptions& options)

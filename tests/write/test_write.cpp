@@ -362,8 +362,11 @@ void TestWrite::text_formats_data()
     QTest::addColumn<QString>("expected");  // with line feeds for line ends
     QTest::addColumn<int>("count");
 
-    QTest::newRow("txt, empty list") << QStringLiteral("txt") << NotesList() << QString() << 0;
-    QTest::newRow("md, empty list") << QStringLiteral("md") << NotesList() << QStringLiteral("# Speaker Notes\n") << 0;
+    // A script without slides says why rather than being empty.
+    QTest::newRow("txt, empty list") << QStringLiteral("txt") << NotesList()
+                                     << QStringLiteral("[No slides: the deck has no slides]\n") << 0;
+    QTest::newRow("md, empty list") << QStringLiteral("md") << NotesList()
+                                    << QStringLiteral("# Speaker Notes\n\n*[No slides: the deck has no slides]*\n") << 0;
 
     // Plain text is written as recorded: no trimming, sanitising or escaping,
     // CR LF kept (and its LF made the platform's), a final line feed giving
@@ -407,7 +410,8 @@ void TestWrite::docx_paragraphs_data()
     QTest::addColumn<QStringList>("paragraphs");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("empty list") << NotesList() << 14 << QStringList() << 0;
+    QTest::newRow("empty list") << NotesList() << 14
+                                << QStringList{QStringLiteral("(i)'[No slides: the deck has no slides]'")} << 0;
     QTest::newRow("empty title and notes")
         << NotesList{record(7, QString(), QString())} << 14
         << QStringList{header(QStringLiteral("Slide 7")), SEPARATOR, NO_NOTES, SPACER} << 0;
