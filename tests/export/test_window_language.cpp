@@ -41,7 +41,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QTextBrowser>
 #include <QTextLayout>
 #include <QImage>
 
