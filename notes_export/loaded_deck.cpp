@@ -145,8 +145,9 @@ QString reading_time_text(qint64 seconds)
         const qint64 minutes = (seconds + 30) / 60;
         const QLocale locale;
         if (minutes < 60) {
+            const int whole = static_cast<int>(minutes);
             //: The notes' reading time in whole minutes ("min": minutes, abbreviated).
-            text = QCoreApplication::translate("notes_export::LoadedDeck", "about %Ln min", "", static_cast<int>(minutes));
+            text = QCoreApplication::translate("notes_export::LoadedDeck", "about %Ln min", "", whole);
         } else if (minutes % 60 == 0) {
             //: The notes' reading time in whole hours, %1 of them ("h": hours, abbreviated).
             text = QCoreApplication::translate("notes_export::LoadedDeck", "about %1 h").arg(locale.toString(minutes / 60));

@@ -211,9 +211,9 @@ for _ in $(seq 100); do [[ -s "$work/Field recording_notes.docx" ]] && break; sl
 xdotool windowfocus --sync "$window"
 shot window-damaged
 
-# A file that only pretends to be a deck, dragged in from another window: the
-# highlight, then the header's "Could not read this file" with the reader's
-# reason in the banner and the status bar, and the export button disabled.
+# A file that only pretends to be a deck (it holds plain text), dragged in
+# from another window over the loaded deck: the highlight, then the drop
+# refused: the loaded deck stays, and the banner and the status bar say why.
 drag_over_window "$broken"
 shot window-drop
 release_drag
@@ -221,14 +221,15 @@ wait_for_log "extract_notes failed"
 xdotool mousemove 1100 700
 shot window-unreadable
 
-# A deck rewritten as a password-protected file after it was loaded: the
+# A deck rewritten as a password-protected file while the save dialog is
+# open: the window reads it again (the header says it cannot be read) and the
 # export fails with the reader's longest reason, at the default size and at
 # the minimum size.
 click "${browse_at[@]}"
 answer_dialog "Select PowerPoint File" "$locked"
 sleep 0.5
-{ printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1'; head -c 504 /dev/zero; } >"$locked"
 click "${export_at[@]}"
+{ printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1'; head -c 504 /dev/zero; } >"$locked"
 answer_dialog "Export Notes" "$work/Board pack_notes.docx"
 wait_for_log "[notes_export] Export failed"
 shot window-error

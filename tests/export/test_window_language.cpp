@@ -362,7 +362,7 @@ void TestWindowLanguage::script_options_say_what_they_do_data()
 
 // Each Script option says what it does, in a tooltip and in the same words
 // for screen readers, in every language: the check boxes, each choice of
-// Hidden slides, and the choice list by what is chosen.
+// Hidden slides and the choice list by what is chosen, and the Layout.
 void TestWindowLanguage::script_options_say_what_they_do()
 {
     QFETCH(QLocale, locale);
@@ -399,6 +399,9 @@ void TestWindowLanguage::script_options_say_what_they_do()
         QCOMPARE(hidden->accessibleDescription(), tip);
         tips << tip;
     }
+    const QComboBox* layout = area->layout_choice;
+    QVERIFY(!layout->toolTip().isEmpty());
+    QCOMPARE(layout->accessibleDescription(), layout->toolTip());
     tips.removeDuplicates();
     QCOMPARE(tips.size(), 5);  // each says its own
     for (qsizetype i = 0; i < tips.size(); ++i) {
