@@ -262,9 +262,10 @@ void TestWindowLanguage::notes_read_in_their_direction_data()
     QTest::newRow("Arabic notes, Arabic window") << arabic << welcome + u'\n' + thanks << "RR";
     QTest::newRow("Hebrew notes, English window") << english_us << shalom << "R";
     QTest::newRow("English notes, Arabic window") << arabic << QStringLiteral("Welcome, everyone.") << "L";
-    // A paragraph of digits only goes the way of the one before it.
+    // A paragraph without a letter (digits only) is laid out left to right,
+    // as the Word script lays it out.
     QTest::newRow("paragraphs each their own way")
-        << english_us << QStringLiteral("Welcome.\n") + thanks + QStringLiteral("\n2024\nQuestions?") << "LRRL";
+        << english_us << QStringLiteral("Welcome.\n") + thanks + QStringLiteral("\n2024\nQuestions?") << "LRLL";
 }
 
 // In the preview each paragraph of notes starts on the side its own words are

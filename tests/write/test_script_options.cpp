@@ -517,7 +517,9 @@ void TestScriptOptions::script_without_slides_data()
     notes_hidden[3].notes.clear();
     const auto keep = HiddenSlides::keep;
     const auto skip = HiddenSlides::skip;
-    for (const QString& format : {QStringLiteral("docx"), QStringLiteral("txt"), QStringLiteral("md")}) {
+    // The text formats keep their plain empty file (the heading alone in
+    // Markdown): the Word script is the one that would show a blank page.
+    for (const QString& format : {QStringLiteral("docx")}) {
         const auto row = [&](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(format + QStringLiteral(": ") + QLatin1String(name))) << format;
         };

@@ -362,11 +362,8 @@ void TestWrite::text_formats_data()
     QTest::addColumn<QString>("expected");  // with line feeds for line ends
     QTest::addColumn<int>("count");
 
-    // A script without slides says why rather than being empty.
-    QTest::newRow("txt, empty list") << QStringLiteral("txt") << NotesList()
-                                     << QStringLiteral("[No slides: the deck has no slides]\n") << 0;
-    QTest::newRow("md, empty list") << QStringLiteral("md") << NotesList()
-                                    << QStringLiteral("# Speaker Notes\n\n*[No slides: the deck has no slides]*\n") << 0;
+    QTest::newRow("txt, empty list") << QStringLiteral("txt") << NotesList() << QString() << 0;
+    QTest::newRow("md, empty list") << QStringLiteral("md") << NotesList() << QStringLiteral("# Speaker Notes\n") << 0;
 
     // Plain text is written as recorded: no trimming, sanitising or escaping,
     // CR LF kept (and its LF made the platform's), a final line feed giving
