@@ -225,6 +225,7 @@ Grüße an alle — 日本
 ## Slide 2
 
 First line
+
 Second line
 
 ---
