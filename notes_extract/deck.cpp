@@ -766,6 +766,9 @@ OpcPackage open_package(const QString& path)
         if (is_pdf(head)) {
             throw_if_recognised(path, FileKind::Pdf);
         }
+        if (e.reason() == ZipError::Reason::NotZip && is_plain_text(head)) {
+            throw_if_recognised(path, FileKind::PlainText);
+        }
         throw_unreadable(path, e.reason());
     }
 }

@@ -53,6 +53,17 @@ Paper paper(const QString& value)
     usage_error(QStringLiteral("--paper takes a4 or letter, not '%1'").arg(value));
 }
 
+Layout layout(const QString& value)
+{
+    if (value.compare(u"script", Qt::CaseInsensitive) == 0) {
+        return Layout::script;
+    }
+    if (value.compare(u"storyboard", Qt::CaseInsensitive) == 0) {
+        return Layout::storyboard;
+    }
+    usage_error(QStringLiteral("--layout takes script or storyboard, not '%1'").arg(value));
+}
+
 }  // namespace
 
 Arguments parse_arguments(const QStringList& args)
@@ -71,7 +82,8 @@ Arguments parse_arguments(const QStringList& args)
         }
         const qsizetype equals = arg.indexOf(u'=');
         const QString name = equals < 0 ? arg : arg.left(equals);
-        const bool takes_value = name == u"--wpm" || name == u"--hidden" || name == u"--paper";
+        const bool takes_value
+            = name == u"--wpm" || name == u"--hidden" || name == u"--paper" || name == u"--layout";
         QString value;
         if (takes_value) {
             if (equals >= 0) {
@@ -94,6 +106,8 @@ Arguments parse_arguments(const QStringList& args)
             parsed.options.hidden = hidden_slides(value);
         } else if (name == u"--paper") {
             parsed.options.paper = paper(value);
+        } else if (name == u"--layout") {
+            parsed.options.layout = layout(value);
         } else if (arg == u"--help") {
             parsed.help = true;
         } else if (arg == u"--version") {

@@ -29,7 +29,7 @@ struct Arguments {
 // "--" is an option, until a lone "--", after which every argument is a path;
 // one beginning with a single "-" is a path. A value follows its option as
 // the next argument or after "=" ("--wpm 150", "--wpm=150"); the words of
-// --hidden and --paper are taken in any letter case. Throws
+// --hidden, --paper and --layout are taken in any letter case. Throws
 // UsageError for an unknown option, a missing value or a value out of range.
 Arguments parse_arguments(const QStringList& args);
 

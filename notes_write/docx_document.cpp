@@ -19,6 +19,10 @@ const QByteArray W_NS("http://schemas.openxmlformats.org/wordprocessingml/2006/m
 const QByteArray REL_NS("http://schemas.openxmlformats.org/package/2006/relationships");
 const QByteArray OFFICE_REL("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QByteArray FOOTER_REL_ID("rId3");  // after styles and settings in the document's relationships
+const QByteArray IMAGE_REL_ID("rIdImage");  // and the pictures' by their number: rIdImage1, rIdImage2, ...
+const QByteArray WP_NS("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+const QByteArray A_NS("http://schemas.openxmlformats.org/drawingml/2006/main");
+const QByteArray PIC_NS("http://schemas.openxmlformats.org/drawingml/2006/picture");
 // Named ids for the relationships that come and go with the notes: no
 // numbered id of the document's own fixed parts can meet them.
 const QByteArray NUMBERING_REL_ID("rIdNumbering");
@@ -152,32 +156,45 @@ void append_paragraph_properties(QByteArray& out, const ParagraphFormat& format)
     out += "</w:pPr>";
 }
 
-void append_paragraph(QByteArray& out, const Paragraph& p)
+const char* extension(Image::Format format)
 {
-    out += "<w:p>";
-    append_paragraph_properties(out, p.format);
-    const QByteArray* link = nullptr;  // of the hyperlink open
-    for (const Run& r : p.runs) {
-        if (link != nullptr && *link != r.link) {
-            out += "</w:hyperlink>";
-            link = nullptr;
-        }
-        if (link == nullptr && !r.link.isEmpty()) {
-            out += "<w:hyperlink r:id=\"" + r.link + "\" w:history=\"1\">";
-            link = &r.link;
-        }
-        out += "<w:r>";
-        const RunKind kind = p.format.right_to_left     ? RunKind::right_to_left
-                             : holds_right_to_left(r.text) ? RunKind::holds_right_to_left
-                                                           : RunKind::left_to_right;
-        append_run_properties(out, r.format, kind, {}, r.link.isEmpty() ? QByteArrayView() : QByteArrayView(HYPERLINK_STYLE));
-        append_run_text(out, r.text);
-        out += "</w:r>";
+    return format == Image::Format::jpeg ? "jpeg" : "png";
+}
+
+// A thin single border of the given side.
+void append_border(QByteArray& out, const char* side, const QByteArray& color)
+{
+    out += QByteArray("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"" + color + "\"/>";
+}
+
+// w:tblPr and w:tblGrid, children in the schema's order.
+void append_table_start(QByteArray& out, const TableFormat& format)
+{
+    qint64 width = 0;
+    for (const int column : format.column_widths_twips) {
+        width += column;
     }
-    if (link != nullptr) {
-        out += "</w:hyperlink>";
+    out += "<w:tbl><w:tblPr><w:tblW w:w=\"" + number(width) + "\" w:type=\"dxa\"/>";
+    if (!format.border_color.isEmpty()) {
+        out += "<w:tblBorders>";
+        for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+            append_border(out, side, format.border_color);
+        }
+        out += "</w:tblBorders>";
     }
-    out += "</w:p>";
+    // Fixed: the columns keep their widths whatever their contents.
+    out += "<w:tblLayout w:type=\"fixed\"/><w:tblCellMar>";
+    const QByteArray margin = number(format.cell_margin_twips);
+    const QByteArray padding = number(format.cell_padding_twips);
+    out += "<w:top w:w=\"" + padding + "\" w:type=\"dxa\"/><w:left w:w=\"" + margin
+        + "\" w:type=\"dxa\"/><w:bottom w:w=\"" + padding + "\" w:type=\"dxa\"/><w:right w:w=\"" + margin
+        + "\" w:type=\"dxa\"/></w:tblCellMar>";
+    out += "<w:tblLook w:val=\"0000\" w:firstRow=\"0\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\""
+           " w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+    for (const int column : format.column_widths_twips) {
+        out += "<w:gridCol w:w=\"" + number(column) + "\"/>";
+    }
+    out += "</w:tblGrid>";
 }
 
 QByteArray styles_xml(const NormalStyle& normal, std::optional<int> footer_pt, bool hyperlinks)
@@ -233,12 +250,18 @@ QByteArray settings_xml()
           "</w:compat></w:settings>";
 }
 
-QByteArray content_types_xml(bool footer, bool numbering)
+QByteArray content_types_xml(bool footer, bool jpeg, bool png, bool numbering)
 {
     const QByteArray ct("application/vnd.openxmlformats-");
     QByteArray out = XML_DECLARATION + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">";
     out += "<Default Extension=\"rels\" ContentType=\"" + ct + "package.relationships+xml\"/>";
     out += "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
+    if (jpeg) {
+        out += "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>";
+    }
+    if (png) {
+        out += "<Default Extension=\"png\" ContentType=\"image/png\"/>";
+    }
     const std::pair<const char*, const char*> overrides[] = {
         {"/word/document.xml", "officedocument.wordprocessingml.document.main+xml"},
         {"/word/styles.xml", "officedocument.wordprocessingml.styles+xml"},
@@ -258,15 +281,21 @@ QByteArray content_types_xml(bool footer, bool numbering)
     return out;
 }
 
-// Relationships numbered rId1, rId2, ... in the order given, then the
-// relationships given whole in more (<Relationship> elements).
+// Relationships numbered rId1, rId2, ... in the order given, then those of
+// the pictures, rIdImage1, rIdImage2, ..., then the relationships given whole
+// in more (<Relationship> elements).
 QByteArray relationships_xml(const QList<std::pair<QByteArray, QByteArray>>& type_and_target,
-                             const QByteArray& more = {})
+                             const QList<QByteArray>& image_targets = {}, const QByteArray& more = {})
 {
     QByteArray out = XML_DECLARATION + "<Relationships xmlns=\"" + REL_NS + "\">";
     int id = 1;
     for (const auto& [type, target] : type_and_target) {
         out += "<Relationship Id=\"rId" + number(id++) + "\" Type=\"" + type + "\" Target=\"" + target + "\"/>";
+    }
+    int image = 1;
+    for (const QByteArray& target : image_targets) {
+        out += "<Relationship Id=\"" + IMAGE_REL_ID + number(image++) + "\" Type=\"" + OFFICE_REL + "/image\" Target=\""
+            + target + "\"/>";
     }
     out += more;
     out += "</Relationships>";
@@ -341,6 +370,22 @@ Run& Paragraph::add_run(const QString& text)
 {
     runs.append(Run{text, {}});
     return runs.last();
+}
+
+Run& Paragraph::add_picture(InlinePicture picture)
+{
+    runs.append(Run{QString(), {}, std::move(picture)});
+    return runs.last();
+}
+
+Paragraph& Cell::add_paragraph()
+{
+    return paragraphs.emplace_back();
+}
+
+Cell& Row::add_cell(int width_twips)
+{
+    return cells.emplace_back(Cell{width_twips});
 }
 
 int Document::bullet_list()
@@ -422,21 +467,144 @@ Document::Document()
 {
 }
 
+void Document::check_open() const
+{
+    if (finished_) {
+        throw std::logic_error("docx::Document: content added after the package was made");
+    }
+}
+
 void Document::write_pending()
 {
     if (pending_) {
-        append_paragraph(body_xml_, *pending_);
+        write_paragraph(*pending_);
         pending_.reset();
     }
 }
 
+void Document::write_paragraph(const Paragraph& p)
+{
+    body_xml_ += "<w:p>";
+    append_paragraph_properties(body_xml_, p.format);
+    const QByteArray* link = nullptr;  // of the hyperlink open
+    for (const Run& r : p.runs) {
+        if (link != nullptr && *link != r.link) {
+            body_xml_ += "</w:hyperlink>";
+            link = nullptr;
+        }
+        if (link == nullptr && !r.link.isEmpty()) {
+            body_xml_ += "<w:hyperlink r:id=\"" + r.link + "\" w:history=\"1\">";
+            link = &r.link;
+        }
+        body_xml_ += "<w:r>";
+        const RunKind kind = p.format.right_to_left        ? RunKind::right_to_left
+                             : holds_right_to_left(r.text) ? RunKind::holds_right_to_left
+                                                           : RunKind::left_to_right;
+        append_run_properties(body_xml_, r.format, kind, {},
+                              r.link.isEmpty() ? QByteArrayView() : QByteArrayView(HYPERLINK_STYLE));
+        if (r.picture) {
+            write_picture(*r.picture);
+        } else {
+            append_run_text(body_xml_, r.text);
+        }
+        body_xml_ += "</w:r>";
+    }
+    if (link != nullptr) {
+        body_xml_ += "</w:hyperlink>";
+    }
+    body_xml_ += "</w:p>";
+}
+
+// The picture's bytes go into the package now; the drawing refers to them
+// by relationship. Its frame and picture ids are its number, unique in the
+// document as Word wants them.
+void Document::write_picture(const InlinePicture& picture)
+{
+    if (media_.isEmpty()) {
+        // Declared on the root, where Word declares it; a document without
+        // pictures keeps the root it always had.
+        const QByteArray root("<w:document ");
+        body_xml_.insert(body_xml_.indexOf(root) + root.size(), "xmlns:wp=\"" + WP_NS + "\" ");
+    }
+    const QByteArray n = number(media_.size() + 1);
+    const QByteArray file_name = "image" + n + '.' + extension(picture.image.format);
+    media_.append(Media{"media/" + file_name, picture.image.format});
+    zip_.add_stored(QStringLiteral("word/media/") + QString::fromLatin1(file_name), picture.image.bytes);
+
+    const QByteArray size = "cx=\"" + number(picture.width_emu) + "\" cy=\"" + number(picture.height_emu) + '"';
+    body_xml_ += "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " + size
+        + "/><wp:docPr id=\"" + n + "\" name=\"Picture " + n + "\" descr=\"";
+    append_escaped(body_xml_, picture.description, true);
+    body_xml_ += "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks xmlns:a=\"" + A_NS
+        + "\" noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic xmlns:a=\"" + A_NS
+        + "\"><a:graphicData uri=\"" + PIC_NS + "\"><pic:pic xmlns:pic=\"" + PIC_NS + "\"><pic:nvPicPr><pic:cNvPr id=\""
+        + n + "\" name=\"" + file_name + "\"/><pic:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></pic:cNvPicPr></pic:nvPicPr>"
+        + "<pic:blipFill><a:blip r:embed=\"" + IMAGE_REL_ID + n + "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+        + "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + size
+        + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>";
+    if (!picture.outline_color.isEmpty()) {
+        // Half a point: 6,350 EMU.
+        body_xml_ += "<a:ln w=\"6350\"><a:solidFill><a:srgbClr val=\"" + picture.outline_color
+            + "\"/></a:solidFill></a:ln>";
+    }
+    body_xml_ += "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing>";
+}
+
 Paragraph& Document::add_paragraph()
 {
-    if (finished_) {
-        throw std::logic_error("docx::Document: paragraph added after the package was made");
+    check_open();
+    write_pending();
+    end_table();
+    return pending_.emplace();
+}
+
+void Document::start_table(const TableFormat& format)
+{
+    check_open();
+    if (table_open_) {
+        throw std::logic_error("docx::Document: a table started inside a table");
     }
     write_pending();
-    return pending_.emplace();
+    append_table_start(body_xml_, format);
+    table_open_ = true;
+}
+
+void Document::add_row(const Row& row)
+{
+    check_open();
+    if (!table_open_) {
+        throw std::logic_error("docx::Document: a row added outside a table");
+    }
+    body_xml_ += "<w:tr>";
+    if (row.header || row.cant_split) {
+        body_xml_ += "<w:trPr>";
+        body_xml_ += row.cant_split ? "<w:cantSplit/>" : "";
+        body_xml_ += row.header ? "<w:tblHeader/>" : "";
+        body_xml_ += "</w:trPr>";
+    }
+    for (const Cell& cell : row.cells) {
+        body_xml_ += "<w:tc><w:tcPr><w:tcW w:w=\"" + number(cell.width_twips) + "\" w:type=\"dxa\"/>";
+        if (!cell.shading.isEmpty()) {
+            body_xml_ += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"" + cell.shading + "\"/>";
+        }
+        body_xml_ += "</w:tcPr>";
+        for (const Paragraph& p : cell.paragraphs) {
+            write_paragraph(p);
+        }
+        if (cell.paragraphs.isEmpty()) {
+            body_xml_ += "<w:p/>";
+        }
+        body_xml_ += "</w:tc>";
+    }
+    body_xml_ += "</w:tr>";
+}
+
+void Document::end_table()
+{
+    if (table_open_) {
+        body_xml_ += "</w:tbl>";
+        table_open_ = false;
+    }
 }
 
 Paragraph& Document::add_paragraph(const QString& text)
@@ -452,6 +620,7 @@ QByteArray Document::to_package()
         throw std::logic_error("docx::Document: the package can be made once");
     }
     write_pending();
+    end_table();
     finished_ = true;
     body_xml_ += "<w:sectPr>";
     if (page_numbers_pt_) {
@@ -470,6 +639,16 @@ QByteArray Document::to_package()
     if (page_numbers_pt_) {
         document_rels.append({rel + "footer", "footer1.xml"});
     }
+    QList<QByteArray> image_targets;
+    bool jpeg = false;
+    bool png = false;
+    for (const Media& m : media_) {
+        image_targets.append(m.target);
+        (m.format == Image::Format::jpeg ? jpeg : png) = true;
+    }
+
+    // The pictures are in already: the writer puts them after these entries.
+    ZipWriter& zip = zip_;
     QByteArray more_rels;
     if (!lists_.isEmpty()) {
         more_rels += "<Relationship Id=\"" + NUMBERING_REL_ID + "\" Type=\"" + rel + "numbering\" Target=\"numbering.xml\"/>";
@@ -481,8 +660,8 @@ QByteArray Document::to_package()
         more_rels += "\" TargetMode=\"External\"/>";
     }
 
-    ZipWriter zip;
-    zip.add(QStringLiteral("[Content_Types].xml"), content_types_xml(page_numbers_pt_.has_value(), !lists_.isEmpty()));
+    zip.add(QStringLiteral("[Content_Types].xml"),
+            content_types_xml(page_numbers_pt_.has_value(), jpeg, png, !lists_.isEmpty()));
     zip.add(QStringLiteral("_rels/.rels"),
             relationships_xml({
                 {rel + "officeDocument", "word/document.xml"},
@@ -492,7 +671,7 @@ QByteArray Document::to_package()
             }));
     zip.add(QStringLiteral("word/document.xml"), std::move(body_xml_));
     body_xml_ = QByteArray();
-    zip.add(QStringLiteral("word/_rels/document.xml.rels"), relationships_xml(document_rels, more_rels));
+    zip.add(QStringLiteral("word/_rels/document.xml.rels"), relationships_xml(document_rels, image_targets, more_rels));
     zip.add(QStringLiteral("word/styles.xml"), styles_xml(normal_, page_numbers_pt_, !links_.isEmpty()));
     if (!lists_.isEmpty()) {
         zip.add(QStringLiteral("word/numbering.xml"), numbering_xml());

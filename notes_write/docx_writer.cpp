@@ -4,6 +4,8 @@
 #include "notes_write.h"
 #include "progress.h"
 #include "script_plan.h"
+#include "storyboard.h"
+#include "word_paragraphs.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,10 +16,6 @@ namespace {
 
 constexpr int SEPARATOR_LENGTH = 50;
 constexpr int FOOTER_SIZE_PT = 9;
-// The reading-time and total lines: small and grey (7:1 on white, so still
-// easy to read), set apart from the text to be spoken.
-constexpr int NOTE_LINE_SIZE_PT = 11;
-const QByteArray NOTE_LINE_COLOR("595959");
 // w:sz holds at most 3276 half-points; the headers are two points larger than the text.
 constexpr int MAX_RUN_SIZE = 1638;
 constexpr int MAX_FONT_SIZE = MAX_RUN_SIZE - 2;
@@ -29,34 +27,6 @@ struct PageSize {
 };
 constexpr PageSize A4{11906, 16838};
 constexpr PageSize LETTER{12240, 15840};
-
-// A small grey line that keeps with what follows it.
-void add_note_line(docx::Document& doc, const QString& text, int space_after_pt)
-{
-    docx::Paragraph& line = doc.add_paragraph();
-    docx::Run& run = line.add_run(text);
-    run.format.size_pt = NOTE_LINE_SIZE_PT;
-    run.format.color = NOTE_LINE_COLOR;
-    line.format.space_after_pt = space_after_pt;
-    line.format.line_spacing = 1.0;
-    line.format.keep_with_next = true;
-    line.format.right_to_left = text.isRightToLeft();
-}
-
-// The deck's name and the total, above the first slide.
-void add_title_block(docx::Document& doc, const QString& deck_name, const QString& total, int font_size)
-{
-    if (!deck_name.isEmpty()) {
-        docx::Paragraph& title = doc.add_paragraph();
-        docx::Run& run = title.add_run(sanitize_text(deck_name));
-        run.format.bold = true;
-        run.format.size_pt = std::min(font_size + 6, MAX_RUN_SIZE);
-        title.format.space_after_pt = 0;
-        title.format.keep_with_next = true;
-        title.format.right_to_left = deck_name.isRightToLeft();
-    }
-    add_note_line(doc, total, 24);  // set apart from the first slide
-}
 
 void add_slide(docx::Document& doc, const ScriptSlide& script, int font_size)
 {
@@ -79,7 +49,9 @@ void add_slide(docx::Document& doc, const ScriptSlide& script, int font_size)
     heading.format.right_to_left = slide.slide_title.isRightToLeft();
 
     if (!reading.isEmpty()) {
-        add_note_line(doc, reading, 6);
+        docx::Paragraph& line = doc.add_paragraph();
+        word::note_line(line, reading, 6);
+        line.format.keep_with_next = true;
     }
 
     docx::Paragraph& separator = doc.add_paragraph();
@@ -87,12 +59,7 @@ void add_slide(docx::Document& doc, const ScriptSlide& script, int font_size)
     separator.format.space_after_pt = 12;
     separator.format.keep_with_next = true;
 
-    bool has_text = slide.notes.isEmpty();  // then it gets the no-notes paragraph
-    if (!slide.notes.isEmpty()) {
-        has_text = add_notes_paragraphs(doc, slide) > 0;
-    } else {
-        doc.add_paragraph(script.missing).runs.first().format.italic = true;
-    }
+    const bool has_text = word::add_notes(doc, doc, slide);
 
     docx::Paragraph& spacer = doc.add_paragraph();
     spacer.format.space_after_pt = 6;
@@ -104,7 +71,7 @@ void add_slide(docx::Document& doc, const ScriptSlide& script, int font_size)
 }  // namespace
 
 QString export_to_docx(const NotesList& notes, const QString& output_path, const QString& font_name, int font_size,
-                       const LogCallback& log_callback, const ScriptOptions& options)
+                       const LogCallback& log_callback, const ScriptOptions& options, const SlidePictures& pictures)
 {
     if (font_size < 1 || font_size > MAX_FONT_SIZE) {
         throw std::invalid_argument(
@@ -125,10 +92,18 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
     doc.set_page_size(page.width, page.height);
     doc.add_page_numbers(FOOTER_SIZE_PT);
     if (options.reading_time) {
-        add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
+        word::add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
     }
-    for (qsizetype i = 0; i < plan.slides.size(); ++i) {
-        add_slide(doc, script_slide(plan, i, options), font_size);
+    // A script without slides says why instead of being a blank page (or a
+    // storyboard's table of nothing but its header).
+    if (const QString empty_line = empty_script_line(why_empty(notes, plan, options)); !empty_line.isEmpty()) {
+        doc.add_paragraph(empty_line).runs.first().format.italic = true;
+    } else if (options.layout == Layout::storyboard) {
+        add_storyboard(doc, plan, options, font_size, pictures);
+    } else {
+        for (qsizetype i = 0; i < plan.slides.size(); ++i) {
+            add_slide(doc, script_slide(plan, i, options), font_size);
+        }
     }
     doc.save(output_path);
 

@@ -43,6 +43,24 @@ ScriptSlide script_slide(const ScriptPlan& plan, qsizetype i, const ScriptOption
 // every slide once.
 ScriptPlan plan_script(const notes_extract::NotesList& notes, const ScriptOptions& options);
 
+// Why a script holds no slide at all.
+enum class EmptyScript {
+    holds_slides,      // it holds one or more
+    no_slides,         // the deck has none
+    no_notes,          // slides without notes are left out, and no slide has notes
+    all_hidden,        // hidden slides are left out, and every slide is hidden
+    notes_all_hidden,  // both are left out, and every slide with notes is hidden
+};
+
+// Why plan, made of notes under options, holds no slide; holds_slides when it
+// holds one.
+EmptyScript why_empty(const notes_extract::NotesList& notes, const ScriptPlan& plan, const ScriptOptions& options);
+
+// The line a script that holds no slide shows instead, so it is never a blank
+// page: "[No slides: the deck has no speaker notes]" and the like. Empty for
+// holds_slides.
+QString empty_script_line(EmptyScript why);
+
 // "Slide {n}: {title}", "Slide {n}" without a title, "Slide {n}: [Title could
 // not be read]", each followed by hidden_mark.
 QString slide_header(const notes_extract::SlideNotes& slide, const ScriptOptions& options);
@@ -56,6 +74,10 @@ QString hidden_mark(const notes_extract::SlideNotes& slide, const ScriptOptions&
 
 // "{words} words, about {m}:{ss}" ("1 word, ..." for one).
 QString reading_line(const WordCount& count, const ScriptOptions& options);
+
+// The reading line of the plan's slide i: empty when reading times are not
+// shown or the slide has no notes.
+QString slide_reading_line(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options);
 
 // "Total: {slides} slides, {words} words, about {duration}" for the slides
 // written ("1 slide", "1 word" for one).

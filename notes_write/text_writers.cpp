@@ -5,6 +5,8 @@
 #include "save_file.h"
 #include "script_plan.h"
 
+#include <stdexcept>
+
 namespace notes_write {
 
 namespace {
@@ -15,13 +17,17 @@ constexpr int RULE_LENGTH = 50;
 // byte-order mark, its lines ended by line feeds.
 using LayOut = QByteArray (*)(const ScriptPlan& plan, const ScriptOptions& options);
 
-// What every text format does around its lay-out: checks the options, logs
-// "Creating {kind}: {name}", writes the text whole, each line feed as the
-// platform's line terminator, and logs the count of slides with notes.
+// What every text format does around its lay-out: checks the options (a
+// storyboard is refused: it is a Word document), logs "Creating {kind}:
+// {name}", writes the text whole, each line feed as the platform's line
+// terminator, and logs the count of slides with notes.
 QString write_text_script(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
                           const ScriptOptions& options, const QString& kind, LayOut lay_out)
 {
     check_options(options);
+    if (options.layout == Layout::storyboard) {
+        throw std::invalid_argument(STORYBOARD_NEEDS_DOCX);
+    }
     const QString name = _base_name(output_path);
     _log(log_callback, QStringLiteral("Creating %1: %2").arg(kind, name));
     const ScriptPlan plan = plan_script(notes, options);

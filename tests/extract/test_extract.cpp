@@ -1019,7 +1019,7 @@ void TestExtract::failures_data()
 
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("is not a readable PowerPoint (.pptx) file");
     QTest::newRow("text file") << QByteArray("just some text\n")
-                               << QStringLiteral("is not a readable PowerPoint (.pptx) file (it is not a ZIP package)");
+                               << QStringLiteral("cannot be read: it is not a PowerPoint deck (.pptx): ");
     QTest::newRow("truncated zip") << whole.left(whole.size() / 2)
                                    << QStringLiteral("is not a readable PowerPoint (.pptx) file (damaged or truncated");
     QTest::newRow("ole compound file")

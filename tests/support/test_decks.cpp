@@ -211,6 +211,46 @@ QString shape_without_text()
     return shape(4, QStringLiteral("<p:ph type=\"pic\" idx=\"1\"/>"), QString());
 }
 
+QString filled_slide(const QString& rgb)
+{
+    return QStringLiteral(
+               "<p:sp><p:nvSpPr><p:cNvPr id=\"5\" name=\"Background\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr>"
+               "<p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9144000\" cy=\"6858000\"/></a:xfrm>"
+               "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"
+               "<a:solidFill><a:srgbClr val=\"%1\"/></a:solidFill></p:spPr></p:sp>")
+        .arg(rgb);
+}
+
+QString group_shape(const QString& shapes)
+{
+    return QStringLiteral("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"20\" name=\"Group\"/><p:cNvGrpSpPr/><p:nvPr/>"
+                          "</p:nvGrpSpPr><p:grpSpPr/>%1</p:grpSp>")
+        .arg(shapes);
+}
+
+QString table_shape(const QList<QStringList>& rows)
+{
+    QString table = QStringLiteral(
+        "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"30\" name=\"Table\"/><p:cNvGraphicFramePr/><p:nvPr/>"
+        "</p:nvGraphicFramePr><p:xfrm/><a:graphic>"
+        "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\"><a:tbl><a:tblGrid/>");
+    for (const QStringList& row : rows) {
+        table += QStringLiteral("<a:tr h=\"1\">");
+        for (const QString& cell : row) {
+            table += QStringLiteral("<a:tc><a:txBody><a:bodyPr/>%1</a:txBody></a:tc>").arg(paragraphs(cell));
+        }
+        table += QStringLiteral("</a:tr>");
+    }
+    return table + QStringLiteral("</a:tbl></a:graphicData></a:graphic></p:graphicFrame>");
+}
+
+QString picture_shape(const QString& description)
+{
+    return QStringLiteral("<p:pic><p:nvPicPr><p:cNvPr id=\"40\" name=\"Picture\" descr=\"%1\"/><p:cNvPicPr/><p:nvPr/>"
+                          "</p:nvPicPr><p:blipFill/><p:spPr/></p:pic>")
+        .arg(xml_escape(description));
+}
+
 QString notes_body(const QString& text)
 {
     return shape(3, QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), tx_body(text));

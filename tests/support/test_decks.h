@@ -60,6 +60,20 @@ QString text_box(const QString& text);
 // A shape without text body (a picture placeholder, say).
 QString shape_without_text();
 
+// A rectangle without text filling the whole 4:3 slide with one colour,
+// given as "RRGGBB": what LibreOffice draws of it tells the slide apart.
+QString filled_slide(const QString& rgb);
+
+// A group holding the given shapes.
+QString group_shape(const QString& shapes);
+
+// A table whose rows hold the given cell texts.
+QString table_shape(const QList<QStringList>& rows);
+
+// A picture whose description (its alternative text) is text; it has no
+// image, so it draws as nothing.
+QString picture_shape(const QString& description);
+
 // The notes page's body placeholder holding text.
 QString notes_body(const QString& text);
 

@@ -407,7 +407,8 @@ void TestWrite::docx_paragraphs_data()
     QTest::addColumn<QStringList>("paragraphs");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("empty list") << NotesList() << 14 << QStringList() << 0;
+    QTest::newRow("empty list") << NotesList() << 14
+                                << QStringList{QStringLiteral("(i)'[No slides: the deck has no slides]'")} << 0;
     QTest::newRow("empty title and notes")
         << NotesList{record(7, QString(), QString())} << 14
         << QStringList{header(QStringLiteral("Slide 7")), SEPARATOR, NO_NOTES, SPACER} << 0;
