@@ -180,7 +180,8 @@ void NotesParagraphs::add_spans(qsizetype begin, qsizetype end)
             break;
         }
         const notes_extract::NotesRun& run = runs.at(k);
-        if (run.end <= position) {
+        // Behind us, or empty: a record made by hand may hold one ending before it begins.
+        if (run.end <= std::max(position, run.begin)) {
             continue;
         }
         if (run.begin > position) {
