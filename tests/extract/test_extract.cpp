@@ -513,9 +513,9 @@ void TestExtract::notes_format()
     QFETCH(QString, expected_notes);
     QFETCH(QStringList, expected_format);
     const QString path = deck_path(QStringLiteral("format.pptx"));
-    SlideSpec spec{title_shape(QStringLiteral("T")), notes_body_paragraphs(paragraphs, list_style)};
-    spec.notes_relationships = relationships;
-    write_deck(path, {spec, spec}, master);
+    SlideSpec listed{title_shape(QStringLiteral("T")), notes_body_paragraphs(paragraphs, list_style)};
+    listed.notes_relationships = relationships;
+    write_deck(path, {listed, listed}, master);
     QStringList warnings;
     const NotesList notes = extract_notes(path, [](const QString&) {}, [&](const ReadWarning& w) { warnings << describe(w); });
     QCOMPARE(warnings, QStringList());
