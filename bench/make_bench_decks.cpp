@@ -4,7 +4,10 @@
 //   make_bench_decks <folder>
 //
 // Writes slides-10.pptx, slides-200.pptx, slides-2000.pptx, slides-10000.pptx
-// and pictures-200.pptx (200 slides carrying 100 MB of pictures). The packages
+// pictures-200.pptx (200 slides carrying 100 MB of pictures that are nothing
+// but incompressible bytes, for the reader) and photos-200.pptx (200 slides
+// carrying 20 MB of real photograph-like PNG pictures, which LibreOffice can
+// draw, for the storyboard). The packages
 // are shaped like the ones a presentation application saves: every slide has a
 // title and a bulleted body placeholder, points at a slide layout and at its
 // notes slide; every notes slide points back at its slide and at the notes
@@ -12,7 +15,9 @@
 // come from a seeded generator, so each run writes the same parts.
 
 #include <zip.h>
+#include <zlib.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +40,17 @@ const char* const CT_PML = "application/vnd.openxmlformats-officedocument.presen
 constexpr int LAYOUT_COUNT = 11;
 constexpr int PICTURE_COUNT = 40;
 constexpr std::size_t PICTURE_BYTES = 100u * 1024 * 1024 / PICTURE_COUNT;
+// The photographs: 20 of about 1 MB each, every one on 10 of the 200 slides.
+constexpr int PHOTO_COUNT = 20;
+constexpr int PHOTO_WIDTH = 1024;
+constexpr int PHOTO_HEIGHT = 768;
+
+// What a deck's slides carry besides their text.
+enum class Pictures {
+    none,
+    incompressible,  // random bytes behind a PNG signature: heavy to read, not an image
+    photos,          // real PNG images of smooth colour and grain, as photographs compress
+};
 
 // xorshift64*: small, seeded, and the same on every platform.
 class Random {
@@ -398,13 +414,13 @@ std::string presentation_xml(int slides)
     return x;
 }
 
-std::string content_types(int slides, bool pictures)
+std::string content_types(int slides, Pictures pictures)
 {
     std::string x = std::string(XML_DECL) +
                     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package."
                     "relationships+xml\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>";
-    if (pictures) x += "<Default Extension=\"png\" ContentType=\"image/png\"/>";
+    if (pictures != Pictures::none) x += "<Default Extension=\"png\" ContentType=\"image/png\"/>";
     auto over = [&x](const std::string& part, const std::string& type) {
         x += "<Override PartName=\"/" + part + "\" ContentType=\"" + type + "\"/>";
     };
@@ -485,9 +501,66 @@ private:
     zip_t* za_ = nullptr;
 };
 
-void write_deck(const std::string& path, int slides, bool pictures)
+// A PNG chunk: length, type, data and the CRC of type and data.
+void png_chunk(std::string& png, const char* type, const std::string& data)
 {
-    Random rng(0xC0FFEEull * static_cast<std::uint64_t>(slides) + (pictures ? 7 : 0));
+    const auto be32 = [&png](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xFF);
+    };
+    be32(static_cast<std::uint32_t>(data.size()));
+    const std::string body = type + data;
+    png += body;
+    be32(static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// A photograph-like RGB picture as a PNG: broad colour waves that differ from
+// picture to picture, with grain, which leaves it about 1 MB compressed.
+std::string photo_png(Random& rng, int number)
+{
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(PHOTO_HEIGHT) * (PHOTO_WIDTH * 3 + 1));
+    const double phase = number * 0.7;
+    for (int y = 0; y < PHOTO_HEIGHT; ++y) {
+        raw += '\1';  // filter type Sub: each byte as the difference from the pixel to its left
+        int left[3] = {0, 0, 0};
+        for (int x = 0; x < PHOTO_WIDTH; ++x) {
+            const double u = x / static_cast<double>(PHOTO_WIDTH);
+            const double v = y / static_cast<double>(PHOTO_HEIGHT);
+            const double waves[3] = {std::sin(6.0 * u + phase) + std::cos(4.0 * v),
+                                     std::sin(5.0 * v - phase) + std::cos(3.0 * u + 2.0 * v),
+                                     std::sin(4.0 * (u + v) + 2.0 * phase) + std::cos(7.0 * u)};
+            for (int k = 0; k < 3; ++k) {
+                const int grain = rng.below(7) - 3;
+                int c = static_cast<int>(128.0 + 55.0 * waves[k]) + grain;
+                c = c < 0 ? 0 : c > 255 ? 255 : c;
+                raw += static_cast<char>((c - left[k]) & 0xFF);
+                left[k] = c;
+            }
+        }
+    }
+    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packed_size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+        throw std::runtime_error("cannot compress a picture");
+    }
+    packed.resize(packed_size);
+    std::string header;
+    for (std::uint32_t v : {static_cast<std::uint32_t>(PHOTO_WIDTH), static_cast<std::uint32_t>(PHOTO_HEIGHT)}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((v >> shift) & 0xFF);
+    }
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, deflate, no interlace
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png_chunk(png, "IHDR", header);
+    png_chunk(png, "IDAT", packed);
+    png_chunk(png, "IEND", {});
+    return png;
+}
+
+void write_deck(const std::string& path, int slides, Pictures pictures)
+{
+    Random rng(0xC0FFEEull * static_cast<std::uint64_t>(slides) + static_cast<std::uint64_t>(pictures) * 7);
     const std::string tmp = path + ".part";
     ZipWriter zip(tmp);
 
@@ -513,7 +586,9 @@ void write_deck(const std::string& path, int slides, bool pictures)
 
     for (int i = 1; i <= slides; ++i) {
         const std::string n = std::to_string(i);
-        const int picture = pictures ? (i - 1) % PICTURE_COUNT + 1 : 0;
+        const int picture = pictures == Pictures::incompressible ? (i - 1) % PICTURE_COUNT + 1
+                            : pictures == Pictures::photos       ? (i - 1) % PHOTO_COUNT + 1
+                                                                 : 0;
         zip.add("ppt/slides/slide" + n + ".xml", slide_xml(rng, i, picture));
         std::vector<Rel> rels{{"rId2", "notesSlide", "../notesSlides/notesSlide" + n + ".xml"},
                               {"rId1", "slideLayout", "../slideLayouts/slideLayout2.xml"}};
@@ -571,7 +646,12 @@ void write_deck(const std::string& path, int slides, bool pictures)
                 "<PresentationFormat>Widescreen</PresentationFormat><Slides>" + std::to_string(slides) +
                 "</Slides><Notes>" + std::to_string(slides) + "</Notes></Properties>");
 
-    if (pictures) {
+    if (pictures == Pictures::photos) {
+        for (int p = 1; p <= PHOTO_COUNT; ++p) {
+            zip.add("ppt/media/image" + std::to_string(p) + ".png", photo_png(rng, p));
+        }
+    }
+    if (pictures == Pictures::incompressible) {
         // Incompressible bytes behind a PNG signature: as heavy to store as real photographs.
         std::vector<std::uint64_t> block(PICTURE_BYTES / sizeof(std::uint64_t));
         for (int p = 1; p <= PICTURE_COUNT; ++p) {
@@ -600,13 +680,14 @@ int main(int argc, char** argv)
         struct Spec {
             const char* file;
             int slides;
-            bool pictures;
+            Pictures pictures;
         };
-        const Spec specs[] = {{"slides-10.pptx", 10, false},
-                              {"slides-200.pptx", 200, false},
-                              {"slides-2000.pptx", 2000, false},
-                              {"slides-10000.pptx", 10000, false},
-                              {"pictures-200.pptx", 200, true}};
+        const Spec specs[] = {{"slides-10.pptx", 10, Pictures::none},
+                              {"slides-200.pptx", 200, Pictures::none},
+                              {"slides-2000.pptx", 2000, Pictures::none},
+                              {"slides-10000.pptx", 10000, Pictures::none},
+                              {"pictures-200.pptx", 200, Pictures::incompressible},
+                              {"photos-200.pptx", 200, Pictures::photos}};
         for (const Spec& s : specs) {
             const std::string path = (dir / s.file).string();
             write_deck(path, s.slides, s.pictures);

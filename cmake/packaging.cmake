@@ -113,6 +113,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Qt's own translations put the file dialogs' and message boxes' words in the
 # window's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# LibreOffice Impress draws the slide pictures of a storyboard; without it the
+# storyboard shows each slide's text, so it is a suggestion, not a need.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-impress")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NOTES_PACKAGE_MAINTAINER}")

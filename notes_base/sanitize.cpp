@@ -16,6 +16,11 @@ bool is_deleted(char16_t u)
 
 }  // namespace
 
+bool is_sanitized_away(char16_t u)
+{
+    return is_deleted(u);
+}
+
 QString sanitize_text(const QString& text)
 {
     qsizetype first = 0;

@@ -11,6 +11,9 @@ namespace notes_base {
 // other code point (tab, LF, CR, C1 controls, surrogates) is kept in order.
 QString sanitize_text(const QString& text);
 
+// True for the UTF-16 units sanitize_text deletes.
+bool is_sanitized_away(char16_t u);
+
 // Sanitised, then trimmed: a control character at either end must not shield
 // the white space beside it from trimming. A text of its own (moved in) is
 // cleaned where it lies, without a copy.

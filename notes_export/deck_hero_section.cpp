@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace notes_export {
 
 namespace {
@@ -63,10 +65,31 @@ DeckHeroSection::DeckHeroSection(QWidget* parent)
     // A text, not a boolean: the style sheet matches [dropActive="true"].
     setProperty("dropActive", QStringLiteral("false"));
     setup_ui();
-    connect(reader, &DeckReader::deckRead, this, [this](std::shared_ptr<const LoadedDeck> read) {
+    connect(reader, &DeckReader::deckRead, this, &DeckHeroSection::on_read);
+}
+
+void DeckHeroSection::on_read(std::shared_ptr<const LoadedDeck> read)
+{
+    if (!rereading) {
+        const std::shared_ptr<const LoadedDeck> before = std::exchange(kept, nullptr);
+        if (before != nullptr && !read->readable()) {
+            current_file = before->path;
+            show_deck(before);
+            emit loadRefused(read->path, read->error);
+            return;
+        }
         show_deck(read);
         emit fileSelected(read->path);
-    });
+        return;
+    }
+    rereading = false;
+    // Read again since (the export reads a changed deck itself): nothing new.
+    if (!deck_gone && current_deck != nullptr && read->found == current_deck->found
+        && read->modified == current_deck->modified && read->size == current_deck->size) {
+        return;
+    }
+    show_deck(read);
+    emit deckReread(read->path);
 }
 
 void DeckHeroSection::setup_ui()
@@ -82,13 +105,14 @@ void DeckHeroSection::setup_ui()
     text_column->setSpacing(1);
     // A file name is never markup (the label shows plain text) and may be
     // wider than the header: it is elided, never cut.
-    deck_name = new ElidedLabel(no_deck_text());
+    deck_name = new ElidedLabel(QString());
     deck_name->setObjectName(QStringLiteral("flushName"));
     deck_subtitle = new QLabel(tr(EMPTY_SUBTITLE));
     deck_subtitle->setObjectName(QStringLiteral("flushSub"));
     // The hint and the summary wrap rather than lose their end where the
     // header is narrow (at the window's smallest, and in longer languages).
     deck_subtitle->setWordWrap(true);
+    deck_name->set_wrapped_text(no_deck_text());
     text_column->addWidget(deck_name);
     text_column->addWidget(deck_subtitle);
     row->addLayout(text_column, 1);
@@ -154,10 +178,21 @@ QString DeckHeroSection::start_folder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+void DeckHeroSection::load_keeping(const QString& path)
+{
+    const bool shown = current_deck != nullptr && current_deck->readable() && !deck_gone;
+    std::shared_ptr<const LoadedDeck> before = shown ? current_deck : nullptr;
+    load(path);
+    kept = std::move(before);
+}
+
 void DeckHeroSection::load(const QString& path)
 {
     current_file = path;
     current_deck.reset();
+    kept.reset();
+    rereading = false;
+    deck_gone = false;
     deck_subtitle->setToolTip(QString());
     if (path.isEmpty()) {
         show_no_deck();
@@ -178,6 +213,7 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
         return;
     }
     current_deck = std::move(read);
+    deck_gone = false;
     deck_subtitle->setToolTip(QString());
     if (!current_deck->found) {
         show_no_deck();
@@ -185,7 +221,7 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
         deck_name->set_full_text(display_name(current_deck->path));
         deck_name->setToolTip(notes_base::readable_file_name(current_deck->path));
         if (current_deck->readable()) {
-            deck_subtitle->setText(deck_summary(*current_deck));
+            deck_subtitle->setText(deck_summary(*current_deck, script_options));
         } else {
             //: The header's subtitle for a file that is no readable deck; the banner says why.
             deck_subtitle->setText(tr("Could not read this file"));
@@ -201,14 +237,40 @@ void DeckHeroSection::clear()
 {
     current_file.clear();
     current_deck.reset();
+    kept.reset();
+    rereading = false;
+    deck_gone = false;
     deck_subtitle->setToolTip(QString());
     show_no_deck();
     update_buttons();
 }
 
+void DeckHeroSection::reread()
+{
+    if (current_file.isEmpty()) {
+        return;
+    }
+    rereading = true;
+    reader->read(current_file);
+}
+
+void DeckHeroSection::show_gone()
+{
+    deck_gone = true;
+    deck_subtitle->setToolTip(QString());
+    //: The header's subtitle once the loaded deck's file is no longer where it was loaded from.
+    deck_subtitle->setText(tr("Moved or deleted since it was loaded"));
+    update_buttons();
+}
+
+bool DeckHeroSection::gone() const
+{
+    return deck_gone;
+}
+
 void DeckHeroSection::show_no_deck()
 {
-    deck_name->set_full_text(no_deck_text());
+    deck_name->set_wrapped_text(no_deck_text());
     deck_name->setToolTip(QString());
     deck_subtitle->setText(tr(EMPTY_SUBTITLE));
     browse_btn->setText(browse_text());
@@ -217,7 +279,7 @@ void DeckHeroSection::show_no_deck()
 void DeckHeroSection::update_buttons()
 {
     browse_btn->setEnabled(!busy);
-    preview_btn->setEnabled(!busy && current_deck != nullptr && current_deck->readable());
+    preview_btn->setEnabled(!busy && !deck_gone && current_deck != nullptr && current_deck->readable());
 }
 
 std::shared_ptr<const LoadedDeck> DeckHeroSection::deck() const
@@ -233,6 +295,14 @@ bool DeckHeroSection::reading() const
 QString DeckHeroSection::read_error() const
 {
     return current_deck ? current_deck->error : QString();
+}
+
+void DeckHeroSection::set_script_options(const notes_write::ScriptOptions& options)
+{
+    script_options = options;
+    if (!deck_gone && current_deck != nullptr && current_deck->readable()) {
+        deck_subtitle->setText(deck_summary(*current_deck, script_options));
+    }
 }
 
 void DeckHeroSection::set_busy(bool is_busy)

@@ -9,6 +9,8 @@
 #include "elided_label.h"
 #include "loaded_deck.h"
 
+#include <script_options.h>
+
 #include <QFrame>
 #include <QString>
 
@@ -40,13 +42,32 @@ public:
     // started before the reading is done replaces it.
     void load(const QString& path);
 
+    // Loads path as load() does, but keeps the deck on show when path turns
+    // out to be no deck that can be exported (a file dropped by mistake): the
+    // stored path and the header go back to that deck, and loadRefused says
+    // why. Without a readable deck on show, the same as load().
+    void load_keeping(const QString& path);
+
     // Shows a reading of the stored deck: its counts and reading time, "Could
     // not read this file" (the reason in the subtitle's tooltip), or the empty
     // state when no file was there. Emits deckRead; never fileSelected.
     void show_deck(std::shared_ptr<const LoadedDeck> deck);
 
-    // Back to "No deck selected", nothing stored: the deck has gone.
+    // Back to "No deck selected", nothing stored.
     void clear();
+
+    // Reads the stored deck again, its file changed on disk: the header keeps
+    // showing the last reading until the new one is shown, then emits
+    // deckReread (not fileSelected). A reading that finds the file as it was
+    // last read is dropped.
+    void reread();
+
+    // The stored deck's file is no longer there: its name stays, the subtitle
+    // says it was moved or deleted, and Preview is off until it is read again.
+    void show_gone();
+
+    // True after show_gone until the deck is read or another is loaded.
+    bool gone() const;
 
     // The latest reading of the stored deck; null before one is done.
     std::shared_ptr<const LoadedDeck> deck() const;
@@ -57,6 +78,10 @@ public:
     // Why the stored path cannot be exported, naming the file by its file
     // name only. Empty while reading, when the deck was read, or with no path.
     QString read_error() const;
+
+    // The Script options the export will use: the reading time shown is that
+    // of the script they shape.
+    void set_script_options(const notes_write::ScriptOptions& options);
 
     // While busy (an export runs) Browse, its shortcut and Preview do nothing.
     void set_busy(bool busy);
@@ -88,6 +113,11 @@ signals:
     void readingStarted(const QString& path);
     // A loaded deck was read and is shown.
     void fileSelected(const QString& path);
+    // The loaded deck was read again (reread) and is shown.
+    void deckReread(const QString& path);
+    // load_keeping's path could not be loaded, for reason; the deck on show
+    // before is shown again.
+    void loadRefused(const QString& path, const QString& reason);
     // Every reading shown, by a load or by a later reading of the same file.
     void deckRead(std::shared_ptr<const LoadedDeck> deck);
     // The Preview button was pressed.
@@ -96,12 +126,17 @@ signals:
 private:
     void setup_ui();
     void show_no_deck();
+    void on_read(std::shared_ptr<const LoadedDeck> read);
     void update_buttons();
     QString start_folder() const;
 
     QString current_file;
     std::shared_ptr<const LoadedDeck> current_deck;
+    std::shared_ptr<const LoadedDeck> kept;  // shown again if load_keeping's file is refused
+    notes_write::ScriptOptions script_options;
     bool busy = false;
+    bool rereading = false;  // the reading under way is a reread, not a load
+    bool deck_gone = false;
     DeckReader* reader = nullptr;
     std::shared_ptr<Dialogs> dialogs;
 };

@@ -14,9 +14,10 @@ class DesktopOpener {
 public:
     virtual ~DesktopOpener() = default;
 
-    // Opens the file in the program the desktop has for its kind; false when
-    // no program could be started for it.
-    virtual bool open_file(const QString& path) = 0;
+    // Opens the file in the program the desktop has for its kind. Calls
+    // failed (maybe later, from the event loop) when the desktop has no
+    // program for it or could not start one.
+    virtual void open_file(const QString& path, std::function<void()> failed) = 0;
 
     // Shows the file in the desktop's file manager, selected where the
     // desktop offers that, else its folder. Calls failed (maybe later, from

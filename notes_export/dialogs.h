@@ -19,9 +19,16 @@ public:
                                    const QString& filter) = 0;
 
     // A file name chosen to save under, proposed as given; empty text when the
-    // user cancels. The dialog itself asks before replacing the name it returns.
+    // user cancels. The dialog does not ask before replacing a file: the name
+    // it returns may still get its extension, and the question belongs to the
+    // name that will be written (the card asks it), except where the
+    // platform's dialog always asks (save_dialog_asks_to_replace).
     virtual QString save_file_name(QWidget* parent, const QString& caption,
                                    const QString& proposed, const QString& filter) = 0;
+
+    // True where save_file_name's dialog has itself asked before returning
+    // the name of an existing file.
+    virtual bool save_dialog_asks_to_replace() const { return false; }
 
     // A critical message with a single OK button; returns when it is closed.
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,6 +63,30 @@ QString in_locale_digits(const QString& text, const QLocale& locale)
         }
     }
     return out;
+}
+
+QString elided_at_word_end(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const QString line = QString(text).replace(u'\n', u' ');
+    if (metrics.horizontalAdvance(line) <= width) {
+        return line;
+    }
+    const QString ellipsis(QChar(0x2026));
+    qsizetype fits = 0;
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+    for (qsizetype at = words.toNextBoundary(); at > 0; at = words.toNextBoundary()) {
+        if (!(words.boundaryReasons() & QTextBoundaryFinder::EndOfItem)) {
+            continue;
+        }
+        if (metrics.horizontalAdvance(QStringView(line).left(at).toString() + ellipsis) > width) {
+            break;
+        }
+        fits = at;
+    }
+    if (fits == 0) {
+        return metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    return line.left(fits) + ellipsis;
 }
 
 QString elided_keeping_suffix(const QString& text, const QFontMetrics& metrics, int width)

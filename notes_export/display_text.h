@@ -26,6 +26,11 @@ QString with_file_name(const QString& message, const QString& path);
 // under English, becomes "١:٠٥" under Arabic in Egypt); nothing else changes.
 QString in_locale_digits(const QString& text, const QLocale& locale);
 
+// text as it fits on one line of width pixels of metrics: unchanged when it
+// fits, else its words up to the last whole one that fits, then "…"; a first
+// word wider than width is elided in itself.
+QString elided_at_word_end(const QString& text, const QFontMetrics& metrics, int width);
+
 // text as it fits in width pixels of metrics: unchanged when it fits, else
 // elided in the middle with its last suffix (".pptx") kept whole.
 QString elided_keeping_suffix(const QString& text, const QFontMetrics& metrics, int width);

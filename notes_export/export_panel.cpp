@@ -15,6 +15,8 @@
 #include <notes_write.h>
 #include <output_path.h>
 #include <save_file.h>
+#include <script_plan.h>
+#include <storyboard_pictures.h>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -45,12 +48,15 @@
 
 namespace notes_export {
 
+using slide_pictures::Converter;
+using slide_pictures::Outcome;
+
 namespace {
 
 // What the card says.
-QString exported_text(qsizetype total, qsizetype with_notes, const QString& file_name)
+QString exported_text(qsizetype written, qsizetype with_notes, const QString& file_name)
 {
-    const int slides = static_cast<int>(total);
+    const int slides = static_cast<int>(written);
     if (with_notes == 0) {
         //: The banner after an export of a deck without speaker notes: the
         //: file (%1) was written all the same. %n is the slides written.
@@ -62,10 +68,39 @@ QString exported_text(qsizetype total, qsizetype with_notes, const QString& file
         .arg(file_name, QLocale().toString(with_notes));
 }
 
-QString exported_status(qsizetype total, qsizetype with_notes, qsizetype unread)
+// The banner after an export whose script holds no slide (%1 the file's name).
+QString empty_script_text(notes_write::EmptyScript why, const QString& file_name)
+{
+    using notes_write::EmptyScript;
+    switch (why) {
+    case EmptyScript::holds_slides:
+        break;
+    case EmptyScript::no_slides:
+        //: The banner after exporting a deck without slides; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck has no slides").arg(file_name);
+    case EmptyScript::no_notes:
+        //: The banner after exporting with "Skip slides without notes" a deck
+        //: without speaker notes; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck has no speaker notes")
+            .arg(file_name);
+    case EmptyScript::all_hidden:
+        //: The banner after exporting with hidden slides left out a deck whose
+        //: slides are all hidden; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck's slides are all hidden")
+            .arg(file_name);
+    case EmptyScript::notes_all_hidden:
+        //: The banner after exporting with "Skip slides without notes" and hidden
+        //: slides left out a deck whose slides with notes are all hidden; %1 is the file written.
+        return ExportPanel::tr("%1 was written, but it holds no slides: the deck's slides with notes are all hidden")
+            .arg(file_name);
+    }
+    return {};
+}
+
+QString exported_status(qsizetype written, qsizetype with_notes, qsizetype unread)
 {
     //: The status bar after an export: %n slides written, %1 of them with notes.
-    const QString status = ExportPanel::tr("Exported %Ln slide(s), %1 with notes", nullptr, static_cast<int>(total))
+    const QString status = ExportPanel::tr("Exported %Ln slide(s), %1 with notes", nullptr, static_cast<int>(written))
                                .arg(QLocale().toString(with_notes));
     if (unread == 0) {
         return status;
@@ -84,16 +119,56 @@ QString unreadable_text(qsizetype unread)
                            static_cast<int>(unread));
 }
 
-QString gone_text(const QString& deck)
-{
-    //: The banner when the loaded deck (%1, its file name) is no longer there.
-    return ExportPanel::tr("%1 was moved or deleted since it was loaded").arg(display_name(deck));
-}
-
 QString could_not_open_text(const QString& path)
 {
     //: After Open or Show in Folder, when the desktop has no program for it; %1 is the file or folder name.
     return ExportPanel::tr("Could not open %1: no program is set up to open it").arg(display_name(path));
+}
+
+// The programs that draw the slides go by their own names in every language.
+QString converter_name(Converter converter)
+{
+    return converter == Converter::powerpoint ? QStringLiteral("PowerPoint") : QStringLiteral("LibreOffice");
+}
+
+QString drawing_status(Converter converter)
+{
+    //: The status bar while a storyboard's slides are drawn; %1 is the program
+    //: that draws them (LibreOffice or PowerPoint).
+    return ExportPanel::tr("Drawing the slides with %1...").arg(converter_name(converter));
+}
+
+// Why a storyboard shows each slide's text instead of its picture: from
+// what the drawing gave, in the window's language.
+QString no_pictures_text(const notes_write::StoryboardPictures& drawn)
+{
+    const QString name = converter_name(drawn.drawing.converter);
+    switch (drawn.drawing.outcome) {
+    case Outcome::not_found:
+        //: Under the export banner when no LibreOffice was found to draw a storyboard's slides.
+        return ExportPanel::tr("LibreOffice was not found: the storyboard shows each slide's text. Install "
+                               "LibreOffice for pictures.");
+    case Outcome::timed_out:
+        //: Under the export banner: the program (%1, LibreOffice or PowerPoint)
+        //: was stopped after %2 seconds ("s": seconds, abbreviated).
+        return ExportPanel::tr("%1 did not finish within %2 s: the storyboard shows each slide's text.")
+            .arg(name, QLocale().toString(drawn.drawing.limit_seconds));
+    case Outcome::failed:
+        //: Under the export banner: the program (%1, LibreOffice or PowerPoint)
+        //: failed to convert the deck.
+        return ExportPanel::tr("%1 could not convert the deck: the storyboard shows each slide's text.").arg(name);
+    default:
+        //: Under the export banner: the program (%1, LibreOffice or PowerPoint)
+        //: drew more or fewer pages than the deck has slides.
+        return ExportPanel::tr("%1 did not draw one page for each slide: the storyboard shows each slide's text.")
+            .arg(name);
+    }
+}
+
+QString storyboard_needs_docx_text()
+{
+    //: The banner when a storyboard is to be saved under a .txt or .md name.
+    return ExportPanel::tr("A storyboard is a Word document: name a .docx file");
 }
 
 QString save_caption()
@@ -226,6 +301,14 @@ ExportPanel::ExportPanel(DeckGetter get_deck_, StatusSetter set_busy_, StatusSet
     setup_ui();
 }
 
+ExportPanel::~ExportPanel()
+{
+    cancel_requested = true;
+    if (storyboard_worker) {
+        storyboard_worker->wait();
+    }
+}
+
 void ExportPanel::setup_ui()
 {
     auto* layout = new QVBoxLayout(this);
@@ -253,6 +336,13 @@ void ExportPanel::setup_ui()
 
     layout->addSpacing(4);
     script_options = new ScriptOptionsArea;
+    connect(script_options, &ScriptOptionsArea::changed, this,
+            [this] { emit scriptOptionsChanged(script_options->options(QString())); });
+    script_options->set_word_format(get_selected_format() == u"docx");
+    // LibreOffice looked for once: a window opened before it was installed
+    // shows the hint until it is opened again, but the export looks again.
+    script_options->set_pictures_available(slide_pictures::find_converter() != Converter::none);
+    connect(script_options, &ScriptOptionsArea::hintToggled, this, &ExportPanel::resultChanged);
     layout->addWidget(script_options);
 
     layout->addSpacing(8);
@@ -270,7 +360,19 @@ void ExportPanel::setup_ui()
     //: %1 is the keyboard shortcut (Ctrl+E).
     export_btn->setToolTip(tr("Export the notes (%1)")
                                .arg(shortcut->key().toString(QKeySequence::NativeText)));
-    layout->addWidget(export_btn);
+
+    //: Stops LibreOffice drawing a storyboard's slides; nothing is written.
+    cancel_btn = new QPushButton(tr("Cancel"));
+    cancel_btn->setObjectName(QStringLiteral("secondaryButton"));
+    cancel_btn->setCursor(Qt::PointingHandCursor);
+    cancel_btn->setAutoDefault(true);
+    cancel_btn->setVisible(false);
+    connect(cancel_btn, &QPushButton::clicked, this, &ExportPanel::cancel_export);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    actions->addWidget(export_btn, 1);
+    actions->addWidget(cancel_btn);
+    layout->addLayout(actions);
 }
 
 void ExportPanel::create_result_banner(QVBoxLayout* layout)
@@ -361,8 +463,12 @@ void ExportPanel::create_format_option(QGridLayout* layout, int row)
     radio->setChecked(row == 0);
     radio->setProperty("formatKey", QLatin1String(format.key));
     format_button_group->addButton(radio, row);
-    connect(radio, &QRadioButton::toggled, this,
-            [this, frame](bool checked) { update_format_selection(frame, checked); });
+    connect(radio, &QRadioButton::toggled, this, [this, frame, radio](bool checked) {
+        update_format_selection(frame, checked);
+        if (checked && script_options != nullptr) {
+            script_options->set_word_format(radio->property("formatKey").toString() == u"docx");
+        }
+    });
 
     auto* label = new QLabel(format_label(format));
     label->setObjectName(QStringLiteral("formatLabel"));
@@ -451,9 +557,14 @@ void ExportPanel::reset_result()
 
 void ExportPanel::open_result()
 {
-    if (!opener->open_file(exported_path)) {
-        could_not_open(exported_path);
-    }
+    // The answer may come from the event loop, after this card is gone.
+    const QPointer<ExportPanel> self(this);
+    const QString path = exported_path;
+    opener->open_file(path, [self, path] {
+        if (self) {
+            self->could_not_open(path);
+        }
+    });
 }
 
 void ExportPanel::show_result_folder()
@@ -487,6 +598,12 @@ void ExportPanel::set_busy(bool is_busy)
 {
     busy = is_busy;
     export_btn->setEnabled(deck_loaded && !busy);
+}
+
+QString ExportPanel::deck_gone_text(const QString& deck)
+{
+    //: The banner and the status bar when the loaded deck (%1, its file name) is no longer there.
+    return tr("%1 was moved or deleted since it was loaded").arg(display_name(deck));
 }
 
 void ExportPanel::set_dialogs(std::shared_ptr<Dialogs> replacement)
@@ -523,7 +640,7 @@ void ExportPanel::on_export()
     }
     if (deck->gone()) {
         set_deck_loaded(false);
-        show_result(gone_text(deck->path), true);
+        show_result(deck_gone_text(deck->path), true);
         emit deckGone();
         return;
     }
@@ -533,14 +650,22 @@ void ExportPanel::on_export()
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
     const notes_write::ScriptOptions options = script_options->options(display_name(deck->path));
     QString ext = chosen_ext;
-    QString output_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
-    if (output_path.isEmpty()) {
+    const QString chosen_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
+    if (chosen_path.isEmpty()) {
         return;
     }
+    QString output_path = chosen_path;
     // A typed extension of another format is what the person asked for, by
     // the rule notes_write follows too: export in that format and show it chosen.
     if (const std::optional<notes_write::OutputFormat> named = notes_write::format_of_path(output_path)) {
         ext = QLatin1String(named->key);
+        // The storyboard exists only as a Word document, as on the command line.
+        if (options.layout == notes_write::Layout::storyboard && ext != u"docx") {
+            //: The status bar after a failed export; the banner says why.
+            emit statusMessage(tr("Export failed"));
+            show_result(tr("Export failed: %1").arg(storyboard_needs_docx_text()), true);
+            return;
+        }
         for (const auto& [radio, frame] : format_options) {
             radio->setChecked(radio->property("formatKey").toString() == ext);
         }
@@ -550,14 +675,16 @@ void ExportPanel::on_export()
             output_path += u'.';
         }
         output_path += ext;
-        // The dialog confirmed replacing the name it returned, not this one.
-        if (notes_base::path_exists(output_path)
-            && !dialogs->confirm(this, save_caption(),
-                                 //: Asked before replacing a file whose extension was added after the save dialog; %1 is its name.
-                                 tr("%1 already exists.\nDo you want to replace it?")
-                                     .arg(display_name(output_path)))) {
-            return;
-        }
+    }
+    // Asked of the name that will be written, now that it is complete (the
+    // dialog asks nothing, or only of the name it returned): no question for
+    // the deck typed as the name, which is refused below, not replaced.
+    const bool asked = output_path == chosen_path && dialogs->save_dialog_asks_to_replace();
+    if (!asked && notes_base::is_file(output_path) && !notes_base::same_file(output_path, deck->path)
+        && !dialogs->confirm(this, save_caption(),
+                             //: Asked before an export replaces a file; %1 is its name.
+                             tr("%1 already exists.\nDo you want to replace it?").arg(display_name(output_path)))) {
+        return;
     }
 
     reset_result();
@@ -578,39 +705,143 @@ void ExportPanel::on_export()
             deck = std::make_shared<const LoadedDeck>(extract_deck(deck->path));
             emit deckRead(deck);
         }
+        if (options.layout == notes_write::Layout::storyboard && ext == u"docx") {
+            // Drawn and written off this thread; the export ends when it is done.
+            start_storyboard(deck, output_path, options);
+            return;
+        }
         //: The status bar while the file is written.
         window_busy(tr("Writing file..."));
         const QString result_path = notes_write::write_notes(deck->notes, output_path, ext, options);
-        window_ready(exported_status(deck->total(), deck->with_notes, deck->unreadable.size()));
-        exported_path = result_path;
-        last_save_folder = QFileInfo(result_path).absolutePath();
-        const QString message = exported_text(deck->total(), deck->with_notes, display_name(result_path));
-        // A script without a word to read, or with slides it could not read,
-        // is no plain success.
-        if (!deck->unreadable.isEmpty()) {
-            show_warning(message + u'\n' + unreadable_text(deck->unreadable.size()));
-        } else if (deck->with_notes == 0) {
-            show_warning(message);
-        } else {
-            show_result(message);
-        }
+        export_done(deck, options, result_path, QString());
         succeeded = true;
+    } catch (...) {
+        export_error(std::current_exception(), deck->path, output_path, ext);
+    }
+    end_export(succeeded);
+}
+
+void ExportPanel::start_storyboard(std::shared_ptr<const LoadedDeck> deck, const QString& output_path,
+                                   const notes_write::ScriptOptions& options)
+{
+    // A deck without slides has nothing to draw.
+    const Converter converter = deck->notes.isEmpty() ? Converter::none : slide_pictures::find_converter();
+    cancel_requested = false;
+    cancel_btn->setEnabled(true);
+    cancel_btn->setVisible(converter != Converter::none);
+    window_busy(converter == Converter::none ? tr("Writing file...") : drawing_status(converter));
+    storyboard_worker = QThread::create([this, deck, output_path, options, converter] {
+        notes_write::StoryboardPictures drawn;
+        if (converter != Converter::none) {
+            drawn = notes_write::draw_storyboard_pictures(deck->path, static_cast<int>(deck->notes.size()),
+                                                          &cancel_requested,
+                                                          [](const QString& line) { log(line); });
+        }
+        bool cancelled = drawn.drawing.outcome == Outcome::cancelled;
+        QString result_path;
+        std::exception_ptr error;
+        if (!cancelled) {
+            if (converter != Converter::none) {
+                QMetaObject::invokeMethod(
+                    this, [this] { window_busy(tr("Writing file...")); }, Qt::QueuedConnection);
+            }
+            try {
+                result_path = notes_write::write_notes(deck->notes, output_path, QStringLiteral("docx"), options, {},
+                                                       drawn.pictures(&cancel_requested));
+            } catch (const notes_write::DrawingCancelled&) {
+                cancelled = true;
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        const QString no_pictures = drawn.usable() || cancelled || error ? QString() : no_pictures_text(drawn);
+        if (!no_pictures.isEmpty()) {
+            log(QStringLiteral("Storyboard without pictures: ") + drawn.reason());
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, deck, options, output_path, result_path, error, cancelled, no_pictures] {
+                if (cancelled) {
+                    //: The status bar after a storyboard's drawing was cancelled; nothing was written.
+                    window_ready(tr("Export cancelled"));
+                    end_export(false);
+                } else if (error) {
+                    export_error(error, deck->path, output_path, QStringLiteral("docx"));
+                    end_export(false);
+                } else {
+                    export_done(deck, options, result_path, no_pictures);
+                    end_export(true);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    storyboard_worker->setParent(this);
+    connect(storyboard_worker, &QThread::finished, storyboard_worker, &QObject::deleteLater);
+    storyboard_worker->start();
+}
+
+void ExportPanel::cancel_export()
+{
+    cancel_requested = true;
+    cancel_btn->setEnabled(false);
+    //: The status bar while a storyboard's drawing is being stopped.
+    emit statusMessage(tr("Cancelling..."));
+}
+
+void ExportPanel::export_done(const std::shared_ptr<const LoadedDeck>& deck, const notes_write::ScriptOptions& options,
+                              const QString& result_path, const QString& no_pictures)
+{
+    // Counted from what the script holds under the options, as the writer
+    // laid it out, not from the deck.
+    const notes_write::ScriptPlan plan = notes_write::plan_script(deck->notes, options);
+    const qsizetype written = plan.slides.size();
+    const qsizetype with_notes = notes_extract::count_with_notes(plan.slides);
+    const qsizetype unread = notes_extract::unreadable_slides(plan.slides).size();
+    window_ready(exported_status(written, with_notes, unread));
+    exported_path = result_path;
+    last_save_folder = QFileInfo(result_path).absolutePath();
+    const QString file_name = display_name(result_path);
+    QString message = written == 0 ? empty_script_text(notes_write::why_empty(deck->notes, plan, options), file_name)
+                                   : exported_text(written, with_notes, file_name);
+    // A script without a slide or a word to read, with slides it could not
+    // read, or a storyboard without its pictures is no plain success.
+    if (!no_pictures.isEmpty()) {
+        message += u'\n' + no_pictures;
+    }
+    if (unread != 0) {
+        show_warning(message + u'\n' + unreadable_text(unread));
+    } else if (written == 0 || with_notes == 0 || !no_pictures.isEmpty()) {
+        show_warning(message);
+    } else {
+        show_result(message);
+    }
+}
+
+void ExportPanel::export_error(std::exception_ptr error, const QString& deck, const QString& output_path,
+                               const QString& ext)
+{
+    try {
+        std::rethrow_exception(std::move(error));
     } catch (const notes_extract::ReadError& e) {
-        export_failed(type_name(typeid(e)), message_text(e.what()), refusal_text(e), deck->path, output_path, ext);
+        export_failed(type_name(typeid(e)), message_text(e.what()), refusal_text(e), deck, output_path, ext);
     } catch (const notes_write::WriteError& e) {
-        export_failed(type_name(typeid(e)), message_text(e.what()), write_error_text(e), deck->path, output_path,
-                      ext);
+        export_failed(type_name(typeid(e)), message_text(e.what()), write_error_text(e), deck, output_path, ext);
     } catch (const std::exception& e) {
         const QString message = message_text(e.what());
-        export_failed(type_name(typeid(e)), message, with_file_name(message, deck->path), deck->path, output_path,
-                      ext);
+        export_failed(type_name(typeid(e)), message, with_file_name(message, deck), deck, output_path, ext);
     } catch (...) {
-        export_failed(QStringLiteral("unknown exception"), QString(), QString(), deck->path, output_path, ext);
+        export_failed(QStringLiteral("unknown exception"), QString(), QString(), deck, output_path, ext);
     }
+}
+
+void ExportPanel::end_export(bool succeeded)
+{
     exporting = false;
+    cancel_btn->setVisible(false);
     // Where the next step is: opening the script, or trying again. The busy
     // state moved focus off the disabled export button, to whatever came next.
     (succeeded ? open_btn : export_btn)->setFocus(Qt::OtherFocusReason);
+    emit exportFinished();
 }
 
 void ExportPanel::export_failed(const QString& kind, const QString& message, const QString& shown,

@@ -9,11 +9,15 @@
 #include "loaded_deck.h"
 
 #include <format_key.h>
+#include <script_options.h>
 
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -23,6 +27,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QGridLayout;
+class QThread;
 class QVBoxLayout;
 
 namespace notes_export {
@@ -43,6 +48,8 @@ public:
     // set_busy and set_ready switch the window's busy/ready state with a
     // status message.
     ExportPanel(DeckGetter get_deck, StatusSetter set_busy, StatusSetter set_ready, QWidget* parent = nullptr);
+    // Stops a storyboard still being drawn and waits for it; nothing is written.
+    ~ExportPanel() override;
 
     // Mirrors a radio button's checked state on its option frame (property
     // "selected", a boolean) and re-polishes that frame.
@@ -73,6 +80,9 @@ public:
     // it follows set_deck_loaded again.
     void set_busy(bool busy);
 
+    // "{file_name} was moved or deleted since it was loaded".
+    static QString deck_gone_text(const QString& deck);
+
     // Replaces the dialogs that on_export asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
 
@@ -87,13 +97,17 @@ public:
     // Under the format rows: what the script holds beyond the notes.
     ScriptOptionsArea* script_options = nullptr;
     QPushButton* export_btn = nullptr;                        // primaryAction
+    // Beside the export button while a storyboard's slides are drawn: stops
+    // the drawing, and the export writes nothing.
+    QPushButton* cancel_btn = nullptr;                        // secondaryButton, "Cancel"
     // In a success banner only: the exported file, and its folder, opened in
     // the system's default application and file manager.
     QPushButton* open_btn = nullptr;    // resultAction, "Open"
     QPushButton* folder_btn = nullptr;  // resultAction, "Show in Folder"
 
 signals:
-    // The banner was shown, changed or hidden: the space it needs changed.
+    // The banner was shown, changed or hidden, or the hint under the layout
+    // choice: the space the card needs changed.
     void resultChanged();
     // A message for the status bar outside the busy/ready steps.
     void statusMessage(const QString& message);
@@ -101,6 +115,10 @@ signals:
     void deckGone();
     // The export found the deck changed on disk and read it again.
     void deckRead(std::shared_ptr<const LoadedDeck> deck);
+    // The Script options changed; options as the export would use them.
+    void scriptOptionsChanged(const notes_write::ScriptOptions& options);
+    // An export that was started has ended, written, failed or cancelled.
+    void exportFinished();
 
 public slots:
     // Runs one export: checks that the deck is still there, asks for the
@@ -110,9 +128,15 @@ public slots:
     // writes the notes read at load (read again first if the file changed),
     // and reports in the status bar and the banner, reader errors naming the
     // deck by its file name. Focus ends on the banner's Open button after a
-    // success, on the export button after a failure. Never throws; a call
+    // success, on the export button after a failure. A storyboard is drawn
+    // and written off the GUI thread ("Drawing the slides with
+    // LibreOffice..."), the window responsive meanwhile and Cancel shown;
+    // the export ends when exportFinished is emitted. Never throws; a call
     // made while an export is already running returns at once.
     void on_export();
+
+    // Stops the storyboard being drawn: the export ends with nothing written.
+    void cancel_export();
 
     // The last exported file in the system's default application.
     void open_result();
@@ -128,6 +152,17 @@ private:
     void show_banner(const QString& message, const QString& state);
     void could_not_open(const QString& path);
     QString proposed_output_path(const QString& deck, const QString& ext) const;
+    // The end of a written export: status and banner counting the slides
+    // the file holds under options (warning when it holds none, or when no
+    // pictures stand in a storyboard, with why).
+    void export_done(const std::shared_ptr<const LoadedDeck>& deck, const notes_write::ScriptOptions& options,
+                     const QString& result_path, const QString& no_pictures);
+    // The end of a failed one, the failure said in the window's words.
+    void export_error(std::exception_ptr error, const QString& deck, const QString& output_path,
+                      const QString& ext);
+    void start_storyboard(std::shared_ptr<const LoadedDeck> deck, const QString& output_path,
+                          const notes_write::ScriptOptions& options);
+    void end_export(bool succeeded);
     // Leaves the busy state with the error banner "Export failed: {shown}"
     // and reports kind and message (the library's own words) on standard error.
     void export_failed(const QString& kind, const QString& message, const QString& shown, const QString& deck,
@@ -146,6 +181,10 @@ private:
     // True from the busy step to the end of an export; a click that reaches the
     // button while the ready step pumps events must not start a second export.
     bool exporting = false;
+    // The storyboard being drawn and written, and its cancel flag, which the
+    // drawing reads every 50 ms.
+    QPointer<QThread> storyboard_worker;
+    std::atomic<bool> cancel_requested{false};
 };
 
 }  // namespace notes_export

@@ -1,10 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "footer_widget.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace notes_export {
+
+namespace {
+
+// The product link: one stop of the keyboard's focus walk, in both
+// directions. A label walks through its links itself, and going backwards
+// from a link at the very start of its text it finds that same link again
+// and again: Shift+Tab never left it. Entered from either side, the link is
+// selected at once (Enter opens it), and the next Tab or Shift+Tab leaves.
+class FooterLink : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+            && !hasSelectedText()) {
+            // Selects the first (the only) link; its focus stays here.
+            QLabel::focusNextPrevChild(true);
+        }
+    }
+
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+}  // namespace
 
 FooterWidget::FooterWidget(QWidget* parent) : QWidget(parent)
 {
@@ -26,7 +54,7 @@ FooterWidget::FooterWidget(QWidget* parent) : QWidget(parent)
     // colour, which the label's style sheet colour does not reach.
     //: The footer's link to the full product's web page. Podiary and PowerPoint are names: keep them.
     const QString link_text = tr("Podiary - PowerPoint tools for content production");
-    auto* link = new QLabel(
+    auto* link = new FooterLink(
         QStringLiteral("<a href=\"%1\" style=\"color:#4a9eff; text-decoration:none;\">%2</a>")
             .arg(url, link_text.toHtmlEscaped()));
     link->setObjectName(QStringLiteral("footerUpsell"));

@@ -71,7 +71,9 @@ LoadedDeck extract_deck(const QString& path)
     deck.found = notes_base::is_file(path);
     // Taken before the reading, so a change made while it runs is noticed later.
     stamp(deck);
-    deck.notes = notes_extract::extract_notes(path);
+    // With each slide's on-screen text: the preview shows it, and a
+    // storyboard stands it in for a picture it cannot draw.
+    deck.notes = notes_extract::extract_notes(path, {}, {}, notes_extract::ReadOptions{.screen_text = true});
     deck.unreadable = notes_extract::unreadable_slides(deck.notes);
     notes_write::WordCount all;
     deck.words.reserve(deck.notes.size());
@@ -121,20 +123,51 @@ QString slide_count_text(qsizetype count)
     return QCoreApplication::translate("notes_export::LoadedDeck", "%Ln slide(s)", "", slides);
 }
 
-QString deck_summary(const LoadedDeck& deck)
+qint64 script_reading_seconds(const LoadedDeck& deck, const notes_write::ScriptOptions& options)
 {
-    // Rounded to the nearest minute; a short script is not "about 0 min".
-    const int minutes = static_cast<int>((deck.reading_seconds + 30) / 60);
-    const QString time =
-        deck.reading_seconds < 60
-            //: The notes' reading time, below a minute ("min": minute, abbreviated).
-            ? QCoreApplication::translate("notes_export::LoadedDeck", "under 1 min")
+    notes_write::WordCount read;
+    for (qsizetype i = 0; i < deck.notes.size() && i < deck.words.size(); ++i) {
+        if (!(deck.notes.at(i).hidden && options.hidden == notes_write::HiddenSlides::skip)) {
+            read += deck.words.at(i);
+        }
+    }
+    return notes_write::reading_seconds(read, options.words_per_minute);
+}
+
+QString reading_time_text(qint64 seconds)
+{
+    QString text;
+    if (seconds < 60) {
+        //: The notes' reading time, below a minute ("min": minute, abbreviated).
+        text = QCoreApplication::translate("notes_export::LoadedDeck", "under 1 min");
+    } else {
+        // Rounded to the nearest minute; a short script is not "about 0 min".
+        const qint64 minutes = (seconds + 30) / 60;
+        const QLocale locale;
+        if (minutes < 60) {
+            const int whole = static_cast<int>(minutes);
             //: The notes' reading time in whole minutes ("min": minutes, abbreviated).
-            : QCoreApplication::translate("notes_export::LoadedDeck", "about %Ln min", "", minutes);
+            text = QCoreApplication::translate("notes_export::LoadedDeck", "about %Ln min", "", whole);
+        } else if (minutes % 60 == 0) {
+            //: The notes' reading time in whole hours, %1 of them ("h": hours, abbreviated).
+            text = QCoreApplication::translate("notes_export::LoadedDeck", "about %1 h").arg(locale.toString(minutes / 60));
+        } else {
+            //: The notes' reading time from an hour on: %1 hours and %2 minutes
+            //: ("h", "min": hours and minutes, abbreviated).
+            text = QCoreApplication::translate("notes_export::LoadedDeck", "about %1 h %2 min")
+                       .arg(locale.toString(minutes / 60), locale.toString(minutes % 60));
+        }
+    }
+    // "min" never goes to a line of its own.
+    return text.replace(u' ', QChar::Nbsp);
+}
+
+QString deck_summary(const LoadedDeck& deck, const notes_write::ScriptOptions& options)
+{
     //: The header's subtitle: %1 the slides ("12 slides"), %2 how many have
     //: notes, %3 the reading time ("about 4 min"). The dots are middle dots.
     return QCoreApplication::translate("notes_export::LoadedDeck", "%1 · %2 with notes · %3")
-        .arg(slide_count_text(deck.total()), QLocale().toString(deck.with_notes), time);
+        .arg(slide_count_text(deck.total()).replace(u' ', QChar::Nbsp), QLocale().toString(deck.with_notes),
+             reading_time_text(script_reading_seconds(deck, options)));
 }
-
 }  // namespace notes_export

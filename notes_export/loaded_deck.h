@@ -6,6 +6,7 @@
 
 #include <notes_extract.h>
 #include <reading_time.h>
+#include <script_options.h>
 
 #include <QList>
 #include <QString>
@@ -36,8 +37,9 @@ struct LoadedDeck {
     bool changed_on_disk() const;
 };
 
-// Reads the deck at path: every slide's notes (the reader's progress lines go
-// to standard output), their words and time. Throws what the reader throws.
+// Reads the deck at path: every slide's notes and on-screen text (the
+// reader's progress lines go to standard output), their words and time.
+// Throws what the reader throws.
 LoadedDeck extract_deck(const QString& path);
 
 // extract_deck that never throws: a path that names no regular file, or a
@@ -45,9 +47,19 @@ LoadedDeck extract_deck(const QString& path);
 // refusal logged with the full path). Safe to run on any thread.
 LoadedDeck read_deck(const QString& path);
 
-// "{total} slides · {with_notes} with notes · about {minutes} min" ("1 slide",
-// "under 1 min" below a minute), the counts in the locale's digits.
-QString deck_summary(const LoadedDeck& deck);
+// Seconds the notes of deck take to read aloud in a script shaped by
+// options: hidden slides left out leave their time out, at the options' rate.
+qint64 script_reading_seconds(const LoadedDeck& deck, const notes_write::ScriptOptions& options);
+
+// "under 1 min" below a minute, "about {m} min" below an hour, "about {h} h
+// {m} min" from one (rounded to the nearest minute), in the locale's digits,
+// its spaces no-break spaces so that it stays on one line.
+QString reading_time_text(qint64 seconds);
+
+// "{total} slides · {with_notes} with notes · {reading time}" ("1 slide"),
+// the reading time that of a script shaped by options, the counts in the
+// locale's digits. Wraps only between its parts.
+QString deck_summary(const LoadedDeck& deck, const notes_write::ScriptOptions& options = {});
 
 // "1 slide", "0 slides", "2 slides" in the locale's digits.
 QString slide_count_text(qsizetype count);

@@ -2,12 +2,14 @@
 #include "main_window.h"
 
 #include "deck_hero_section.h"
+#include "deck_watcher.h"
 #include "display_text.h"
 #include "export_panel.h"
 #include "file_url.h"
 #include "footer_widget.h"
 #include "notes_export.h"
 #include "preview_window.h"
+#include "status_line.h"
 #include "stylesheet.h"
 #include "window_palette.h"
 
@@ -86,6 +88,13 @@ QString loaded_status(const QString& file_name, qsizetype unread)
         .arg(file_name);
 }
 
+QString reread_status(const QString& file_name)
+{
+    //: The status bar once the loaded deck (%1, its file name), saved again
+    //: since it was read, has been read again.
+    return PodiaryNotesExportWindow::tr("Read again: %1 changed").arg(file_name);
+}
+
 QString drop_file_status(const QString& file_name)
 {
     //: The status bar while a file that is no deck is dragged over the window; %1 is its file name.
@@ -134,6 +143,9 @@ void PodiaryNotesExportWindow::setup_ui()
     resize(600, 560);
     chosen_height = 560;
 
+    // First: the card's messages are connected to it.
+    setStatusBar(new StatusLine);
+
     auto* central = new QWidget;
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -143,6 +155,8 @@ void PodiaryNotesExportWindow::setup_ui()
     hero = new DeckHeroSection;
     connect(hero, &DeckHeroSection::readingStarted, this, &PodiaryNotesExportWindow::on_reading_started);
     connect(hero, &DeckHeroSection::fileSelected, this, &PodiaryNotesExportWindow::on_file_selected);
+    connect(hero, &DeckHeroSection::deckReread, this, &PodiaryNotesExportWindow::on_deck_reread);
+    connect(hero, &DeckHeroSection::loadRefused, this, &PodiaryNotesExportWindow::on_load_refused);
     connect(hero, &DeckHeroSection::previewRequested, this, &PodiaryNotesExportWindow::show_preview);
     connect(hero, &DeckHeroSection::deckRead, this, [this](std::shared_ptr<const LoadedDeck> deck) {
         if (preview_window) {
@@ -160,6 +174,7 @@ void PodiaryNotesExportWindow::setup_ui()
     });
     connect(export_panel, &ExportPanel::deckRead, hero, &DeckHeroSection::show_deck);
     connect(export_panel, &ExportPanel::deckGone, this, &PodiaryNotesExportWindow::on_deck_gone);
+    connect(export_panel, &ExportPanel::scriptOptionsChanged, hero, &DeckHeroSection::set_script_options);
     layout->addWidget(export_panel);
 
     // All spare height goes between the card and the footer.
@@ -168,6 +183,9 @@ void PodiaryNotesExportWindow::setup_ui()
     layout->addWidget(new FooterWidget);
 
     statusBar()->showMessage(ready_text());
+
+    watcher = new DeckWatcher(this);
+    connect(watcher, &DeckWatcher::touched, this, &PodiaryNotesExportWindow::check_deck_on_disk);
 
     // Last, so the sheet reaches every widget built above.
     setStyleSheet(get_stylesheet());
@@ -206,6 +224,7 @@ void PodiaryNotesExportWindow::set_ready(const QString& message)
 
 void PodiaryNotesExportWindow::on_reading_started(const QString& path)
 {
+    preview_pending = false;
     export_panel->set_deck_loaded(false);
     export_panel->reset_result();
     if (!path.isEmpty()) {
@@ -227,6 +246,7 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
         export_panel->show_result(error, true);
     }
     update_title();
+    watcher->watch(deck != nullptr && deck->found ? path : QString());
     // The status bar describes the deck on screen, not the previous one's export.
     if (!error.isEmpty()) {
         statusBar()->showMessage(error);
@@ -239,13 +259,87 @@ void PodiaryNotesExportWindow::on_file_selected(const QString& path)
 
 void PodiaryNotesExportWindow::on_deck_gone()
 {
+    // The export found the deck gone; its banner says so, and so does the header.
     const QString message = export_panel->result_text->text();
-    hero->clear();
+    show_deck_went();
+    statusBar()->showMessage(message);
+}
+
+void PodiaryNotesExportWindow::show_deck_went()
+{
+    preview_pending = false;
+    hero->show_gone();
+    export_panel->set_deck_loaded(false);
     if (preview_window) {
         preview_window->close();
     }
+}
+
+void PodiaryNotesExportWindow::check_deck_on_disk()
+{
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
+    if (_busy || hero->reading() || deck == nullptr || !deck->found) {
+        return;
+    }
+    if (deck->gone()) {
+        if (!hero->gone()) {
+            show_deck_went();
+            statusBar()->showMessage(ExportPanel::deck_gone_text(deck->path));
+        }
+        return;
+    }
+    // Back where it was (put back, or saved again after a removal), or saved
+    // again since it was read: what the header and the preview show is old.
+    if (hero->gone() || deck->changed_on_disk()) {
+        hero->reread();
+    }
+}
+
+void PodiaryNotesExportWindow::on_deck_reread(const QString& path)
+{
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
+    if (deck == nullptr || !deck->found) {
+        show_deck_went();
+        statusBar()->showMessage(ExportPanel::deck_gone_text(path));
+        return;
+    }
+    const QString error = hero->read_error();
+    export_panel->set_deck_loaded(deck->readable());
     update_title();
-    statusBar()->showMessage(message);
+    watcher->watch(path);
+    if (!error.isEmpty()) {
+        // Saved again as something the reader refuses (or caught half-written,
+        // which the save's last step reads again).
+        export_panel->show_result(error, true);
+        statusBar()->showMessage(error);
+        preview_pending = false;
+        return;
+    }
+    // A refusal of the file as it was is no longer true; an export's result stays.
+    if (export_panel->result_frame->property("state").toString() == QLatin1String("error")) {
+        export_panel->reset_result();
+    }
+    statusBar()->showMessage(reread_status(display_name(path)));
+    if (preview_pending) {
+        preview_pending = false;
+        open_preview();
+    }
+}
+
+void PodiaryNotesExportWindow::on_load_refused(const QString& path, const QString& reason)
+{
+    Q_UNUSED(path);
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
+    export_panel->set_deck_loaded(deck != nullptr && deck->readable());
+    update_title();
+    if (deck != nullptr) {
+        watcher->watch(deck->path);
+    }
+    //: Under the reason a dropped file was not loaded: the deck loaded before
+    //: (%1, its file name) is still the one shown and exported.
+    const QString kept = tr("%1 is still loaded").arg(deck != nullptr ? display_name(deck->path) : QString());
+    export_panel->show_result(reason + u'\n' + kept, true);
+    statusBar()->showMessage(reason);
 }
 
 void PodiaryNotesExportWindow::update_title()
@@ -257,11 +351,33 @@ void PodiaryNotesExportWindow::update_title()
 void PodiaryNotesExportWindow::show_preview()
 {
     const std::shared_ptr<const LoadedDeck> deck = hero->deck();
+    if (deck == nullptr || !deck->readable() || hero->gone()) {
+        return;
+    }
+    // Never the notes of a file that has changed since: read it first.
+    if (deck->gone()) {
+        check_deck_on_disk();
+        return;
+    }
+    if (deck->changed_on_disk()) {
+        preview_pending = true;
+        if (!hero->reading()) {
+            hero->reread();
+        }
+        return;
+    }
+    open_preview();
+}
+
+void PodiaryNotesExportWindow::open_preview()
+{
+    const std::shared_ptr<const LoadedDeck> deck = hero->deck();
     if (deck == nullptr || !deck->readable()) {
         return;
     }
     if (!preview_window) {
         preview_window = new PreviewWindow(this);
+        preview_window->installEventFilter(this);
     }
     preview_window->show_deck(deck);
     preview_window->show();
@@ -331,6 +447,23 @@ void PodiaryNotesExportWindow::resizeEvent(QResizeEvent* event)
     if (event->size().width() != event->oldSize().width()) {
         fit_to_content();
     }
+}
+
+void PodiaryNotesExportWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Back from the presentation program, where the deck may have been saved.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        check_deck_on_disk();
+    }
+}
+
+bool PodiaryNotesExportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == preview_window && event->type() == QEvent::WindowActivate) {
+        check_deck_on_disk();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PodiaryNotesExportWindow::_release_child_drops()
@@ -434,7 +567,8 @@ void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
         return;
     }
     accept_as_copy(event);
-    load_deck(*file);
+    // A file dropped by mistake must not cost the deck that is loaded.
+    hero->load_keeping(*file);
 }
 
 void PodiaryNotesExportWindow::load_deck(const QString& path)

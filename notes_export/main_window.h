@@ -17,6 +17,7 @@ class QMimeData;
 namespace notes_export {
 
 class DeckHeroSection;
+class DeckWatcher;
 class ExportPanel;
 class PreviewWindow;
 
@@ -68,8 +69,17 @@ public slots:
     // banner too); the title bar names the deck.
     void on_file_selected(const QString& path);
 
-    // Opens the preview of the loaded deck, or brings it to the front.
+    // Opens the preview of the loaded deck, or brings it to the front; a deck
+    // changed on disk since it was read is read again first, and the preview
+    // opens once that reading is shown.
     void show_preview();
+
+    // Looks at the loaded deck's file: read again when it changed since it
+    // was read ("Read again: {file_name} changed"), the header saying so
+    // when it is gone. Runs when the file or its folder changes, when the
+    // window or the preview comes to the front, and before the preview opens;
+    // not while an export runs (which reads a changed deck itself).
+    void check_deck_on_disk();
 
     // Fits the window to its column: the minimum height follows what the
     // column needs at the current width (a long banner wraps to more lines
@@ -87,16 +97,25 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     // Always: highlight off and "Ready".
     void dragLeaveEvent(QDragLeaveEvent* event) override;
-    // Highlight off; loads the file as Browse would, or refuses the drop with
-    // "Ready".
+    // Highlight off; loads the file as Browse would (but a file that is no
+    // deck it can read leaves a loaded deck loaded, the banner saying why),
+    // or refuses the drop with "Ready".
     void dropEvent(QDropEvent* event) override;
     // A narrower window may need more height for the wrapped banner.
     void resizeEvent(QResizeEvent* event) override;
+    // Coming to the front, the window looks at the deck on disk.
+    void changeEvent(QEvent* event) override;
+    // So does the preview, when it comes to the front.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setup_ui();
 
     void on_deck_gone();
+    void on_deck_reread(const QString& path);
+    void on_load_refused(const QString& path, const QString& reason);
+    void show_deck_went();
+    void open_preview();
     void update_title();
 
     // The first URL that is a local, existing regular file ending in a
@@ -110,6 +129,8 @@ private:
     std::optional<QString> file_to_load(const QMimeData* mime) const;
 
     bool _busy = false;
+    DeckWatcher* watcher = nullptr;
+    bool preview_pending = false;  // the preview opens once the deck is read again
     QPointer<PreviewWindow> preview_window;
     int chosen_height = 0;  // the height the person gave the window
     int fitted_height = 0;  // the height fit_to_content last gave it

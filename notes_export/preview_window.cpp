@@ -2,6 +2,7 @@
 #include "preview_window.h"
 
 #include "display_text.h"
+#include "notes_document.h"
 #include "stylesheet.h"
 #include "zelvor_colors.h"
 
@@ -20,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -70,6 +73,12 @@ QString no_notes_text()
 {
     //: Where a slide's notes are shown, for a slide without any.
     return PreviewWindow::tr("No speaker notes on this slide.");
+}
+
+QString no_screen_text()
+{
+    //: Where a slide's on-screen text is shown, for a slide that shows no text.
+    return PreviewWindow::tr("No text on this slide.");
 }
 
 QString notes_unreadable_text()
@@ -262,14 +271,31 @@ void PreviewWindow::setup_ui()
     slide_heading->setObjectName(QStringLiteral("previewSlideTitle"));
     slide_heading->setTextFormat(Qt::PlainText);
     slide_heading->setWordWrap(true);
-    slide_notes = new QPlainTextEdit;
+    slide_notes = new QTextBrowser;
     slide_notes->setObjectName(QStringLiteral("slideNotes"));
     slide_notes->setReadOnly(true);
+    // A link in the notes opens in the browser; the preview itself never
+    // turns to another document.
+    slide_notes->setOpenLinks(false);
+    slide_notes->setOpenExternalLinks(true);
     slide_notes->setAcceptDrops(false);
     slide_notes->setPlaceholderText(no_notes_text());
     slide_notes->setMinimumWidth(240);
+    //: Above the chosen slide's on-screen text in the preview: the text the
+    //: audience sees on the slide, under the notes the narrator speaks.
+    screen_text_label = new QLabel(tr("On the slide"));
+    screen_text_label->setObjectName(QStringLiteral("previewSectionLabel"));
+    slide_screen_text = new QPlainTextEdit;
+    slide_screen_text->setObjectName(QStringLiteral("slideScreenText"));
+    slide_screen_text->setReadOnly(true);
+    slide_screen_text->setAcceptDrops(false);
+    slide_screen_text->setPlaceholderText(no_screen_text());
+    screen_text_label->setBuddy(slide_screen_text);
     notes_layout->addWidget(slide_heading);
-    notes_layout->addWidget(slide_notes, 1);
+    notes_layout->addWidget(slide_notes, 3);
+    notes_layout->addSpacing(6);
+    notes_layout->addWidget(screen_text_label);
+    notes_layout->addWidget(slide_screen_text, 2);
     splitter->addWidget(notes_column);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -347,12 +373,14 @@ void PreviewWindow::show_slide(int row)
     if (deck == nullptr || row < 0 || row >= deck->notes.size()) {
         slide_heading->clear();
         slide_notes->clear();
+        slide_screen_text->clear();
         return;
     }
     const notes_extract::SlideNotes& slide = deck->notes.at(row);
     slide_heading->setText(slide_heading_text(slide));
     slide_notes->setPlaceholderText(slide.notes_unreadable ? notes_unreadable_text() : no_notes_text());
-    slide_notes->setPlainText(slide.notes);
+    write_notes_document(*slide_notes->document(), slide);
+    slide_screen_text->setPlainText(slide.screen_text);
 }
 
 }  // namespace notes_export

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The notes preview: every slide of the loaded deck with its title, words and
-// reading time, and the chosen slide's notes, before anything is exported. It
-// shows the reading the header holds, the same one the export writes.
+// reading time, and the chosen slide's notes and on-screen text, before
+// anything is exported. It shows the reading the header holds, the same one
+// the export writes.
 
 #include "loaded_deck.h"
 
@@ -12,6 +13,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTextBrowser;
 class QTreeView;
 
 namespace notes_export {
@@ -33,7 +35,11 @@ public:
     QLabel* totals = nullptr;             // previewTotals
     QTreeView* slide_list = nullptr;      // slideList: number, title, words, time
     QLabel* slide_heading = nullptr;      // previewSlideTitle: "Slide 3: Budget"
-    QPlainTextEdit* slide_notes = nullptr;  // slideNotes: the chosen slide's notes, read-only
+    QTextBrowser* slide_notes = nullptr;  // slideNotes: the chosen slide's notes as written, read-only
+    QLabel* screen_text_label = nullptr;  // previewSectionLabel: "On the slide"
+    // slideScreenText: the chosen slide's on-screen text, read-only; what a
+    // storyboard shows where it has no picture of the slide.
+    QPlainTextEdit* slide_screen_text = nullptr;
 
 protected:
     // Focus starts on the slide list, where the arrows move through slides.

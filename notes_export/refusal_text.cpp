@@ -65,6 +65,10 @@ const KeyedText<FileKind> KIND_TEXTS[] = {
      QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' is not a readable PowerPoint (.pptx) file (it is an Excel "
                                                     "workbook, not a presentation: choose the deck's .pptx file "
                                                     "instead).")},
+    {FileKind::PlainText,
+     //: %1 is the file name (twice).
+     QT_TRANSLATE_NOOP("notes_export::RefusalText", "'%1' cannot be read: it is not a PowerPoint deck (.pptx): %1 "
+                                                    "holds plain text")},
 };
 const KeyedText<ZipReason> ZIP_TEXTS[] = {
     {ZipReason::Empty,

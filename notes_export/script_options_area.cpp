@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -12,6 +13,34 @@
 namespace notes_export {
 
 using notes_write::HiddenSlides;
+using notes_write::Layout;
+
+namespace {
+
+// A label and its choice list on a row of grid, as the hidden
+// slides' and the layout's: the lists line up whatever their labels' length.
+QComboBox* choice_row(QGridLayout* grid, int row, QLabel* label)
+{
+    label->setObjectName(QStringLiteral("scriptOptionLabel"));
+    auto* choice = new QComboBox;
+    choice->setObjectName(QStringLiteral("scriptChoice"));
+    choice->setCursor(Qt::PointingHandCursor);
+    // A styled delegate, so the list's items take the style sheet's look.
+    choice->setItemDelegate(new QStyledItemDelegate(choice));
+    label->setBuddy(choice);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(choice, row, 1);
+    return choice;
+}
+
+// What an option does, as a tooltip and, in the same words, for screen readers.
+void describe(QWidget* option, const QString& what)
+{
+    option->setToolTip(what);
+    option->setAccessibleDescription(what);
+}
+
+}  // namespace
 
 ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
 {
@@ -29,6 +58,11 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     reading_time_box = new QCheckBox(tr("Reading time"));
     //: Check box: slides whose notes are empty are left out of the script.
     skip_empty_box = new QCheckBox(tr("Skip slides without notes"));
+    //: Tip on the "Reading time" check box; %1 is the words read a minute (140).
+    describe(reading_time_box, tr("Adds each slide's words and reading time, and the whole script's, at %1 words a minute")
+                                   .arg(QLocale().toString(notes_write::DEFAULT_WORDS_PER_MINUTE)));
+    //: Tip on the "Skip slides without notes" check box.
+    describe(skip_empty_box, tr("Leaves out the slides whose notes are empty; the others keep their numbers"));
     for (QCheckBox* box : {reading_time_box, skip_empty_box}) {
         box->setObjectName(QStringLiteral("scriptOption"));
         box->setCursor(Qt::PointingHandCursor);
@@ -37,27 +71,61 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     boxes->addStretch();
     column->addLayout(boxes);
 
-    auto* hidden_row = new QHBoxLayout;
-    hidden_row->setSpacing(10);
+    auto* choices = new QGridLayout;
+    choices->setHorizontalSpacing(10);
+    choices->setVerticalSpacing(8);
+    choices->setColumnStretch(2, 1);
+    column->addLayout(choices);
     //: Slides the slide show skips; the choice beside it says what the script does with them.
-    auto* hidden_label = new QLabel(tr("Hidden slides"));
-    hidden_label->setObjectName(QStringLiteral("scriptOptionLabel"));
-    hidden_choice = new QComboBox;
-    hidden_choice->setObjectName(QStringLiteral("scriptChoice"));
-    hidden_choice->setCursor(Qt::PointingHandCursor);
-    // A styled delegate, so the list's items take the style sheet's look.
-    hidden_choice->setItemDelegate(new QStyledItemDelegate(hidden_choice));
+    hidden_choice = choice_row(choices, 0, new QLabel(tr("Hidden slides")));
     //: Hidden slides: written like any other slide.
     hidden_choice->addItem(tr("Include"), QVariant::fromValue(static_cast<int>(HiddenSlides::keep)));
     //: Hidden slides: written, their headers marked "(hidden)".
     hidden_choice->addItem(tr("Mark"), QVariant::fromValue(static_cast<int>(HiddenSlides::mark)));
     //: Hidden slides: not written.
     hidden_choice->addItem(tr("Leave out"), QVariant::fromValue(static_cast<int>(HiddenSlides::skip)));
-    hidden_label->setBuddy(hidden_choice);
-    hidden_row->addWidget(hidden_label);
-    hidden_row->addWidget(hidden_choice);
-    hidden_row->addStretch();
-    column->addLayout(hidden_row);
+    const QString hidden_tips[] = {
+        //: Tip on the Hidden slides choice "Include".
+        tr("Hidden slides are written like any other slide"),
+        //: Tip on the Hidden slides choice "Mark".
+        tr("Hidden slides are written, their headers marked \"(hidden)\""),
+        //: Tip on the Hidden slides choice "Leave out".
+        tr("Hidden slides are left out of the script, and out of its reading time"),
+    };
+    for (int row = 0; row < hidden_choice->count(); ++row) {
+        hidden_choice->setItemData(row, hidden_tips[row], Qt::ToolTipRole);
+        hidden_choice->setItemData(row, hidden_tips[row], Qt::AccessibleDescriptionRole);
+    }
+    // The choice says what the chosen item does, as each item in the list does.
+    const auto describe_choice = [this] {
+        describe(hidden_choice, hidden_choice->currentData(Qt::ToolTipRole).toString());
+    };
+    describe_choice();
+    connect(hidden_choice, &QComboBox::currentIndexChanged, this, describe_choice);
+
+    //: How the Word document lays the slides out; the choice beside it names the layouts.
+    layout_label = new QLabel(tr("Layout"));
+    layout_choice = choice_row(choices, 1, layout_label);
+    //: Layout of the Word document: each slide's header, then its notes.
+    layout_choice->addItem(tr("Script"), QVariant::fromValue(static_cast<int>(Layout::script)));
+    //: Layout of the Word document: a table of each slide's picture beside its notes.
+    layout_choice->addItem(tr("Storyboard"), QVariant::fromValue(static_cast<int>(Layout::storyboard)));
+    //: Tip on the layout choice: a storyboard is a table of each slide's picture beside its notes.
+    describe(layout_choice, tr("Storyboard: each slide's picture beside its notes, in a Word document"));
+
+    //: Under the layout choice when LibreOffice is not installed: without it a
+    //: storyboard shows each slide's text instead of its picture.
+    pictures_hint = new QLabel(tr("Slide pictures need LibreOffice"));
+    pictures_hint->setObjectName(QStringLiteral("scriptOptionHint"));
+    pictures_hint->setWordWrap(true);
+    pictures_hint->setVisible(false);
+    column->addWidget(pictures_hint);
+    connect(layout_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::update_hint);
+
+    connect(reading_time_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
+    connect(skip_empty_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
+    connect(hidden_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::changed);
+    connect(layout_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::changed);
 }
 
 notes_write::ScriptOptions ScriptOptionsArea::options(const QString& deck_file_name) const
@@ -66,11 +134,40 @@ notes_write::ScriptOptions ScriptOptionsArea::options(const QString& deck_file_n
     options.reading_time = reading_time_box->isChecked();
     options.skip_empty = skip_empty_box->isChecked();
     options.hidden = static_cast<HiddenSlides>(hidden_choice->currentData().toInt());
+    if (layout_choice->isEnabled()) {
+        options.layout = static_cast<Layout>(layout_choice->currentData().toInt());
+    }
     options.deck_name = deck_file_name;
     // The window writes counts as the person reads numbers; the command line
     // keeps plain digits for scripts that parse them.
     options.number_locale = QLocale();
     return options;
+}
+
+void ScriptOptionsArea::set_word_format(bool word)
+{
+    layout_label->setEnabled(word);
+    layout_choice->setEnabled(word);
+    update_hint();
+}
+
+void ScriptOptionsArea::set_pictures_available(bool available)
+{
+    pictures_available = available;
+    update_hint();
+}
+
+void ScriptOptionsArea::update_hint()
+{
+    const bool shown = !pictures_available && layout_choice->isEnabled()
+        && static_cast<Layout>(layout_choice->currentData().toInt()) == Layout::storyboard;
+    if (shown == !pictures_hint->isHidden()) {
+        return;
+    }
+    // setHidden, not setVisible(true): the hint shows with its window, never
+    // as a window of its own before the area is placed.
+    pictures_hint->setHidden(!shown);
+    emit hintToggled();
 }
 
 }  // namespace notes_export

@@ -332,6 +332,15 @@ QLabel#scriptOptionLabel {
     font-size: 13px;
 }
 
+QLabel#scriptOptionLabel:disabled {
+    color: {TEXT_DISABLED};
+}
+
+QLabel#scriptOptionHint {
+    color: {TEXT_MUTED};
+    font-size: 12px;
+}
+
 QCheckBox#scriptOption {
     border: 2px solid transparent;
     border-radius: 6px;
@@ -392,6 +401,12 @@ QComboBox#scriptChoice:focus {
     padding: 3px 9px;
 }
 
+QComboBox#scriptChoice:disabled {
+    color: {TEXT_DISABLED};
+    background-color: {LIGHT_GRAY_4};
+    border-color: {BORDER};
+}
+
 QComboBox#scriptChoice::drop-down {
     subcontrol-origin: padding;
     subcontrol-position: center right;
@@ -445,8 +460,15 @@ QLabel#previewSlideTitle {
     font-weight: 600;
 }
 
+QLabel#previewSectionLabel {
+    color: {TEXT_MUTED};
+    font-size: 12px;
+    font-weight: 600;
+}
+
 QTreeView#slideList,
-QPlainTextEdit#slideNotes {
+QTextBrowser#slideNotes,
+QPlainTextEdit#slideScreenText {
     background-color: {WHITE};
     border: 1px solid {BORDER_LIGHT};
     border-radius: 8px;
@@ -455,13 +477,19 @@ QPlainTextEdit#slideNotes {
     selection-color: {TEXT_PRIMARY};
 }
 
-QPlainTextEdit#slideNotes {
+QTextBrowser#slideNotes {
     font-size: 14px;
     padding: 6px 8px;
 }
 
+QPlainTextEdit#slideScreenText {
+    color: {TEXT_SECONDARY};
+    padding: 6px 8px;
+}
+
 QTreeView#slideList:focus,
-QPlainTextEdit#slideNotes:focus {
+QTextBrowser#slideNotes:focus,
+QPlainTextEdit#slideScreenText:focus {
     border: 1px solid {ZELVOR_BLUE};
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #ifdef NOTES_HAS_QTDBUS
@@ -27,9 +28,47 @@ QString absolute(const QString& path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
-bool open_folder_of(const QString& path)
+// Hands url to the desktop, calling failed when it cannot open it. Qt starts
+// xdg-open and forgets it, so a desktop without a program for the file (or
+// without a file manager for a folder) said nothing; here xdg-open's answer
+// is heard: 3 when it found nothing to open the URL with ("no method
+// available"), 4 when what it found failed. A program it starts may end with
+// any status of its own, so no other status counts as a failure.
+void open_url(const QUrl& url, const std::function<void()>& failed)
 {
-    return QDesktopServices::openUrl(url_of_local_path(QFileInfo(absolute(path)).path()));
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    const QString xdg_open = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdg_open.isEmpty()) {
+        auto* process = new QProcess;
+        // Its messages go where the program's own go.
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(process, &QProcess::finished, [process, failed](int code, QProcess::ExitStatus status) {
+            if (status == QProcess::NormalExit && (code == 3 || code == 4) && failed) {
+                failed();
+            }
+            process->deleteLater();
+        });
+        QObject::connect(process, &QProcess::errorOccurred, [process, failed](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                if (failed) {
+                    failed();
+                }
+                process->deleteLater();
+            }
+        });
+        // The URL, percent-encoded: a name that is not UTF-8 keeps its bytes.
+        process->start(xdg_open, {QString::fromLatin1(url.toEncoded())});
+        return;
+    }
+#endif
+    if (!QDesktopServices::openUrl(url) && failed) {
+        failed();
+    }
+}
+
+void open_folder_of(const QString& path, const std::function<void()>& failed)
+{
+    open_url(url_of_local_path(QFileInfo(absolute(path)).path()), failed);
 }
 
 #ifdef NOTES_HAS_QTDBUS
@@ -52,9 +91,9 @@ bool file_manager_offered(const QDBusConnection& bus)
 
 }  // namespace
 
-bool SystemOpener::open_file(const QString& path)
+void SystemOpener::open_file(const QString& path, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(url_of_local_path(path));
+    open_url(url_of_local_path(path), failed);
 }
 
 void SystemOpener::show_in_folder(const QString& path, std::function<void()> failed)
@@ -76,17 +115,15 @@ void SystemOpener::show_in_folder(const QString& path, std::function<void()> fai
         // to answer, and the window must not wait for it.
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [path, failed](QDBusPendingCallWatcher* w) {
-            if (w->isError() && !open_folder_of(path) && failed) {
-                failed();
+            if (w->isError()) {
+                open_folder_of(path, failed);
             }
             w->deleteLater();
         });
         return;
     }
 #endif
-    if (!open_folder_of(path) && failed) {
-        failed();
-    }
+    open_folder_of(path, failed);
 }
 
 }  // namespace notes_export

@@ -6,13 +6,16 @@
 
 namespace notes_export {
 
-// open_file: QDesktopServices. show_in_folder: on Windows Explorer with the
-// file selected; elsewhere the freedesktop file manager interface over D-Bus
+// open_file: on Windows and macOS QDesktopServices; elsewhere xdg-open, the
+// freedesktop opener, whose answer is heard ("no method available": nothing
+// to open it with), QDesktopServices where there is no xdg-open.
+// show_in_folder: on Windows Explorer with the file selected; elsewhere the
+// freedesktop file manager interface over D-Bus
 // (org.freedesktop.FileManager1.ShowItems) when the build has Qt D-Bus and the
-// session offers the service, else the folder through QDesktopServices.
+// session offers the service, else the folder opened as open_file opens a file.
 class SystemOpener : public DesktopOpener {
 public:
-    bool open_file(const QString& path) override;
+    void open_file(const QString& path, std::function<void()> failed) override;
     void show_in_folder(const QString& path, std::function<void()> failed) override;
 };
 

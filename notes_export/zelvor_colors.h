@@ -24,6 +24,7 @@ struct ZelvorColors {
     static constexpr const char* TEXT_MUTED = "#666666";
     static constexpr const char* TEXT_DISABLED = "#888888";
     static constexpr const char* AMBER = "#f59e0b";  // warnings: done, but not as hoped
+    static constexpr const char* LINK = "#0563c1";   // links in notes: the blue Word shows them in, 6:1 on white
 };
 
 }  // namespace notes_export

@@ -40,13 +40,26 @@ void for_each_text_of(const pugi::xml_node& t, Piece& piece)
     }
 }
 
+// What for_each_piece tells beside the text, for a reader that keeps how
+// the text was written: where each paragraph starts (after the line feed that
+// parts it from the one before) and ends, the run or field whose text comes
+// next, and a line break inside a paragraph (before its line feed). Reading
+// plain text takes none of it.
+struct NoStructure {
+    void paragraph(const pugi::xml_node&) {}
+    void paragraph_end() {}
+    void run(const pugi::xml_node&) {}
+    void line_break() {}
+};
+
 // Calls piece() with each piece of the frame's text in order: the text of
 // its runs and fields, and a line feed between paragraphs and for a line
 // break. A slide-number field reads as slide_number, not as the text stored
 // in it (whatever number the writing program last showed, or "<number>");
 // numbered is set when the text holds one.
-template <typename Piece>
-void for_each_piece(const pugi::xml_node& body, std::string_view slide_number, bool& numbered, Piece piece)
+template <typename Piece, typename Structure = NoStructure>
+void for_each_piece(const pugi::xml_node& body, std::string_view slide_number, bool& numbered, Piece piece,
+                    Structure&& structure = {})
 {
     bool first = true;
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
@@ -57,17 +70,22 @@ void for_each_piece(const pugi::xml_node& body, std::string_view slide_number, b
             piece("\n");
         }
         first = false;
+        structure.paragraph(p);
         for (pugi::xml_node item = p.first_child(); item; item = item.next_sibling()) {
             if (is_element(item, "fld") && std::string_view(item.attribute("type").value()) == "slidenum") {
+                structure.run(item);
                 piece(slide_number);
                 numbered = true;
             } else if (is_element(item, "r") || is_element(item, "fld")) {
+                structure.run(item);
                 for_each_text_of(child_element(item, "t"), piece);
             } else if (is_element(item, "br")) {
                 // A soft line break reads as a new line, never as a vertical tab.
+                structure.line_break();
                 piece("\n");
             }
         }
+        structure.paragraph_end();
     }
 }
 
@@ -87,6 +105,296 @@ bool text_of(const pugi::xml_node& body, std::string_view slide_number, bool& nu
     for_each_piece(body, slide_number, numbered, [&out](std::string_view piece) { out += piece; });
     return true;
 }
+
+// A text paragraph's or run's properties (a:pPr, a:rPr): by the schema its
+// first child, so the runs after it are never looked at for one.
+pugi::xml_node properties_of(const pugi::xml_node& node, std::string_view name)
+{
+    pugi::xml_node first = node.first_child();
+    while (first && first.type() != pugi::node_element) {
+        first = first.next_sibling();
+    }
+    return is_element(first, name) ? first : pugi::xml_node();
+}
+
+// An xsd:boolean attribute that says true.
+bool is_true(const pugi::xml_attribute& a)
+{
+    const std::string_view v = a.value();
+    return v == "1" || v == "true";
+}
+
+// The relationship id a hyperlink element names (its r:id, whatever the
+// prefix); empty for none.
+std::string_view relationship_id(const pugi::xml_node& link)
+{
+    for (pugi::xml_attribute a = link.first_attribute(); a; a = a.next_attribute()) {
+        if (local_name(a.name()) == "id" && std::string_view(a.name()) != "id") {
+            return a.value();
+        }
+    }
+    return {};
+}
+
+// The emphasis a run's properties (a:rPr) set.
+TextStyle style_of(const pugi::xml_node& rpr)
+{
+    TextStyle style;
+    for (pugi::xml_attribute a = rpr.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view name = a.name();
+        if (name == "b") {
+            style.bold = is_true(a);
+        } else if (name == "i") {
+            style.italic = is_true(a);
+        } else if (name == "u") {
+            style.underline = std::string_view(a.value()) != "none";
+        } else if (name == "strike") {
+            style.strike = std::string_view(a.value()) != "noStrike";
+        }
+    }
+    return style;
+}
+
+// The link a run's properties make it, by relationship id; empty for none.
+std::string_view link_id_of(const pugi::xml_node& rpr)
+{
+    return relationship_id(child_element(rpr, "hlinkClick"));
+}
+
+// The numbers of an a:buAutoNum type ("arabicPeriod", "romanLcParenR", ...):
+// Latin letters and Roman numerals as themselves, every other script's
+// numbers as Arabic ones.
+void read_scheme(std::string_view type, LevelList& list)
+{
+    list.numeral = type.starts_with("alphaLc")   ? Numeral::lower_letter
+                   : type.starts_with("alphaUc") ? Numeral::upper_letter
+                   : type.starts_with("romanLc") ? Numeral::lower_roman
+                   : type.starts_with("romanUc") ? Numeral::upper_roman
+                                                 : Numeral::arabic;
+    list.punctuation = type.ends_with("ParenBoth") ? NumberPunctuation::parens
+                       : type.ends_with("ParenR")  ? NumberPunctuation::paren_right
+                       : type.ends_with("Period") || type.empty() ? NumberPunctuation::period
+                                                                  : NumberPunctuation::plain;
+}
+
+// What paragraph properties (a:pPr, or a list style's a:lvlNpPr) say of the
+// paragraph's list: the first bullet element decides.
+LevelList list_said(const pugi::xml_node& ppr)
+{
+    LevelList list;
+    for (pugi::xml_node n = ppr.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element) {
+            continue;
+        }
+        const std::string_view name = local_name(n.name());
+        if (name == "buNone") {
+            list.said = LevelList::Said::none;
+            return list;
+        }
+        if (name == "buChar" || name == "buBlip") {
+            list.said = LevelList::Said::bullet;
+            return list;
+        }
+        if (name == "buAutoNum") {
+            list.said = LevelList::Said::number;
+            read_scheme(n.attribute("type").value(), list);
+            // The schema's range; a number outside it is no start a list can have.
+            list.start_at = std::clamp(n.attribute("startAt").as_int(1), 1, 32767);
+            return list;
+        }
+    }
+    return list;
+}
+
+// The text level a paragraph's properties give it, 0 to 8.
+int level_of(const pugi::xml_node& ppr)
+{
+    return std::clamp(ppr.attribute("lvl").as_int(0), 0, 8);
+}
+
+// inherited with what a list style (a:lstStyle) says of each level laid over it.
+ListLevels with_list_style(const ListLevels& inherited, const pugi::xml_node& list_style)
+{
+    ListLevels levels = inherited;
+    for (pugi::xml_node n = list_style.first_child(); n; n = n.next_sibling()) {
+        const std::string_view name = n.type() == pugi::node_element ? local_name(n.name()) : std::string_view();
+        // lvl1pPr to lvl9pPr
+        if (name.size() == 7 && name.starts_with("lvl") && name.ends_with("pPr") && name[3] >= '1' && name[3] <= '9') {
+            const LevelList said = list_said(n);
+            if (said.said != LevelList::Said::nothing) {
+                levels[static_cast<std::size_t>(name[3] - '1')] = said;
+            }
+        }
+    }
+    return levels;
+}
+
+// The list a paragraph is in: what its own properties say, else what its
+// level's list style says; no list when neither says.
+LevelList list_of(const pugi::xml_node& ppr, int level, const ListLevels& levels)
+{
+    const LevelList own = list_said(ppr);
+    return own.said != LevelList::Said::nothing ? own : levels[static_cast<std::size_t>(level)];
+}
+
+// Looks, as for_each_piece walks a frame, at whether its text was written
+// beyond plain words, and counts its paragraphs and runs, fields and line
+// breaks: what keeping its format can take. It rides on the walk that
+// measures the text, so plain notes are walked no more than before.
+class FormatSurvey {
+public:
+    explicit FormatSurvey(const ListLevels& levels) : levels_(levels) {}
+
+    bool formatted = false;
+    std::size_t paragraphs = 0;
+    std::size_t items = 0;
+
+    void paragraph(const pugi::xml_node& p)
+    {
+        ++paragraphs;
+        if (!formatted) {
+            const pugi::xml_node ppr = properties_of(p, "pPr");
+            const int level = level_of(ppr);
+            const LevelList::Said list = list_of(ppr, level, levels_).said;
+            formatted = level > 0 || list == LevelList::Said::bullet || list == LevelList::Said::number;
+        }
+    }
+    void paragraph_end() {}
+    void run(const pugi::xml_node& item)
+    {
+        ++items;
+        if (!formatted) {
+            const pugi::xml_node rpr = properties_of(item, "rPr");
+            formatted = !style_of(rpr).plain() || !link_id_of(rpr).empty();
+        }
+    }
+    void line_break()
+    {
+        ++items;
+        formatted = true;
+    }
+
+private:
+    const ListLevels& levels_;
+};
+
+// UTF-16 units that UTF-8 bytes decode to: one per byte that starts a code
+// point, two for a code point beyond U+FFFF. What QString::fromUtf8 gives for
+// well-formed text; a mismatch over the whole text shows ill-formed bytes.
+qsizetype utf16_length(std::string_view utf8)
+{
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        units += (b & 0xC0) != 0x80 ? 1 : 0;
+        units += b >= 0xF0 && b <= 0xF7 ? 1 : 0;
+    }
+    return units;
+}
+
+// Keeps how a frame's text was written as for_each_piece walks it: each
+// paragraph's span, level and list, the styled or linked stretches (joined
+// where neighbours match), the links' addresses by id through link_address.
+template <typename LinkAddress>
+class FormatRecorder {
+public:
+    FormatRecorder(NotesFormat& format, const ListLevels& levels, LinkAddress link_address)
+        : format_(format), levels_(levels), link_address_(std::move(link_address))
+    {
+    }
+
+    qsizetype units() const { return offset_; }
+
+    void text(std::string_view piece) { offset_ += utf16_length(piece); }
+
+    void paragraph(const pugi::xml_node& p)
+    {
+        const pugi::xml_node ppr = properties_of(p, "pPr");
+        const int level = level_of(ppr);
+        const LevelList list = list_of(ppr, level, levels_);
+        paragraph_ = NotesParagraph{};
+        paragraph_.begin = offset_;
+        paragraph_.level = static_cast<std::uint8_t>(level);
+        paragraph_.list = list.said == LevelList::Said::bullet   ? ListKind::bullet
+                          : list.said == LevelList::Said::number ? ListKind::number
+                                                                 : ListKind::none;
+        if (paragraph_.list == ListKind::number) {
+            paragraph_.numeral = list.numeral;
+            paragraph_.punctuation = list.punctuation;
+            paragraph_.start_at = list.start_at;
+        }
+        start_stretch({}, -1);
+    }
+
+    void paragraph_end()
+    {
+        end_stretch();
+        paragraph_.end = offset_;
+        format_.paragraphs.append(paragraph_);
+    }
+
+    void run(const pugi::xml_node& item)
+    {
+        end_stretch();
+        const pugi::xml_node rpr = properties_of(item, "rPr");
+        const std::string_view id = link_id_of(rpr);
+        start_stretch(style_of(rpr), id.empty() ? -1 : link_index(id));
+    }
+
+    void line_break()
+    {
+        end_stretch();
+        start_stretch({}, -1);
+    }
+
+private:
+    void start_stretch(TextStyle style, int link)
+    {
+        stretch_begin_ = offset_;
+        style_ = style;
+        link_ = link;
+    }
+
+    void end_stretch()
+    {
+        if (offset_ == stretch_begin_ || (style_.plain() && link_ < 0)) {
+            return;
+        }
+        if (!format_.runs.isEmpty()) {
+            NotesRun& last = format_.runs.last();
+            if (last.end == stretch_begin_ && last.style == style_ && last.link == link_) {
+                last.end = offset_;
+                return;
+            }
+        }
+        format_.runs.append(NotesRun{stretch_begin_, offset_, style_, link_});
+    }
+
+    // The link's index in format_.links, added on first use; -1 when the id
+    // names no address outside the package (a jump to another slide, say).
+    int link_index(std::string_view id)
+    {
+        const auto [known, fresh] = indices_.try_emplace(std::string(id), -1);
+        if (fresh) {
+            const std::string_view address = link_address_(id);
+            if (!address.empty()) {
+                known->second = static_cast<int>(format_.links.size());
+                format_.links.append(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+            }
+        }
+        return known->second;
+    }
+
+    NotesFormat& format_;
+    const ListLevels& levels_;
+    LinkAddress link_address_;
+    std::unordered_map<std::string, int> indices_;
+    NotesParagraph paragraph_;
+    qsizetype offset_ = 0;
+    qsizetype stretch_begin_ = 0;
+    TextStyle style_;
+    int link_ = -1;
+};
 
 // Placeholders the layout fills in on every slide: never what the slide
 // says, so neither its title nor its on-screen text.
@@ -199,6 +507,68 @@ std::optional<QString> SlidePart::text(const Shape& shape, std::size_t max_bytes
     return take_text();
 }
 
+std::optional<QString> SlidePart::notes_text(const Shape& shape, std::size_t max_bytes, const ListLevels& inherited,
+                                             NotesFormat& format)
+{
+    format = NotesFormat();
+    format_bytes_ = 0;
+    const pugi::xml_node body = child_element(shape.node, "txBody");
+    const ListLevels levels = with_list_style(inherited, child_element(body, "lstStyle"));
+    // The text is measured before any of it is copied, and so is what its
+    // format would take: a notes page of millions of runs takes no memory
+    // for them past the limit.
+    FormatSurvey survey(levels);
+    std::size_t size = 0;
+    for_each_piece(body, slide_number_, numbered_, [&size](std::string_view piece) { size += piece.size(); }, survey);
+    const std::size_t most =
+        survey.formatted ? survey.paragraphs * sizeof(NotesParagraph) + survey.items * sizeof(NotesRun) : 0;
+    if (size > max_bytes || most > max_bytes - size) {
+        return std::nullopt;
+    }
+    text_.clear();
+    text_.reserve(size);
+    if (!survey.formatted) {
+        for_each_piece(body, slide_number_, numbered_, [this](std::string_view piece) { text_ += piece; });
+        return take_text();
+    }
+    format.paragraphs.reserve(static_cast<qsizetype>(survey.paragraphs));
+    bool rels_read = false;
+    std::unordered_map<std::string_view, std::string_view> addresses;
+    const auto address_of = [&](std::string_view id) -> std::string_view {
+        if (!rels_read) {
+            rels_read = true;
+            package_->relationships(part_name_, rels_);
+            for (const Relationship& rel : rels_.list) {
+                addresses.try_emplace(rel.id, rel.external);
+            }
+        }
+        const auto found = addresses.find(id);
+        return found == addresses.end() ? std::string_view() : found->second;
+    };
+    FormatRecorder recorder(format, levels, address_of);
+    for_each_piece(
+        body, slide_number_, numbered_,
+        [&](std::string_view piece) {
+            text_ += piece;
+            recorder.text(piece);
+        },
+        recorder);
+    if (rels_.list.capacity() > KEPT_RELATIONSHIPS) {
+        rels_.list = std::vector<Relationship>();
+    }
+    QString text = take_text();
+    if (recorder.units() != text.size()) {
+        format = NotesFormat();  // ill-formed UTF-8: the offsets would not fit the text
+        return text;
+    }
+    format_bytes_ = static_cast<std::size_t>(format.paragraphs.size()) * sizeof(NotesParagraph)
+                    + static_cast<std::size_t>(format.runs.size()) * sizeof(NotesRun);
+    for (const QString& link : format.links) {
+        format_bytes_ += static_cast<std::size_t>(link.size()) * sizeof(QChar);
+    }
+    return text;
+}
+
 namespace {
 
 // What a shape shows as text, in reading order, appended to out one line per
@@ -289,6 +659,25 @@ void SlidePart::close()
     shapes_.clear();
 }
 
+ListLevels notes_master_lists(OpcPackage& package, std::string_view part_name)
+{
+    ListLevels levels;
+    XmlPart master;
+    if (part_name.empty() || !package.load(part_name, master)) {
+        return levels;
+    }
+    const pugi::xml_node root = master.doc.document_element();
+    levels = with_list_style(levels, child_element(root, "notesStyle"));
+    const pugi::xml_node tree = child_element(child_element(root, "cSld"), "spTree");
+    for (pugi::xml_node n = tree.first_child(); n; n = n.next_sibling()) {
+        const pugi::xml_node shape = unwrap_alternate(n);
+        if (shape.type() == pugi::node_element && placeholder_type_of(shape) == "body") {
+            return with_list_style(levels, child_element(child_element(shape, "txBody"), "lstStyle"));
+        }
+    }
+    return levels;
+}
+
 bool SlidePart::open_notes_slide(SlidePart& notes_page)
 {
     package_->relationships(part_name_, rels_);
@@ -377,6 +766,9 @@ OpcPackage open_package(const QString& path)
         if (is_pdf(head)) {
             throw_if_recognised(path, FileKind::Pdf);
         }
+        if (e.reason() == ZipError::Reason::NotZip && is_plain_text(head)) {
+            throw_if_recognised(path, FileKind::PlainText);
+        }
         throw_unreadable(path, e.reason());
     }
 }
@@ -446,6 +838,13 @@ void Deck::read_slide_list(const QString& path)
         throw_if_recognised(path, kind_of_package(package_, main_part, root_name));
         const std::string why = "its main part " + main_part + " is no presentation";
         throw DeckReadError(ReadError::Kind::NotReadable, path, not_readable(path, why), why);
+    }
+
+    for (const Relationship& rel : rels.list) {
+        if (rel.type == "notesMaster" && package_.exists(rel.target)) {
+            notes_master_ = rel.target;
+            break;
+        }
     }
 
     // Slide relationships by id; of two with one id the first counts.

@@ -3,11 +3,13 @@
 // The model layer of the deck reader: a deck's slides in presentation order,
 // a slide's shapes and title placeholder, its notes slide and notes text.
 
+#include "notes_format.h"
 #include "opc.h"
 #include "read_error.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,25 @@
 #include <vector>
 
 namespace notes_extract {
+
+// What a list style says of one text level's list: nothing (the level
+// above it in the chain decides), no list, bullets, or numbers.
+struct LevelList {
+    enum class Said : std::uint8_t { nothing, none, bullet, number };
+    Said said = Said::nothing;
+    Numeral numeral = Numeral::arabic;
+    NumberPunctuation punctuation = NumberPunctuation::period;
+    int start_at = 1;
+};
+
+// The lists of the nine text levels, 0 to 8.
+using ListLevels = std::array<LevelList, 9>;
+
+// The lists the notes master gives the notes of each level: its notes body
+// placeholder's own list style, else its notes style. Nothing said for a
+// master that is absent (part_name empty or no such part). Throws as
+// OpcPackage::load.
+ListLevels notes_master_lists(OpcPackage& package, std::string_view part_name);
 
 // A top-level shape of a slide's shape tree, as read from its part; valid
 // until the SlidePart that gave it reads another part.
@@ -60,6 +81,21 @@ public:
     // (UTF-8, as read), which is found before any of it is copied.
     std::optional<QString> text(const Shape& shape, std::size_t max_bytes);
 
+    // text() for the notes page's body, with how the text was written into
+    // format when it was written beyond plain words (a style, a link, a list,
+    // a level, a line break inside a paragraph); format is left empty when
+    // it was not. Its offsets count UTF-16 units of the text returned, before
+    // it is cleaned. A paragraph that says nothing of its list takes it from
+    // the shape's list style, else from inherited (the notes master's). A
+    // link's address comes from the part's relationships, read only when a
+    // run links. No value, as for text(), when the text with its format would
+    // take more than max_bytes.
+    std::optional<QString> notes_text(const Shape& shape, std::size_t max_bytes, const ListLevels& inherited,
+                                      NotesFormat& format);
+
+    // The memory format took of what notes_text() gave last, in bytes.
+    std::size_t format_bytes() const { return format_bytes_; }
+
     // The bytes (UTF-8, as read) of the text that text() or screen_text() gave last.
     std::size_t text_bytes() const { return text_bytes_; }
 
@@ -94,6 +130,7 @@ private:
     std::vector<Shape> shapes_;
     std::string text_;  // scratch: a shape's text as UTF-8 while it is gathered
     std::size_t text_bytes_ = 0;
+    std::size_t format_bytes_ = 0;
     std::string slide_number_ = "1";
     bool numbered_ = false;
 
@@ -119,6 +156,10 @@ public:
     // The slides' parts, in presentation order (a part may repeat).
     const std::vector<SlideRef>& slides() const { return slides_; }
 
+    // The notes master's part, as the presentation lists it; empty when it
+    // lists none that the package holds.
+    const std::string& notes_master() const { return notes_master_; }
+
     OpcPackage& package() { return package_; }
 
 private:
@@ -126,6 +167,7 @@ private:
 
     OpcPackage package_;
     std::vector<SlideRef> slides_;
+    std::string notes_master_;
 };
 
 }  // namespace notes_extract

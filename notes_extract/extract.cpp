@@ -10,9 +10,12 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace notes_extract {
 
@@ -175,13 +178,40 @@ QString _get_slide_title(SlidePart& slide, std::optional<Failure>& failure, Text
         .value_or(QString());
 }
 
+// The lists the deck's notes master gives each notes level, read once, when
+// the first notes page asks.
+class MasterLists {
+public:
+    explicit MasterLists(Deck& deck) : deck_(deck) {}
+
+    const ListLevels& get()
+    {
+        if (!levels_) {
+            try {
+                levels_ = notes_master_lists(deck_.package(), deck_.notes_master());
+            } catch (const PartReadError&) {
+                // A damaged master costs the notes only their inherited
+                // bullets: their words are on their own pages, read whole.
+                levels_ = ListLevels{};
+            }
+        }
+        return *levels_;
+    }
+
+private:
+    Deck& deck_;
+    std::optional<ListLevels> levels_;
+};
+
 // The notes page's body placeholder text, as read (the record cleans it);
-// empty when there is none. The notes page is read into notes_page, its
-// text never beyond what is left of the budget, from which it is taken.
+// empty when there is none. How it was written goes to format (left empty for
+// plain notes). The notes page is read into notes_page, its text and format
+// never beyond what is left of the budget, from which they are taken.
 QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<Failure>& failure,
-                         TextBudget& budget)
+                         TextBudget& budget, MasterLists& master, NotesFormat& format)
 {
-    return absorbing(failure, [&] {
+    format = NotesFormat();
+    std::optional<QString> notes = absorbing(failure, [&] {
                if (!slide.open_notes_slide(notes_page)) {
                    return QString();
                }
@@ -189,14 +219,58 @@ QString _get_slide_notes(SlidePart& slide, SlidePart& notes_page, std::optional<
                if (!body || !body->has_text_frame) {
                    return QString();
                }
-               std::optional<QString> text = notes_page.text(*body, budget.left());
+               std::optional<QString> text = notes_page.notes_text(*body, budget.left(), master.get(), format);
                if (!text) {
                    budget.refuse();
                }
-               budget.take(static_cast<std::int64_t>(notes_page.text_bytes()));
+               budget.take(static_cast<std::int64_t>(notes_page.text_bytes() + notes_page.format_bytes()));
                return *std::move(text);
-           })
-        .value_or(QString());
+           });
+    if (!notes) {
+        format = NotesFormat();  // notes are all or nothing, and so is how they were written
+        return QString();
+    }
+    return *std::move(notes);
+}
+
+// The notes cleaned for the record (sanitised, then trimmed: cleaned_text),
+// with format's offsets, which count in raw, moved onto the cleaned text: a
+// deleted character or trimmed white space before an offset takes it back by
+// one, and an offset inside what trimming removed goes to the nearer end.
+// Null for plain notes (format empty).
+std::shared_ptr<const NotesFormat> format_of_cleaned(NotesFormat&& format, QStringView raw, qsizetype cleaned_size)
+{
+    if (format.paragraphs.isEmpty()) {
+        return nullptr;
+    }
+    std::vector<qsizetype> deleted;  // where raw holds what sanitising deletes; mostly nowhere
+    qsizetype lead = -1;             // kept units before the first that is not white space
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char16_t u = raw[i].unicode();
+        if (notes_base::is_sanitized_away(u)) {
+            deleted.push_back(i);
+            continue;
+        }
+        if (lead < 0 && !notes_base::is_trim_space(u)) {
+            lead = kept;
+        }
+        ++kept;
+    }
+    const auto moved = [&](qsizetype offset) {
+        const auto before = std::lower_bound(deleted.begin(), deleted.end(), offset) - deleted.begin();
+        return std::clamp<qsizetype>(offset - before - std::max<qsizetype>(lead, 0), 0, cleaned_size);
+    };
+    for (NotesParagraph& p : format.paragraphs) {
+        p.begin = moved(p.begin);
+        p.end = moved(p.end);
+    }
+    for (NotesRun& run : format.runs) {
+        run.begin = moved(run.begin);
+        run.end = moved(run.end);
+    }
+    format.runs.removeIf([](const NotesRun& run) { return run.begin == run.end; });
+    return std::make_shared<const NotesFormat>(std::move(format));
 }
 
 }  // namespace
@@ -236,6 +310,8 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
         // the next one reuses, and each let go of once its texts are taken.
         SlidePart slide(deck.package());
         SlidePart notes_page(deck.package());
+        MasterLists master(deck);
+        NotesFormat format;
         TextBudget budget(path);
         NotesList list;
         list.reserve(slide_count);
@@ -267,11 +343,15 @@ NotesList extract_notes(const QString& pptx_path, const LogCallback& log_callbac
                 }
                 const bool slide_numbered = slide.numbered();
                 slide.close();
-                QString notes = _get_slide_notes(slide, notes_page, failed.notes, budget);
+                QString notes = _get_slide_notes(slide, notes_page, failed.notes, budget, master, format);
                 const bool notes_numbered = notes_page.numbered();
                 notes_page.close();
+                // Cleaning a text of its own works in place; the raw notes are
+                // kept aside only when a format must be moved onto them.
+                const QString raw_notes = format.paragraphs.isEmpty() ? QString() : notes;
                 SlideNotes record{number, notes_base::cleaned_text(std::move(title)),
                                   notes_base::cleaned_text(std::move(notes)), hidden};
+                record.notes_format = format_of_cleaned(std::move(format), raw_notes, record.notes.size());
                 // A title found in spite of a failure was read; notes are all or nothing.
                 record.title_unreadable = failed.title && record.slide_title.isEmpty();
                 record.notes_unreadable = failed.notes.has_value();

@@ -6,6 +6,7 @@
 #include "file_name.h"
 #include "opc.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -139,6 +140,20 @@ bool is_pdf(std::string_view head)
     return head.find("%PDF-") != std::string_view::npos;
 }
 
+bool is_plain_text(std::string_view head)
+{
+    if (head.starts_with("\xff\xfe") || head.starts_with("\xfe\xff")) {
+        return true;
+    }
+    // Every binary format's first KiB holds NUL or other control bytes; text
+    // holds none but tabs, line and page breaks and escape, in any 8-bit
+    // encoding (UTF-8, Latin-1, Windows-1252).
+    return !head.empty() && std::none_of(head.cbegin(), head.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && !(byte >= 0x09 && byte <= 0x0d) && byte != 0x1b) || byte == 0x7f;
+    });
+}
+
 FileKind kind_of_package(OpcPackage& package, std::string_view main_part, std::string_view main_root)
 {
     if (const FileKind odf = kind_of_mimetype(mimetype_of(package)); odf != FileKind::Unknown) {
@@ -183,6 +198,11 @@ std::string refusal_message(const QString& path, FileKind kind)
     case FileKind::Word:
     case FileKind::Excel:
         break;
+    case FileKind::PlainText:
+        // Saved notes, a script or a list picked by mistake: "not a ZIP
+        // package" would mean nothing to whoever picked it.
+        return quoted(path) + " cannot be read: it is not a PowerPoint deck (.pptx): " +
+               notes_base::message_bytes(QFileInfo(path).fileName()).toStdString() + " holds plain text";
     }
     // Files of other kinds than presentations: naming the kind is advice enough.
     constexpr std::pair<FileKind, const char*> OTHER_FILES[] = {

@@ -50,6 +50,12 @@ FileKind kind_of_compound_file(ReadOnlyFile& file, std::string_view head);
 // holds a PDF header: readers accept one after up to 1 KiB of other bytes.
 bool is_pdf(std::string_view head);
 
+// True when head, the first bytes of a file (up to 1 KiB), is text: UTF-16
+// with its byte-order mark, or bytes of any 8-bit encoding (UTF-8, Latin-1)
+// without NUL or control bytes beyond tab, line and page breaks and escape.
+// False for no bytes at all.
+bool is_plain_text(std::string_view head);
+
 // The kind of a ZIP package that holds no presentation, judged by its entries
 // and, when it has one, its main part: the part's name and the local name of
 // its document element (both empty when it has no main part).

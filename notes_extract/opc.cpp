@@ -340,8 +340,11 @@ void OpcPackage::read_relationships(std::string_view source_part, Relationships&
         const size_t slash = type.rfind('/');
         rel.type.assign(slash == std::string_view::npos ? std::string_view() : type.substr(slash + 1));
         rel.target.clear();
+        rel.external.clear();
         const std::string_view target = values[2] ? values[2] : "";
-        if (values[3] == nullptr || std::string_view(values[3]) != "External") {
+        if (values[3] != nullptr && std::string_view(values[3]) == "External") {
+            rel.external.assign(target);
+        } else {
             resolve(folder, target, rel.target);
             // A target may be written percent-encoded while the entry name is not.
             if (!rel.target.empty() && target.find('%') != std::string_view::npos && !exists(rel.target)) {
@@ -352,7 +355,7 @@ void OpcPackage::read_relationships(std::string_view source_part, Relationships&
                 }
             }
         }
-        resolved += rel.target.size();
+        resolved += rel.target.size() + rel.external.size();
         if (resolved > limit) {
             throw PartTooLargeError(rels_name_ + " resolves to more than " + std::to_string(limit) +
                                     " bytes of part names");

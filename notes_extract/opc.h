@@ -43,6 +43,9 @@ struct Relationship {
     // no slash: Transitional and Strict types differ only before it.
     std::string type;
     std::string target;  // resolved part name without leading slash; empty if unusable
+    // The target as written when it points outside the package
+    // (TargetMode="External": a web address, say); empty otherwise.
+    std::string external;
 };
 
 // The relationships of one part in document order, and the part they were
@@ -113,7 +116,7 @@ public:
     // Reads the relationships of a part ("" for the package itself) into
     // rels; an absent relationships part gives none. Targets are resolved
     // against the source part; external targets and targets that leave the
-    // package resolve to "". source_part must not view into rels. The
+    // package resolve to "" (an external one keeps its address in external). source_part must not view into rels. The
     // relationships part itself is released once its list is taken. Throws
     // as load().
     void relationships(std::string_view source_part, Relationships& rels);

@@ -28,6 +28,7 @@ enum class FileKind {
     Keynote,
     Word,
     Excel,
+    PlainText,                 // text (UTF-8 or UTF-16), such as notes saved as .txt
 };
 
 // A deck lists at most this many slides; a longer list is refused before

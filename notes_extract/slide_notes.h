@@ -3,11 +3,14 @@
 // The per-slide notes record and the notes list: the one value that passes
 // from extraction to the writers.
 
+#include "notes_format.h"
+
 #include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace notes_extract {
 
@@ -29,6 +32,10 @@ struct SlideNotes {
     // reading order), read only when asked for: a storyboard shows it where
     // it has no picture of the slide. Empty otherwise.
     QString screen_text = {};
+    // How the notes were written beyond their words (emphasis, lists, links,
+    // line breaks inside a paragraph), pointing into notes; null when they
+    // are plain: then each line of notes is a paragraph of its own.
+    std::shared_ptr<const NotesFormat> notes_format = {};
 
     TextState notes_state() const { return state_of(notes, notes_unreadable); }
     TextState title_state() const { return state_of(slide_title, title_unreadable); }

@@ -65,6 +65,17 @@ QString format_key(const QString& value)
     usage_error(QStringLiteral("--format takes docx, txt, md or json, not '%1'").arg(value));
 }
 
+Layout layout(const QString& value)
+{
+    if (value.compare(u"script", Qt::CaseInsensitive) == 0) {
+        return Layout::script;
+    }
+    if (value.compare(u"storyboard", Qt::CaseInsensitive) == 0) {
+        return Layout::storyboard;
+    }
+    usage_error(QStringLiteral("--layout takes script or storyboard, not '%1'").arg(value));
+}
+
 }  // namespace
 
 Arguments parse_arguments(const QStringList& args)
@@ -84,7 +95,7 @@ Arguments parse_arguments(const QStringList& args)
         const qsizetype equals = arg.indexOf(u'=');
         const QString name = equals < 0 ? arg : arg.left(equals);
         const bool takes_value = name == u"--wpm" || name == u"--hidden" || name == u"--paper"
-                                 || name == u"--out-dir" || name == u"--format";
+                                 || name == u"--layout" || name == u"--out-dir" || name == u"--format";
         QString value;
         if (takes_value) {
             if (equals >= 0) {
@@ -114,6 +125,8 @@ Arguments parse_arguments(const QStringList& args)
             parsed.out_dir = value;
         } else if (name == u"--format") {
             parsed.format = format_key(value);
+        } else if (name == u"--layout") {
+            parsed.options.layout = layout(value);
         } else if (arg == u"--help") {
             parsed.help = true;
         } else if (arg == u"--version") {

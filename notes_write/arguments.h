@@ -31,9 +31,9 @@ struct Arguments {
 // "--" is an option, until a lone "--", after which every argument is a path;
 // one beginning with a single "-" is a path. A value follows its option as
 // the next argument or after "=" ("--wpm 150", "--wpm=150"); the words of
-// --hidden, --paper and --format are taken in any letter case. Throws
-// UsageError for an unknown option, a missing value, a value out of range,
-// or --format without --out-dir.
+// --hidden, --paper, --layout and --format are taken in any letter case.
+// Throws UsageError for an unknown option, a missing value, a value out of
+// range, or --format without --out-dir.
 Arguments parse_arguments(const QStringList& args);
 
 }  // namespace notes_write

@@ -7,12 +7,15 @@
 #include "notes_write.h"
 #include "output_path.h"
 #include "save_file.h"
+#include "storyboard_pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
 #include <atomic>
+#include <climits>
+#include <optional>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -42,26 +45,45 @@ void print_error_line(const QString& line)
 }
 
 // The deck's notes, its progress lines and warnings held in run.
-notes_extract::NotesList read_deck(const QString& deck, const QString& name, DeckRun& run)
+notes_extract::NotesList read_deck(const QString& deck, const QString& name, const ScriptOptions& options,
+                                   DeckRun& run)
 {
     return notes_extract::extract_notes(
         deck, [&run](const QString& line) { run.out << QLatin1String(notes_extract::LOG_PREFIX) + u' ' + line; },
         [&run, &name](const notes_extract::ReadWarning& w) {
             run.err << QStringLiteral("warning: %1: %2").arg(name, notes_extract::describe(w));
-        });
+        },
+        notes_extract::ReadOptions{.screen_text = options.layout == Layout::storyboard});
 }
 
-void export_one(const QString& deck, const QString& output, const QString& key, ScriptOptions options, DeckRun& run)
+// Exports one deck; a storyboard's pictures are drawn first, and nothing is
+// written once stop is set.
+void export_one(const QString& deck, const QString& output, const QString& key, ScriptOptions options,
+                const std::atomic<bool>& stop, DeckRun& run)
 {
     const QString name = notes_base::readable_file_name(QFileInfo(deck).fileName());
     try {
         check_output_path(output);
         check_output_is_not_deck(deck, output);
-        const notes_extract::NotesList notes = read_deck(deck, name, run);
+        const notes_extract::NotesList notes = read_deck(deck, name, options, run);
         options.deck_name = name;
-        const QString written = write_notes(notes, output, key, options, [&run](const QString& line) {
-            run.out << QLatin1String(LOG_PREFIX) + u' ' + line;
-        });
+        const auto log = [&run](const QString& line) { run.out << QLatin1String(LOG_PREFIX) + u' ' + line; };
+        QString written;
+        if (options.layout == Layout::storyboard && !notes.isEmpty()) {
+            const StoryboardPictures drawn
+                = draw_storyboard_pictures(deck, static_cast<int>(notes.size()), &stop, log);
+            if (stop) {
+                run.err << QStringLiteral("notes_write: error: %1: stopped").arg(name);
+                run.failed = true;
+                return;
+            }
+            if (!drawn.usable()) {
+                run.err << QStringLiteral("warning: %1: %2").arg(name, drawn.reason());
+            }
+            written = write_notes(notes, output, key, options, log, drawn.pictures(&stop));
+        } else {
+            written = write_notes(notes, output, key, options, log);
+        }
         run.out << QStringLiteral("Created: %1").arg(written);
         if (const QString summary = notes_extract::unreadable_summary(notes); !summary.isEmpty()) {
             run.err << QStringLiteral("%1: %2").arg(name, summary);
@@ -105,7 +127,7 @@ struct Outcome {
 // deck's lines in the order given: "Deck {i} of {n}: {name}", its progress
 // lines on standard output, its warnings and failure on standard error.
 template <typename Job>
-Outcome for_each_deck(const QStringList& decks, const Job& job)
+Outcome for_each_deck(const QStringList& decks, int max_threads, const Job& job)
 {
     std::vector<DeckRun> runs(static_cast<size_t>(decks.size()));
     std::mutex mutex;
@@ -123,7 +145,8 @@ Outcome for_each_deck(const QStringList& decks, const Job& job)
     };
     // One reading per core: a deck's reading is CPU work from its first byte
     // to its last, so more threads than cores would only take turns.
-    const int threads = static_cast<int>(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), decks.size()));
+    const int threads = static_cast<int>(
+        std::min<qsizetype>(std::min(max_threads, std::max(1, QThread::idealThreadCount())), decks.size()));
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t) {
@@ -181,8 +204,22 @@ int export_decks(const QStringList& decks, const QString& out_dir, const QString
                                .constData());
     }
 
-    const Outcome outcome = for_each_deck(decks, [&](qsizetype i, DeckRun& run) {
-        export_one(decks.at(i), outputs.at(i), key, options, run);
+    // Storyboards go one deck at a time: LibreOffice draws on every core by
+    // itself, and a stop signal must never find one deck's LibreOffice
+    // running while another deck's file is being saved (the program would
+    // end at once and leave that LibreOffice behind).
+    const bool storyboard = options.layout == Layout::storyboard;
+    std::atomic<bool> stop{false};
+    std::optional<StopSignalsDeferred> deferred;
+    if (storyboard) {
+        deferred.emplace(stop);
+    }
+    const Outcome outcome = for_each_deck(decks, storyboard ? 1 : INT_MAX, [&](qsizetype i, DeckRun& run) {
+        if (!stop) {
+            export_one(decks.at(i), outputs.at(i), key, options, stop, run);
+        } else {
+            run.failed = true;
+        }
     });
     const int failed = outcome.failed;
     notes_base::cli::print_line(QString());

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "docx_document.h"
+#include "notes_paragraphs.h"
 #include "notes_write.h"
 #include "progress.h"
 #include "script_plan.h"
-#include "text_trim.h"
+#include "storyboard.h"
+#include "word_paragraphs.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,10 +16,6 @@ namespace {
 
 constexpr int SEPARATOR_LENGTH = 50;
 constexpr int FOOTER_SIZE_PT = 9;
-// The reading-time and total lines: small and grey (7:1 on white, so still
-// easy to read), set apart from the text to be spoken.
-constexpr int NOTE_LINE_SIZE_PT = 11;
-const QByteArray NOTE_LINE_COLOR("595959");
 // w:sz holds at most 3276 half-points; the headers are two points larger than the text.
 constexpr int MAX_RUN_SIZE = 1638;
 constexpr int MAX_FONT_SIZE = MAX_RUN_SIZE - 2;
@@ -30,40 +28,13 @@ struct PageSize {
 constexpr PageSize A4{11906, 16838};
 constexpr PageSize LETTER{12240, 15840};
 
-// A small grey line that keeps with what follows it.
-void add_note_line(docx::Document& doc, const QString& text, int space_after_pt)
+void add_slide(docx::Document& doc, const ScriptSlide& script, int font_size)
 {
-    docx::Paragraph& line = doc.add_paragraph();
-    docx::Run& run = line.add_run(text);
-    run.format.size_pt = NOTE_LINE_SIZE_PT;
-    run.format.color = NOTE_LINE_COLOR;
-    line.format.space_after_pt = space_after_pt;
-    line.format.line_spacing = 1.0;
-    line.format.keep_with_next = true;
-    line.format.right_to_left = text.isRightToLeft();
-}
-
-// The deck's name and the total, above the first slide.
-void add_title_block(docx::Document& doc, const QString& deck_name, const QString& total, int font_size)
-{
-    if (!deck_name.isEmpty()) {
-        docx::Paragraph& title = doc.add_paragraph();
-        docx::Run& run = title.add_run(sanitize_text(deck_name));
-        run.format.bold = true;
-        run.format.size_pt = std::min(font_size + 6, MAX_RUN_SIZE);
-        title.format.space_after_pt = 0;
-        title.format.keep_with_next = true;
-        title.format.right_to_left = deck_name.isRightToLeft();
-    }
-    add_note_line(doc, total, 24);  // set apart from the first slide
-}
-
-void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, const ScriptOptions& options,
-               const QString& reading)
-{
+    const SlideNotes& slide = script.record;
+    const QString& reading = script.reading;
     // The test is on the title as recorded: a title of control characters only
     // still gives "Slide N: ".
-    const QString header = sanitize_text(slide_header(slide, options));
+    const QString header = sanitize_text(script.heading);
     docx::Paragraph& heading = doc.add_paragraph();
     docx::Run& heading_run = heading.add_run(header);
     heading_run.format.bold = true;
@@ -78,7 +49,9 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, cons
     heading.format.right_to_left = slide.slide_title.isRightToLeft();
 
     if (!reading.isEmpty()) {
-        add_note_line(doc, reading, 6);
+        docx::Paragraph& line = doc.add_paragraph();
+        word::note_line(line, reading, 6);
+        line.format.keep_with_next = true;
     }
 
     docx::Paragraph& separator = doc.add_paragraph();
@@ -86,24 +59,7 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, cons
     separator.format.space_after_pt = 12;
     separator.format.keep_with_next = true;
 
-    bool has_text = slide.notes.isEmpty();  // then it gets the no-notes paragraph
-    if (!slide.notes.isEmpty()) {
-        const QString clean = sanitize_text(slide.notes);
-        // Only line feeds split: a CR of a CR LF pair is trimmed away with the blanks.
-        for (QStringView line : QStringView(clean).split(u'\n')) {
-            const QStringView text = notes_base::trimmed(line);
-            if (!text.isEmpty()) {
-                docx::Paragraph& paragraph = doc.add_paragraph(text.toString());
-                paragraph.format.line_spacing = 1.5;
-                // Read at the microphone, a paragraph is never split by a page turn.
-                paragraph.format.keep_lines = true;
-                paragraph.format.right_to_left = text.isRightToLeft();
-                has_text = true;
-            }
-        }
-    } else {
-        doc.add_paragraph(missing_notes_text(slide)).runs.first().format.italic = true;
-    }
+    const bool has_text = word::add_notes(doc, doc, slide);
 
     docx::Paragraph& spacer = doc.add_paragraph();
     spacer.format.space_after_pt = 6;
@@ -115,7 +71,7 @@ void add_slide(docx::Document& doc, const SlideNotes& slide, int font_size, cons
 }  // namespace
 
 QString export_to_docx(const NotesList& notes, const QString& output_path, const QString& font_name, int font_size,
-                       const LogCallback& log_callback, const ScriptOptions& options)
+                       const LogCallback& log_callback, const ScriptOptions& options, const SlidePictures& pictures)
 {
     if (font_size < 1 || font_size > MAX_FONT_SIZE) {
         throw std::invalid_argument(
@@ -136,12 +92,18 @@ QString export_to_docx(const NotesList& notes, const QString& output_path, const
     doc.set_page_size(page.width, page.height);
     doc.add_page_numbers(FOOTER_SIZE_PT);
     if (options.reading_time) {
-        add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
+        word::add_title_block(doc, options.deck_name, total_line(plan, options), font_size);
     }
-    for (qsizetype i = 0; i < plan.slides.size(); ++i) {
-        const SlideNotes& slide = plan.slides.at(i);
-        add_slide(doc, slide, font_size, options,
-                  options.reading_time && !slide.notes.isEmpty() ? reading_line(plan.counts.at(i), options) : QString());
+    // A script without slides says why instead of being a blank page (or a
+    // storyboard's table of nothing but its header).
+    if (const QString empty_line = empty_script_line(why_empty(notes, plan, options)); !empty_line.isEmpty()) {
+        doc.add_paragraph(empty_line).runs.first().format.italic = true;
+    } else if (options.layout == Layout::storyboard) {
+        add_storyboard(doc, plan, options, font_size, pictures);
+    } else {
+        for (qsizetype i = 0; i < plan.slides.size(); ++i) {
+            add_slide(doc, script_slide(plan, i, options), font_size);
+        }
     }
     doc.save(output_path);
 

@@ -12,12 +12,15 @@
 #include "notes_write.h"
 #include "output_path.h"
 #include "save_file.h"
+#include "storyboard_pictures.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -45,6 +48,14 @@ const char* const HELP_TEXT =
     "  --paper a4|letter\n"
     "                    page size of a .docx (default: the system's, Letter for\n"
     "                    the US and Canada, A4 elsewhere)\n"
+    "  --layout script|storyboard\n"
+    "                    a .docx laid out as a script (default), or as a\n"
+    "                    storyboard: a table of each slide's picture, number and\n"
+    "                    title beside its notes, the pictures drawn by LibreOffice\n"
+    "                    (soffice on the PATH or in its usual folders, or where\n"
+    "                    PODIARY_LIBREOFFICE_PATH points); without it, or when\n"
+    "                    it fails, each slide's text stands in for its picture\n"
+    "                    and standard error says why\n"
     "  --out-dir DIR     export every deck named into DIR (made when missing), each\n"
     "                    as {name}_notes.{format}, the decks read on every core; a\n"
     "                    deck that fails is named on standard error and the others\n"
@@ -59,17 +70,19 @@ const char* const HELP_TEXT =
     "beginning with a single \"-\" is always one. Arguments after the output file are\n"
     "ignored. An output that is a folder, a device, a fifo or a socket, the deck\n"
     "itself (by any name or link), a symbolic link another user owns in a shared\n"
-    "sticky folder such as /tmp, or a name without one of the three extensions is\n"
-    "refused before the deck is read. Stopped by SIGINT, SIGTERM or SIGHUP, the\n"
-    "program leaves the file that was there as it was and no temporary file.\n"
+    "sticky folder such as /tmp, a name without one of the three extensions, or a\n"
+    "storyboard not named .docx is refused before the deck is read. Stopped by\n"
+    "SIGINT, SIGTERM or SIGHUP, the program leaves the file that was there as it\n"
+    "was and no temporary file; LibreOffice drawing a storyboard's slides is\n"
+    "stopped first.\n"
     "\n"
     "Exit status: 0 when the file was written, 2 when it was written but the title\n"
     "or notes of some slide could not be read (the script says so in their place,\n"
     "and standard error names them), 64 with fewer than two arguments (with\n"
-    "--out-dir, no deck), a wrong option, or two decks that --out-dir would write\n"
-    "to one file (said before any deck is read), 1 on any failure, a lost\n"
-    "standard output and, with --out-dir, any deck not exported included (the\n"
-    "reason is printed on standard error).\n";
+    "--out-dir, no deck), a wrong option, a storyboard not named .docx, or two\n"
+    "decks that --out-dir would write to one file (said before any deck is read),\n"
+    "1 on any failure, a lost standard output and, with --out-dir, any deck not\n"
+    "exported included (the reason is printed on standard error).\n";
 
 }  // namespace
 
@@ -103,6 +116,11 @@ int main(int argc, char** argv)
                                  "Try 'notes_write --help' for the options.\n");
             return 64;
         }
+        if (parsed.options.layout == notes_write::Layout::storyboard && parsed.format != u"docx") {
+            std::fprintf(stderr, "notes_write: %s\nTry 'notes_write --help' for the options.\n",
+                         notes_write::STORYBOARD_NEEDS_DOCX);
+            return 64;
+        }
         return notes_write::export_decks(parsed.paths, parsed.out_dir, parsed.format, parsed.options);
     }
     if (parsed.paths.size() < 2) {
@@ -112,6 +130,15 @@ int main(int argc, char** argv)
     }
     const QString& deck_path = parsed.paths.at(0);
     const QString& output_path = parsed.paths.at(1);
+    const bool storyboard = parsed.options.layout == notes_write::Layout::storyboard;
+    if (storyboard) {
+        const std::optional<notes_write::OutputFormat> format = notes_write::format_of_path(output_path);
+        if (!format || QByteArrayView(format->key) != "docx") {
+            std::fprintf(stderr, "notes_write: %s\nTry 'notes_write --help' for the options.\n",
+                         notes_write::STORYBOARD_NEEDS_DOCX);
+            return 64;
+        }
+    }
     try {
         // Everything that rules the output out is known before the deck is
         // read, the output's own problem (a folder, a missing folder, the deck
@@ -119,12 +146,34 @@ int main(int argc, char** argv)
         notes_write::check_output_path(output_path);
         notes_write::check_output_is_not_deck(deck_path, output_path);
         const QString key = QLatin1String(notes_write::checked_format_of_path(output_path).key);
-        const notes_extract::NotesList notes = notes_extract::extract_notes(deck_path, {}, notes_extract::print_warning);
+        // A storyboard shows each slide's on-screen text where it has no picture.
+        const notes_extract::NotesList notes = notes_extract::extract_notes(
+            deck_path, {}, notes_extract::print_warning, notes_extract::ReadOptions{.screen_text = storyboard});
         // The writers know no decks: the script's title block names it, as a
         // person reads the name.
         parsed.options.deck_name = notes_base::readable_file_name(
             notes_base::from_native_path(notes_base::native_path(deck_path).filename()));
-        const QString written = notes_write::write_notes(notes, output_path, key, parsed.options);
+        QString written;
+        if (storyboard && !notes.isEmpty()) {
+            // A storyboard's pictures: the deck drawn by LibreOffice, or, where
+            // it cannot be, each slide's on-screen text, and standard error
+            // says why. Stopped meanwhile, LibreOffice is stopped and the
+            // drawing's files removed before the program ends by the signal.
+            std::atomic<bool> stop{false};
+            const notes_write::StopSignalsDeferred deferred(stop);
+            const notes_write::StoryboardPictures drawn = notes_write::draw_storyboard_pictures(
+                deck_path, static_cast<int>(notes.size()), &stop,
+                [](const QString& line) { notes_write::log(line); });
+            if (!stop) {
+                if (!drawn.usable()) {
+                    std::fprintf(stderr, "warning: %s\n", notes_base::message_bytes(drawn.reason()).constData());
+                    std::fflush(stderr);
+                }
+                written = notes_write::write_notes(notes, output_path, key, parsed.options, {}, drawn.pictures(&stop));
+            }
+        } else {
+            written = notes_write::write_notes(notes, output_path, key, parsed.options);
+        }
         print_line(QString());
         print_line(QStringLiteral("Created: %1").arg(written));
         return notes_extract::unreadable_exit_status(notes, checked_exit("notes_write", "to standard output", 0));

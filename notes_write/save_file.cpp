@@ -329,8 +329,43 @@ constexpr int TEMP_SLOTS = 64;
 PendingTemp pending_temps[TEMP_SLOTS];
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// The stop flag of a StopSignalsDeferred, and the signal it deferred.
+std::atomic<std::atomic<bool>*> deferred_stop{nullptr};
+std::atomic<int> deferred_signal{0};
+static_assert(std::atomic<std::atomic<bool>*>::is_always_lock_free);
+
+void remove_temporary_and_die(int signal);
+
+// The handler for signal, as remove_temporary_file_on_signals sets it: one
+// at a time, and the default action back once it has run. Only calls that
+// are safe in a signal handler.
+void take_stop_signal(int signal)
+{
+    struct sigaction action {};
+    action.sa_handler = remove_temporary_and_die;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGHUP);
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(signal, &action, nullptr);
+}
+
 void remove_temporary_and_die(int signal)
 {
+    bool any_pending = false;
+    for (PendingTemp& pending : pending_temps) {
+        any_pending = any_pending || pending.state.load() == SET;
+    }
+    if (!any_pending) {
+        if (std::atomic<bool>* stop = deferred_stop.load()) {
+            stop->store(true);
+            deferred_signal.store(signal);
+            // SA_RESETHAND took the handler away: a second signal must find it too.
+            take_stop_signal(signal);
+            return;
+        }
+    }
     for (PendingTemp& pending : pending_temps) {
         if (pending.state.load() == SET) {
             ::unlinkat(pending.folder, pending.name, 0);
@@ -535,22 +570,32 @@ void check_output_path(const QString& path)
 void remove_temporary_file_on_signals()
 {
 #ifndef _WIN32
-    const int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction action {};
-    action.sa_handler = remove_temporary_and_die;
     // One at a time: a second signal waits until the first has ended the process.
-    sigemptyset(&action.sa_mask);
-    for (const int signal : stop_signals) {
-        sigaddset(&action.sa_mask, signal);
-    }
-    action.sa_flags = SA_RESETHAND;
-    for (const int signal : stop_signals) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
-            ::sigaction(signal, &action, nullptr);
+            take_stop_signal(signal);
         }
     }
 #endif
 }
+
+#ifndef _WIN32
+StopSignalsDeferred::StopSignalsDeferred(std::atomic<bool>& stop)
+{
+    deferred_stop.store(&stop);
+}
+
+StopSignalsDeferred::~StopSignalsDeferred()
+{
+    deferred_stop.store(nullptr);
+    if (const int signal = deferred_signal.exchange(0)) {
+        ::raise(signal);
+    }
+}
+#else
+StopSignalsDeferred::StopSignalsDeferred(std::atomic<bool>&) {}
+StopSignalsDeferred::~StopSignalsDeferred() = default;
+#endif
 
 }  // namespace notes_write

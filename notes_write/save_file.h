@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 namespace notes_write {
 
 // Writes bytes to a temporary file beside path, under a short name of its own
@@ -37,5 +39,21 @@ void check_output_path(const QString& path);
 // they would have ended it. A signal the process ignores stays ignored (a
 // SIGHUP under nohup). Does nothing on Windows.
 void remove_temporary_file_on_signals();
+
+// For a step of a program that must end cleanly when the program is stopped
+// (LibreOffice drawing a deck's slides, whose processes and files the step
+// owns): while one lives, SIGINT, SIGTERM and SIGHUP set stop instead of
+// ending the process, except while a save writes its temporary file, which
+// they remove and end the process as before. When it goes, after what the
+// step owns has gone, a signal that came meanwhile ends the process by that
+// very signal. One at a time; it changes nothing on Windows, or for a signal
+// remove_temporary_file_on_signals did not take (one the process ignores).
+class StopSignalsDeferred {
+public:
+    explicit StopSignalsDeferred(std::atomic<bool>& stop);
+    ~StopSignalsDeferred();
+    StopSignalsDeferred(const StopSignalsDeferred&) = delete;
+    StopSignalsDeferred& operator=(const StopSignalsDeferred&) = delete;
+};
 
 }  // namespace notes_write

@@ -22,6 +22,16 @@ enum class HiddenSlides {
 
 enum class Paper { a4, letter };
 
+// How a Word document lays the slides out.
+enum class Layout {
+    script,      // a header and a rule per slide, its notes below
+    storyboard,  // a table: each slide's picture (or its on-screen text) beside its notes
+};
+
+// "A storyboard is a Word document: name a .docx file": why a storyboard is
+// refused for a text format.
+inline constexpr const char* STORYBOARD_NEEDS_DOCX = "A storyboard is a Word document: name a .docx file";
+
 // Letter where the locale follows the US measurement convention or is
 // Canada's (which Qt reports as metric), A4 everywhere else.
 Paper paper_for_locale(const QLocale& locale);
@@ -37,6 +47,9 @@ struct ScriptOptions {
     bool skip_empty = false;  // leave out the slides without notes; numbers are kept
     HiddenSlides hidden = HiddenSlides::keep;
     Paper paper = system_paper();  // the .docx page
+    // Of a .docx; the text formats have only the script, and refuse the
+    // storyboard (STORYBOARD_NEEDS_DOCX).
+    Layout layout = Layout::script;
     // The deck's file name, shown above the total in the .docx title block;
     // empty: the block holds the total alone. The writers know no decks.
     QString deck_name;

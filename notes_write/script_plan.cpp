@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "script_plan.h"
 
+#include <algorithm>
+
 namespace notes_write {
 
 namespace {
@@ -59,6 +61,64 @@ ScriptPlan plan_script(const notes_extract::NotesList& notes, const ScriptOption
     return plan;
 }
 
+ScriptSlide script_slide(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options)
+{
+    const notes_extract::SlideNotes& slide = plan.slides.at(i);
+    const bool has_notes = !slide.notes.isEmpty();
+    ScriptSlide script{slide, slide_header(slide, options), 0, 0, QString(), QString()};
+    if (!slide.title_unreadable && !slide.slide_title.isEmpty()) {
+        // The hidden mark, if any, comes after it.
+        script.title_end = script.heading.size() - hidden_mark(slide, options).size();
+        script.title_begin = script.title_end - slide.slide_title.size();
+    }
+    script.reading = slide_reading_line(plan, i, options);
+    if (!has_notes) {
+        script.missing = missing_notes_text(slide);
+    }
+    return script;
+}
+
+EmptyScript why_empty(const notes_extract::NotesList& notes, const ScriptPlan& plan, const ScriptOptions& options)
+{
+    if (!plan.slides.isEmpty()) {
+        return EmptyScript::holds_slides;
+    }
+    if (notes.isEmpty()) {
+        return EmptyScript::no_slides;
+    }
+    // A deck with slides gives an empty plan only when the options leave
+    // slides out: without notes, hidden, or both.
+    if (!options.skip_empty) {
+        return EmptyScript::all_hidden;
+    }
+    const auto has_notes = [](const notes_extract::SlideNotes& slide) {
+        return slide.notes_state() != notes_extract::TextState::absent;
+    };
+    if (std::none_of(notes.cbegin(), notes.cend(), has_notes)) {
+        return EmptyScript::no_notes;
+    }
+    const bool all_hidden
+        = std::all_of(notes.cbegin(), notes.cend(), [](const notes_extract::SlideNotes& slide) { return slide.hidden; });
+    return all_hidden ? EmptyScript::all_hidden : EmptyScript::notes_all_hidden;
+}
+
+QString empty_script_line(EmptyScript why)
+{
+    switch (why) {
+    case EmptyScript::holds_slides:
+        break;
+    case EmptyScript::no_slides:
+        return QStringLiteral("[No slides: the deck has no slides]");
+    case EmptyScript::no_notes:
+        return QStringLiteral("[No slides: the deck has no speaker notes]");
+    case EmptyScript::all_hidden:
+        return QStringLiteral("[No slides: the deck's slides are all hidden]");
+    case EmptyScript::notes_all_hidden:
+        return QStringLiteral("[No slides: the deck's slides with notes are all hidden]");
+    }
+    return {};
+}
+
 QString slide_header(const notes_extract::SlideNotes& slide, const ScriptOptions& options)
 {
     QString header = QStringLiteral("Slide ") + QString::number(slide.slide_number);
@@ -87,6 +147,12 @@ QString reading_line(const WordCount& count, const ScriptOptions& options)
     line += QLatin1StringView(", about ");
     line += format_duration(reading_seconds(count, options.words_per_minute));
     return line;
+}
+
+QString slide_reading_line(const ScriptPlan& plan, qsizetype i, const ScriptOptions& options)
+{
+    return options.reading_time && !plan.slides.at(i).notes.isEmpty() ? reading_line(plan.counts.at(i), options)
+                                                                      : QString();
 }
 
 QString total_line(const ScriptPlan& plan, const ScriptOptions& options)

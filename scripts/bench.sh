@@ -12,6 +12,11 @@
 # With BENCH_INSTRUCTIONS=1 it also counts the instructions both processes
 # execute on the 2,000-slide decks (valgrind's callgrind): a comparison that
 # other work on a shared machine cannot disturb.
+# Where LibreOffice is installed it ends with the storyboard benchmark on the
+# 200-slide deck with photographs (bench_storyboard, STORYBOARD_PAIRS
+# alternating runs, default 3): LibreOffice's own conversion to PDF against
+# ours and the drawing of every page, and the whole notes_write storyboard
+# once notes_write has --layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs=${1:-11}
@@ -28,7 +33,7 @@ fi
 
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOTES_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" -j2 --target notes_extract bench_extract make_bench_decks >/dev/null
+cmake --build "$build" -j2 --target notes_extract notes_write bench_extract bench_storyboard make_bench_decks >/dev/null
 exe=$(pwd)/$build/notes_extract/notes_extract
 
 decks=$(mktemp -d "${TMPDIR:-/tmp}/notes-bench.XXXXXX")
@@ -67,4 +72,17 @@ if [[ "${BENCH_INSTRUCTIONS:-0}" == 1 ]] && command -v valgrind >/dev/null 2>&1;
     awk -v d="$(basename "$deck")" -v a="$a" -v b="$b" 'BEGIN {
       printf "%-22s notes_extract %14.0f  unzip -p %14.0f  ratio %5.2f\n", d, a, b, a / b }'
   done
+fi
+
+soffice=$(command -v soffice || command -v libreoffice || true)
+if [[ -n $soffice ]]; then
+  echo
+  echo "== storyboard: LibreOffice's conversion against ours (${STORYBOARD_PAIRS:-3} alternating runs)"
+  writer=()
+  write_exe=$(pwd)/$build/notes_write/notes_write
+  "$write_exe" --help | grep -q -- '--layout' && writer=(--notes-write "$write_exe")
+  "$build/bench/bench_storyboard" "$decks/photos-200.pptx" "${STORYBOARD_PAIRS:-3}" "${writer[@]}"
+else
+  echo
+  echo "LibreOffice not found: no storyboard benchmark"
 fi

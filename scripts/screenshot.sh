@@ -121,10 +121,14 @@ wait_for_log() {  # wait_for_log TEXT: until the program's standard output holds
 # button across the card. A wrong position shows as a dialog that never opens.
 browse_at=(514 38)
 preview_at=(400 38)
-export_at=(300 465)
+export_at=(300 501)
+word_at=(68 189)  # the Word Document indicator
 radio_at=(68 243)  # the Plain Text indicator
 reading_time_at=(56 376)  # the Reading time check box
 hidden_at=(200 410)  # the Hidden slides choice
+layout_at=(200 446)  # the Layout choice
+# With the hint under the Layout choice ("Slide pictures need LibreOffice").
+export_under_hint_at=(300 525)
 
 drag_over_window() {  # drag_over_window FILE: presses on the drag source and hovers over the header
   "$repo/$build/tests/export/drag_source" "$1" >/dev/null 2>&1 &
@@ -207,9 +211,9 @@ for _ in $(seq 100); do [[ -s "$work/Field recording_notes.docx" ]] && break; sl
 xdotool windowfocus --sync "$window"
 shot window-damaged
 
-# A file that only pretends to be a deck, dragged in from another window: the
-# highlight, then the header's "Could not read this file" with the reader's
-# reason in the banner and the status bar, and the export button disabled.
+# A file that only pretends to be a deck (it holds plain text), dragged in
+# from another window over the loaded deck: the highlight, then the drop
+# refused: the loaded deck stays, and the banner and the status bar say why.
 drag_over_window "$broken"
 shot window-drop
 release_drag
@@ -217,14 +221,15 @@ wait_for_log "extract_notes failed"
 xdotool mousemove 1100 700
 shot window-unreadable
 
-# A deck rewritten as a password-protected file after it was loaded: the
+# A deck rewritten as a password-protected file while the save dialog is
+# open: the window reads it again (the header says it cannot be read) and the
 # export fails with the reader's longest reason, at the default size and at
 # the minimum size.
 click "${browse_at[@]}"
 answer_dialog "Select PowerPoint File" "$locked"
 sleep 0.5
-{ printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1'; head -c 504 /dev/zero; } >"$locked"
 click "${export_at[@]}"
+{ printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1'; head -c 504 /dev/zero; } >"$locked"
 answer_dialog "Export Notes" "$work/Board pack_notes.docx"
 wait_for_log "[notes_export] Export failed"
 shot window-error
@@ -247,6 +252,45 @@ shot window-long-name
 click "${radio_at[@]}"
 xdotool key Down
 shot window-focus
+
+# A storyboard: the deck again, the Word document and Layout: Storyboard;
+# while LibreOffice draws the slides the status says so and Cancel stands
+# beside the export button; then the banner.
+click "${browse_at[@]}"
+answer_dialog "Select PowerPoint File" "$deck"
+sleep 0.5
+click "${word_at[@]}"
+click "${layout_at[@]}"
+sleep 0.3
+xdotool key Down Return
+click "${export_at[@]}"
+answer_dialog "Export Notes" "$work/Quarterly review_storyboard.docx"
+wait_for_log "Drawing the slides with LibreOffice"
+shot window-storyboard-drawing
+for _ in $(seq 1200); do [[ -s "$work/Quarterly review_storyboard.docx" ]] && break; sleep 0.1; done
+sleep 1
+xdotool windowfocus --sync "$window"
+shot window-storyboard
+
+# Where LibreOffice is not found: the hint under the choice, and the
+# storyboard written with each slide's text, the banner saying why.
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+mkdir -p "$work/no-office"
+PODIARY_LIBREOFFICE_PATH="$work/no-office" QT_QPA_PLATFORM=xcb \
+  "$repo/$build/notes_export/notes_export" "$deck" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name 'Podiary Notes Export' | head -1)
+wait_for_log "Extracted notes from"
+click "${layout_at[@]}"
+sleep 0.3
+xdotool key Down Return
+click "${export_under_hint_at[@]}"
+answer_dialog "Export Notes" "$work/Quarterly review_text.docx"
+for _ in $(seq 100); do [[ -s "$work/Quarterly review_text.docx" ]] && break; sleep 0.1; done
+sleep 0.5
+xdotool windowfocus --sync "$window"
+shot window-storyboard-text
 
 # The same window under a dark desktop theme keeps its own colours: the
 # unselected format indicators stay light rings, not dark discs.

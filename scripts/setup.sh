@@ -4,10 +4,15 @@
 # missing. On other systems it prints what to install and stops.
 #   scripts/setup.sh            build tools, Qt 6 with its translation tools
 #                               (lrelease, lupdate) and its own translations,
-#                               libzip, pugixml, libdeflate, help2man (the
-#                               manual pages)
+#                               libzip, pugixml, libdeflate, poppler's Qt 6
+#                               binding (which draws the slide pictures),
+#                               help2man (the manual pages)
 #   scripts/setup.sh --tests    also LibreOffice Writer and pdftotext, which the
-#                               tests use to read produced documents back, and
+#                               tests use to read produced documents back,
+#                               LibreOffice Impress, which converts the tests'
+#                               decks to the PDF the slide pictures come from,
+#                               cmark, the CommonMark reader that reads the
+#                               Markdown, and
 #                               the desktop entry, AppStream and Debian package
 #                               tools the install check runs (file and lintian
 #                               included, and GLib's Python bindings, which load
@@ -19,12 +24,11 @@
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libzip-dev
-          libpugixml-dev zlib1g-dev libdeflate-dev help2man)
+          libpugixml-dev zlib1g-dev libdeflate-dev libpoppler-qt6-dev help2man)
 for arg in "$@"; do
   case "$arg" in
-    --tests) packages+=(libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev
-                     file binutils lintian python3-gi gir1.2-glib-2.0
-                     python3-jsonschema) ;;
+    --tests) packages+=(libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils cmark desktop-file-utils appstream dpkg-dev
+                     file binutils lintian python3-gi gir1.2-glib-2.0 python3-jsonschema) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
                        mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build dpkg-dev
@@ -38,7 +42,7 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
 This set-up script knows Debian and Ubuntu only. Install by hand:
   a C++20 compiler, CMake 3.22 or newer, pkg-config,
   Qt 6 (Core, Gui, Widgets, Test) with its translation tools (lrelease, lupdate),
-  libzip, pugixml, libdeflate and zlib development files,
+  libzip, pugixml, libdeflate, zlib and poppler-qt6 development files,
   and help2man if you want the manual pages
   (Homebrew: brew install cmake pkg-config qt libzip pugixml libdeflate;
    vcpkg: vcpkg install qtbase qttools libzip pugixml libdeflate zlib)

@@ -68,6 +68,11 @@
         <source>Browse or drag a .pptx file onto the window</source>
         <translation>استعرض أو اسحب ملف .pptx إلى النافذة</translation>
     </message>
+    <message>
+        <source>Moved or deleted since it was loaded</source>
+        <extracomment>The header&apos;s subtitle once the loaded deck&apos;s file is no longer where it was loaded from.</extracomment>
+        <translation>نُقل أو حُذف بعد تحميله</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ExportPanel</name>
@@ -109,7 +114,7 @@
     </message>
     <message>
         <source>%1 was moved or deleted since it was loaded</source>
-        <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
+        <extracomment>The banner and the status bar when the loaded deck (%1, its file name) is no longer there.</extracomment>
         <translation>تم نقل %1 أو حذفه بعد تحميله</translation>
     </message>
     <message>
@@ -189,7 +194,7 @@ The card&apos;s title.</extracomment>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
+        <extracomment>Asked before an export replaces a file; %1 is its name.</extracomment>
         <translation>الملف %1 موجود بالفعل.
 هل تريد استبداله؟</translation>
     </message>
@@ -242,6 +247,71 @@ Do you want to replace it?</source>
         <extracomment>An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.</extracomment>
         <translation>JSON</translation>
     </message>
+    <message>
+        <source>Drawing the slides with %1...</source>
+        <extracomment>The status bar while a storyboard&apos;s slides are drawn; %1 is the program that draws them (LibreOffice or PowerPoint).</extracomment>
+        <translation>جارٍ رسم الشرائح باستخدام %1...</translation>
+    </message>
+    <message>
+        <source>LibreOffice was not found: the storyboard shows each slide&apos;s text. Install LibreOffice for pictures.</source>
+        <extracomment>Under the export banner when no LibreOffice was found to draw a storyboard&apos;s slides.</extracomment>
+        <translation>لم يُعثر على LibreOffice: تعرض لوحة القصة نص كل شريحة. ثبّت LibreOffice للحصول على الصور.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) was stopped after %2 seconds (&quot;s&quot;: seconds, abbreviated).</extracomment>
+        <translation>لم ينتهِ %1 خلال %2 ث: تعرض لوحة القصة نص كل شريحة.</translation>
+    </message>
+    <message>
+        <source>%1 could not convert the deck: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) failed to convert the deck.</extracomment>
+        <translation>تعذّر على %1 تحويل العرض التقديمي: تعرض لوحة القصة نص كل شريحة.</translation>
+    </message>
+    <message>
+        <source>%1 did not draw one page for each slide: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) drew more or fewer pages than the deck has slides.</extracomment>
+        <translation>لم يرسم %1 صفحة لكل شريحة: تعرض لوحة القصة نص كل شريحة.</translation>
+    </message>
+    <message>
+        <source>A storyboard is a Word document: name a .docx file</source>
+        <extracomment>The banner when a storyboard is to be saved under a .txt or .md name.</extracomment>
+        <translation>لوحة القصة مستند Word: اختر اسم ملف ‎.docx</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops LibreOffice drawing a storyboard&apos;s slides; nothing is written.</extracomment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <extracomment>The status bar after a storyboard&apos;s drawing was cancelled; nothing was written.</extracomment>
+        <translation>أُلغي التصدير</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <extracomment>The status bar while a storyboard&apos;s drawing is being stopped.</extracomment>
+        <translation>جارٍ الإلغاء...</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck has no slides</source>
+        <extracomment>The banner after exporting a deck without slides; %1 is the file written.</extracomment>
+        <translation>تمت كتابة %1، لكنه لا يحتوي على أي شريحة: العرض التقديمي لا يحتوي على شرائح</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck has no speaker notes</source>
+        <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; a deck without speaker notes; %1 is the file written.</extracomment>
+        <translation>تمت كتابة %1، لكنه لا يحتوي على أي شريحة: العرض التقديمي لا يحتوي على ملاحظات للمتحدث</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck&apos;s slides are all hidden</source>
+        <extracomment>The banner after exporting with hidden slides left out a deck whose slides are all hidden; %1 is the file written.</extracomment>
+        <translation>تمت كتابة %1، لكنه لا يحتوي على أي شريحة: كل شرائح العرض التقديمي مخفية</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck&apos;s slides with notes are all hidden</source>
+        <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; and hidden slides left out a deck whose slides with notes are all hidden; %1 is the file written.</extracomment>
+        <translation>تمت كتابة %1، لكنه لا يحتوي على أي شريحة: كل الشرائح التي فيها ملاحظات مخفية</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -275,6 +345,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>under 1 min</source>
+        <extracomment>The notes&apos; reading time, below a minute (&quot;min&quot;: minute, abbreviated).</extracomment>
         <translation>أقل من دقيقة</translation>
     </message>
     <message>
@@ -296,6 +367,7 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>about %Ln min</source>
+        <extracomment>The notes&apos; reading time in whole minutes (&quot;min&quot;: minutes, abbreviated).</extracomment>
         <translation>
             <numerusform>نحو %Ln دقيقة</numerusform>
             <numerusform>نحو دقيقة واحدة</numerusform>
@@ -304,6 +376,16 @@ Do you want to replace it?</source>
             <numerusform>نحو %Ln دقيقة</numerusform>
             <numerusform>نحو %Ln دقيقة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <extracomment>The notes&apos; reading time in whole hours, %1 of them (&quot;h&quot;: hours, abbreviated).</extracomment>
+        <translation>نحو %1 ساعة</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min</source>
+        <extracomment>The notes&apos; reading time from an hour on: %1 hours and %2 minutes (&quot;h&quot;, &quot;min&quot;: hours and minutes, abbreviated).</extracomment>
+        <translation>نحو %1 ساعة و%2 دقيقة</translation>
     </message>
 </context>
 <context>
@@ -348,6 +430,16 @@ Do you want to replace it?</source>
             <numerusform>تم تحميل %1؛ تعذرت قراءة %Ln شريحة</numerusform>
             <numerusform>تم تحميل %1؛ تعذرت قراءة %Ln شريحة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Read again: %1 changed</source>
+        <extracomment>The status bar once the loaded deck (%1, its file name), saved again since it was read, has been read again.</extracomment>
+        <translation>أُعيدت القراءة: تغيّر %1</translation>
+    </message>
+    <message>
+        <source>%1 is still loaded</source>
+        <extracomment>Under the reason a dropped file was not loaded: the deck loaded before (%1, its file name) is still the one shown and exported.</extracomment>
+        <translation>لا يزال %1 محمّلًا</translation>
     </message>
 </context>
 <context>
@@ -421,6 +513,16 @@ Do you want to replace it?</source>
         <source>Part of this slide could not be read: the file may be damaged. The script says so in its place.</source>
         <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
         <translation>تعذرت قراءة جزء من هذه الشريحة: ربما يكون الملف تالفًا. يذكر النص ذلك في موضعه.</translation>
+    </message>
+    <message>
+        <source>No text on this slide.</source>
+        <extracomment>Where a slide&apos;s on-screen text is shown, for a slide that shows no text.</extracomment>
+        <translation>لا يظهر نص على هذه الشريحة.</translation>
+    </message>
+    <message>
+        <source>On the slide</source>
+        <extracomment>Above the chosen slide&apos;s on-screen text in the preview: the text the audience sees on the slide, under the notes the narrator speaks.</extracomment>
+        <translation>على الشريحة</translation>
     </message>
 </context>
 <context>
@@ -516,6 +618,11 @@ Do you want to replace it?</source>
         <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
         <translation>يضم &apos;%1&apos; أكثر من %2 ميغابايت من العناوين والملاحظات؛ تُقرأ العروض التي لا يتجاوز نصها %2 ميغابايت</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; cannot be read: it is not a PowerPoint deck (.pptx): %1 holds plain text</source>
+        <extracomment>%1 is the file name (twice).</extracomment>
+        <translation>تعذرت قراءة «%1»: إنه ليس عرض PowerPoint تقديميًا (‎.pptx): يحتوي %1 على نص عادي</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ScriptOptionsArea</name>
@@ -552,6 +659,56 @@ Do you want to replace it?</source>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
         <translation>استبعاد</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>How the Word document lays the slides out; the choice beside it names the layouts.</extracomment>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <extracomment>Layout of the Word document: each slide&apos;s header, then its notes.</extracomment>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <extracomment>Layout of the Word document: a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>لوحة القصة</translation>
+    </message>
+    <message>
+        <source>Storyboard: each slide&apos;s picture beside its notes, in a Word document</source>
+        <extracomment>Tip on the layout choice: a storyboard is a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>لوحة القصة: صورة كل شريحة بجانب ملاحظاتها، في مستند Word</translation>
+    </message>
+    <message>
+        <source>Slide pictures need LibreOffice</source>
+        <extracomment>Under the layout choice when LibreOffice is not installed: without it a storyboard shows each slide&apos;s text instead of its picture.</extracomment>
+        <translation>تحتاج صور الشرائح إلى LibreOffice</translation>
+    </message>
+    <message>
+        <source>Adds each slide&apos;s words and reading time, and the whole script&apos;s, at %1 words a minute</source>
+        <extracomment>Tip on the &quot;Reading time&quot; check box; %1 is the words read a minute (140).</extracomment>
+        <translation>يضيف كلمات كل شريحة ومدة قراءتها، وكلمات النص كله ومدة قراءته، بمعدل %1 كلمة في الدقيقة</translation>
+    </message>
+    <message>
+        <source>Leaves out the slides whose notes are empty; the others keep their numbers</source>
+        <extracomment>Tip on the &quot;Skip slides without notes&quot; check box.</extracomment>
+        <translation>يستبعد الشرائح الخالية من الملاحظات، وتحتفظ الشرائح الأخرى بأرقامها</translation>
+    </message>
+    <message>
+        <source>Hidden slides are written like any other slide</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Include&quot;.</extracomment>
+        <translation>تُكتب الشرائح المخفية مثل أي شريحة أخرى</translation>
+    </message>
+    <message>
+        <source>Hidden slides are written, their headers marked &quot;(hidden)&quot;</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Mark&quot;.</extracomment>
+        <translation>تُكتب الشرائح المخفية، وتُميَّز عناوينها بالعلامة «(hidden)»</translation>
+    </message>
+    <message>
+        <source>Hidden slides are left out of the script, and out of its reading time</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Leave out&quot;.</extracomment>
+        <translation>تُستبعد الشرائح المخفية من النص ومن مدة قراءته</translation>
     </message>
 </context>
 <context>

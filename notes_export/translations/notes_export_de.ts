@@ -68,6 +68,11 @@
         <source>Browse or drag a .pptx file onto the window</source>
         <translation>Durchsuchen oder eine .pptx-Datei auf das Fenster ziehen</translation>
     </message>
+    <message>
+        <source>Moved or deleted since it was loaded</source>
+        <extracomment>The header&apos;s subtitle once the loaded deck&apos;s file is no longer where it was loaded from.</extracomment>
+        <translation>Seit dem Laden verschoben oder gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ExportPanel</name>
@@ -97,7 +102,7 @@
     </message>
     <message>
         <source>%1 was moved or deleted since it was loaded</source>
-        <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
+        <extracomment>The banner and the status bar when the loaded deck (%1, its file name) is no longer there.</extracomment>
         <translation>%1 wurde seit dem Laden verschoben oder gelöscht</translation>
     </message>
     <message>
@@ -177,7 +182,7 @@ The card&apos;s title.</extracomment>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
+        <extracomment>Asked before an export replaces a file; %1 is its name.</extracomment>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
@@ -222,6 +227,71 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.</extracomment>
         <translation>JSON</translation>
     </message>
+    <message>
+        <source>Drawing the slides with %1...</source>
+        <extracomment>The status bar while a storyboard&apos;s slides are drawn; %1 is the program that draws them (LibreOffice or PowerPoint).</extracomment>
+        <translation>Die Folien werden mit %1 gezeichnet...</translation>
+    </message>
+    <message>
+        <source>LibreOffice was not found: the storyboard shows each slide&apos;s text. Install LibreOffice for pictures.</source>
+        <extracomment>Under the export banner when no LibreOffice was found to draw a storyboard&apos;s slides.</extracomment>
+        <translation>LibreOffice wurde nicht gefunden: Das Bildskript zeigt den Text jeder Folie. Installieren Sie LibreOffice für Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) was stopped after %2 seconds (&quot;s&quot;: seconds, abbreviated).</extracomment>
+        <translation>%1 wurde nicht innerhalb von %2 s fertig: Das Bildskript zeigt den Text jeder Folie.</translation>
+    </message>
+    <message>
+        <source>%1 could not convert the deck: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) failed to convert the deck.</extracomment>
+        <translation>%1 konnte die Präsentation nicht umwandeln: Das Bildskript zeigt den Text jeder Folie.</translation>
+    </message>
+    <message>
+        <source>%1 did not draw one page for each slide: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) drew more or fewer pages than the deck has slides.</extracomment>
+        <translation>%1 hat nicht für jede Folie eine Seite gezeichnet: Das Bildskript zeigt den Text jeder Folie.</translation>
+    </message>
+    <message>
+        <source>A storyboard is a Word document: name a .docx file</source>
+        <extracomment>The banner when a storyboard is to be saved under a .txt or .md name.</extracomment>
+        <translation>Ein Bildskript ist ein Word-Dokument: Geben Sie eine .docx-Datei an</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops LibreOffice drawing a storyboard&apos;s slides; nothing is written.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <extracomment>The status bar after a storyboard&apos;s drawing was cancelled; nothing was written.</extracomment>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <extracomment>The status bar while a storyboard&apos;s drawing is being stopped.</extracomment>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck has no slides</source>
+        <extracomment>The banner after exporting a deck without slides; %1 is the file written.</extracomment>
+        <translation>%1 wurde geschrieben, enthält aber keine Folien: Die Präsentation hat keine Folien</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck has no speaker notes</source>
+        <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; a deck without speaker notes; %1 is the file written.</extracomment>
+        <translation>%1 wurde geschrieben, enthält aber keine Folien: Die Präsentation hat keine Notizen</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck&apos;s slides are all hidden</source>
+        <extracomment>The banner after exporting with hidden slides left out a deck whose slides are all hidden; %1 is the file written.</extracomment>
+        <translation>%1 wurde geschrieben, enthält aber keine Folien: Alle Folien der Präsentation sind ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck&apos;s slides with notes are all hidden</source>
+        <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; and hidden slides left out a deck whose slides with notes are all hidden; %1 is the file written.</extracomment>
+        <translation>%1 wurde geschrieben, enthält aber keine Folien: Alle Folien mit Notizen sind ausgeblendet</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -255,6 +325,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>under 1 min</source>
+        <extracomment>The notes&apos; reading time, below a minute (&quot;min&quot;: minute, abbreviated).</extracomment>
         <translation>unter 1 Min.</translation>
     </message>
     <message>
@@ -272,10 +343,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min</source>
+        <extracomment>The notes&apos; reading time in whole minutes (&quot;min&quot;: minutes, abbreviated).</extracomment>
         <translation>
             <numerusform>etwa %Ln Min.</numerusform>
             <numerusform>etwa %Ln Min.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <extracomment>The notes&apos; reading time in whole hours, %1 of them (&quot;h&quot;: hours, abbreviated).</extracomment>
+        <translation>etwa %1 Std.</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min</source>
+        <extracomment>The notes&apos; reading time from an hour on: %1 hours and %2 minutes (&quot;h&quot;, &quot;min&quot;: hours and minutes, abbreviated).</extracomment>
+        <translation>etwa %1 Std. %2 Min.</translation>
     </message>
 </context>
 <context>
@@ -316,6 +398,16 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>%1 geladen; %Ln Folie konnte nicht gelesen werden</numerusform>
             <numerusform>%1 geladen; %Ln Folien konnten nicht gelesen werden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Read again: %1 changed</source>
+        <extracomment>The status bar once the loaded deck (%1, its file name), saved again since it was read, has been read again.</extracomment>
+        <translation>Erneut gelesen: %1 wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 is still loaded</source>
+        <extracomment>Under the reason a dropped file was not loaded: the deck loaded before (%1, its file name) is still the one shown and exported.</extracomment>
+        <translation>%1 bleibt geladen</translation>
     </message>
 </context>
 <context>
@@ -389,6 +481,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Part of this slide could not be read: the file may be damaged. The script says so in its place.</source>
         <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
         <translation>Ein Teil dieser Folie konnte nicht gelesen werden: Die Datei ist möglicherweise beschädigt. Das Skript vermerkt es an dieser Stelle.</translation>
+    </message>
+    <message>
+        <source>No text on this slide.</source>
+        <extracomment>Where a slide&apos;s on-screen text is shown, for a slide that shows no text.</extracomment>
+        <translation>Diese Folie zeigt keinen Text.</translation>
+    </message>
+    <message>
+        <source>On the slide</source>
+        <extracomment>Above the chosen slide&apos;s on-screen text in the preview: the text the audience sees on the slide, under the notes the narrator speaks.</extracomment>
+        <translation>Auf der Folie</translation>
     </message>
 </context>
 <context>
@@ -484,6 +586,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
         <translation>„%1“ enthält mehr als %2 MB an Titeln und Notizen; gelesen werden Präsentationen mit bis zu %2 MB Text</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; cannot be read: it is not a PowerPoint deck (.pptx): %1 holds plain text</source>
+        <extracomment>%1 is the file name (twice).</extracomment>
+        <translation>„%1“ kann nicht gelesen werden: Es ist keine PowerPoint-Präsentation (.pptx): %1 enthält reinen Text</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ScriptOptionsArea</name>
@@ -520,6 +627,56 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
         <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>How the Word document lays the slides out; the choice beside it names the layouts.</extracomment>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <extracomment>Layout of the Word document: each slide&apos;s header, then its notes.</extracomment>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <extracomment>Layout of the Word document: a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Bildskript</translation>
+    </message>
+    <message>
+        <source>Storyboard: each slide&apos;s picture beside its notes, in a Word document</source>
+        <extracomment>Tip on the layout choice: a storyboard is a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Bildskript: das Bild jeder Folie neben ihren Notizen, in einem Word-Dokument</translation>
+    </message>
+    <message>
+        <source>Slide pictures need LibreOffice</source>
+        <extracomment>Under the layout choice when LibreOffice is not installed: without it a storyboard shows each slide&apos;s text instead of its picture.</extracomment>
+        <translation>Folienbilder brauchen LibreOffice</translation>
+    </message>
+    <message>
+        <source>Adds each slide&apos;s words and reading time, and the whole script&apos;s, at %1 words a minute</source>
+        <extracomment>Tip on the &quot;Reading time&quot; check box; %1 is the words read a minute (140).</extracomment>
+        <translation>Fügt Wörter und Lesezeit jeder Folie und des ganzen Skripts hinzu, bei %1 Wörtern pro Minute</translation>
+    </message>
+    <message>
+        <source>Leaves out the slides whose notes are empty; the others keep their numbers</source>
+        <extracomment>Tip on the &quot;Skip slides without notes&quot; check box.</extracomment>
+        <translation>Lässt die Folien mit leeren Notizen aus; die übrigen behalten ihre Nummern</translation>
+    </message>
+    <message>
+        <source>Hidden slides are written like any other slide</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Include&quot;.</extracomment>
+        <translation>Ausgeblendete Folien werden wie jede andere Folie geschrieben</translation>
+    </message>
+    <message>
+        <source>Hidden slides are written, their headers marked &quot;(hidden)&quot;</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Mark&quot;.</extracomment>
+        <translation>Ausgeblendete Folien werden geschrieben, ihre Überschriften mit „(hidden)“ gekennzeichnet</translation>
+    </message>
+    <message>
+        <source>Hidden slides are left out of the script, and out of its reading time</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Leave out&quot;.</extracomment>
+        <translation>Ausgeblendete Folien werden im Skript und in seiner Lesezeit weggelassen</translation>
     </message>
 </context>
 <context>

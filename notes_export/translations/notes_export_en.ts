@@ -56,6 +56,7 @@
     </message>
     <message numerus="yes">
         <source>about %Ln min</source>
+        <extracomment>The notes&apos; reading time in whole minutes (&quot;min&quot;: minutes, abbreviated).</extracomment>
         <translation>
             <numerusform>about %Ln min</numerusform>
             <numerusform>about %Ln min</numerusform>

@@ -68,6 +68,11 @@
         <source>Browse or drag a .pptx file onto the window</source>
         <translation>Parcourez ou faites glisser un fichier .pptx sur la fenêtre</translation>
     </message>
+    <message>
+        <source>Moved or deleted since it was loaded</source>
+        <extracomment>The header&apos;s subtitle once the loaded deck&apos;s file is no longer where it was loaded from.</extracomment>
+        <translation>Déplacé ou supprimé depuis son chargement</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ExportPanel</name>
@@ -97,7 +102,7 @@
     </message>
     <message>
         <source>%1 was moved or deleted since it was loaded</source>
-        <extracomment>The banner when the loaded deck (%1, its file name) is no longer there.</extracomment>
+        <extracomment>The banner and the status bar when the loaded deck (%1, its file name) is no longer there.</extracomment>
         <translation>%1 a été déplacé ou supprimé depuis son chargement</translation>
     </message>
     <message>
@@ -177,7 +182,7 @@ The card&apos;s title.</extracomment>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>Asked before replacing a file whose extension was added after the save dialog; %1 is its name.</extracomment>
+        <extracomment>Asked before an export replaces a file; %1 is its name.</extracomment>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
@@ -222,6 +227,71 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>An export format: a JSON (.json) file, the notes as data for other programs. JSON is a name.</extracomment>
         <translation>JSON</translation>
     </message>
+    <message>
+        <source>Drawing the slides with %1...</source>
+        <extracomment>The status bar while a storyboard&apos;s slides are drawn; %1 is the program that draws them (LibreOffice or PowerPoint).</extracomment>
+        <translation>Dessin des diapositives avec %1...</translation>
+    </message>
+    <message>
+        <source>LibreOffice was not found: the storyboard shows each slide&apos;s text. Install LibreOffice for pictures.</source>
+        <extracomment>Under the export banner when no LibreOffice was found to draw a storyboard&apos;s slides.</extracomment>
+        <translation>LibreOffice est introuvable&#xa0;: le scénarimage montre le texte de chaque diapositive. Installez LibreOffice pour les images.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) was stopped after %2 seconds (&quot;s&quot;: seconds, abbreviated).</extracomment>
+        <translation>%1 n’a pas terminé en %2&#xa0;s&#xa0;: le scénarimage montre le texte de chaque diapositive.</translation>
+    </message>
+    <message>
+        <source>%1 could not convert the deck: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) failed to convert the deck.</extracomment>
+        <translation>%1 n’a pas pu convertir la présentation&#xa0;: le scénarimage montre le texte de chaque diapositive.</translation>
+    </message>
+    <message>
+        <source>%1 did not draw one page for each slide: the storyboard shows each slide&apos;s text.</source>
+        <extracomment>Under the export banner: the program (%1, LibreOffice or PowerPoint) drew more or fewer pages than the deck has slides.</extracomment>
+        <translation>%1 n’a pas dessiné une page par diapositive&#xa0;: le scénarimage montre le texte de chaque diapositive.</translation>
+    </message>
+    <message>
+        <source>A storyboard is a Word document: name a .docx file</source>
+        <extracomment>The banner when a storyboard is to be saved under a .txt or .md name.</extracomment>
+        <translation>Un scénarimage est un document Word&#xa0;: nommez un fichier .docx</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops LibreOffice drawing a storyboard&apos;s slides; nothing is written.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <extracomment>The status bar after a storyboard&apos;s drawing was cancelled; nothing was written.</extracomment>
+        <translation>Exportation annulée</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <extracomment>The status bar while a storyboard&apos;s drawing is being stopped.</extracomment>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck has no slides</source>
+        <extracomment>The banner after exporting a deck without slides; %1 is the file written.</extracomment>
+        <translation>%1 a été écrit, mais ne contient aucune diapositive&#xa0;: la présentation n’a pas de diapositives</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck has no speaker notes</source>
+        <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; a deck without speaker notes; %1 is the file written.</extracomment>
+        <translation>%1 a été écrit, mais ne contient aucune diapositive&#xa0;: la présentation n’a pas de notes</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck&apos;s slides are all hidden</source>
+        <extracomment>The banner after exporting with hidden slides left out a deck whose slides are all hidden; %1 is the file written.</extracomment>
+        <translation>%1 a été écrit, mais ne contient aucune diapositive&#xa0;: toutes les diapositives de la présentation sont masquées</translation>
+    </message>
+    <message>
+        <source>%1 was written, but it holds no slides: the deck&apos;s slides with notes are all hidden</source>
+        <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; and hidden slides left out a deck whose slides with notes are all hidden; %1 is the file written.</extracomment>
+        <translation>%1 a été écrit, mais ne contient aucune diapositive&#xa0;: toutes les diapositives avec notes sont masquées</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -255,6 +325,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>under 1 min</source>
+        <extracomment>The notes&apos; reading time, below a minute (&quot;min&quot;: minute, abbreviated).</extracomment>
         <translation>moins d’1&#xa0;min</translation>
     </message>
     <message>
@@ -272,10 +343,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>about %Ln min</source>
+        <extracomment>The notes&apos; reading time in whole minutes (&quot;min&quot;: minutes, abbreviated).</extracomment>
         <translation>
             <numerusform>environ %Ln&#xa0;min</numerusform>
             <numerusform>environ %Ln&#xa0;min</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <extracomment>The notes&apos; reading time in whole hours, %1 of them (&quot;h&quot;: hours, abbreviated).</extracomment>
+        <translation>environ %1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min</source>
+        <extracomment>The notes&apos; reading time from an hour on: %1 hours and %2 minutes (&quot;h&quot;, &quot;min&quot;: hours and minutes, abbreviated).</extracomment>
+        <translation>environ %1&#xa0;h %2&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -316,6 +398,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
             <numerusform>%1 chargé&#xa0;; %Ln diapositive n’a pas pu être lue</numerusform>
             <numerusform>%1 chargé&#xa0;; %Ln diapositives n’ont pas pu être lues</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Read again: %1 changed</source>
+        <extracomment>The status bar once the loaded deck (%1, its file name), saved again since it was read, has been read again.</extracomment>
+        <translation>Relu&#xa0;: %1 a changé</translation>
+    </message>
+    <message>
+        <source>%1 is still loaded</source>
+        <extracomment>Under the reason a dropped file was not loaded: the deck loaded before (%1, its file name) is still the one shown and exported.</extracomment>
+        <translation>%1 reste chargé</translation>
     </message>
 </context>
 <context>
@@ -389,6 +481,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Part of this slide could not be read: the file may be damaged. The script says so in its place.</source>
         <extracomment>Tip on the row of a slide whose title or notes could not be read.</extracomment>
         <translation>Une partie de cette diapositive n’a pas pu être lue&#xa0;: le fichier est peut-être endommagé. Le script le signale à cet endroit.</translation>
+    </message>
+    <message>
+        <source>No text on this slide.</source>
+        <extracomment>Where a slide&apos;s on-screen text is shown, for a slide that shows no text.</extracomment>
+        <translation>Cette diapositive n’affiche aucun texte.</translation>
+    </message>
+    <message>
+        <source>On the slide</source>
+        <extracomment>Above the chosen slide&apos;s on-screen text in the preview: the text the audience sees on the slide, under the notes the narrator speaks.</extracomment>
+        <translation>Sur la diapositive</translation>
     </message>
 </context>
 <context>
@@ -484,6 +586,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>%1 is the file name, %2 the most text read in megabytes (&quot;64&quot;).</extracomment>
         <translation>«&#xa0;%1&#xa0;» contient plus de %2 Mo de titres et de notes&#xa0;; les présentations de %2 Mo de texte au plus sont lues</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; cannot be read: it is not a PowerPoint deck (.pptx): %1 holds plain text</source>
+        <extracomment>%1 is the file name (twice).</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: ce n’est pas une présentation PowerPoint (.pptx)&#xa0;: %1 contient du texte brut</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ScriptOptionsArea</name>
@@ -520,6 +627,56 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Leave out</source>
         <extracomment>Hidden slides: not written.</extracomment>
         <translation>Exclure</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>How the Word document lays the slides out; the choice beside it names the layouts.</extracomment>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <extracomment>Layout of the Word document: each slide&apos;s header, then its notes.</extracomment>
+        <translation>Script simple</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <extracomment>Layout of the Word document: a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Scénarimage</translation>
+    </message>
+    <message>
+        <source>Storyboard: each slide&apos;s picture beside its notes, in a Word document</source>
+        <extracomment>Tip on the layout choice: a storyboard is a table of each slide&apos;s picture beside its notes.</extracomment>
+        <translation>Scénarimage&#xa0;: l’image de chaque diapositive à côté de ses notes, dans un document Word</translation>
+    </message>
+    <message>
+        <source>Slide pictures need LibreOffice</source>
+        <extracomment>Under the layout choice when LibreOffice is not installed: without it a storyboard shows each slide&apos;s text instead of its picture.</extracomment>
+        <translation>Les images des diapositives nécessitent LibreOffice</translation>
+    </message>
+    <message>
+        <source>Adds each slide&apos;s words and reading time, and the whole script&apos;s, at %1 words a minute</source>
+        <extracomment>Tip on the &quot;Reading time&quot; check box; %1 is the words read a minute (140).</extracomment>
+        <translation>Ajoute les mots et le temps de lecture de chaque diapositive et de tout le script, à %1 mots par minute</translation>
+    </message>
+    <message>
+        <source>Leaves out the slides whose notes are empty; the others keep their numbers</source>
+        <extracomment>Tip on the &quot;Skip slides without notes&quot; check box.</extracomment>
+        <translation>Exclut les diapositives dont les notes sont vides&#xa0;; les autres gardent leur numéro</translation>
+    </message>
+    <message>
+        <source>Hidden slides are written like any other slide</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Include&quot;.</extracomment>
+        <translation>Les diapositives masquées sont écrites comme toutes les autres</translation>
+    </message>
+    <message>
+        <source>Hidden slides are written, their headers marked &quot;(hidden)&quot;</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Mark&quot;.</extracomment>
+        <translation>Les diapositives masquées sont écrites, leur titre marqué «&#xa0;(hidden)&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Hidden slides are left out of the script, and out of its reading time</source>
+        <extracomment>Tip on the Hidden slides choice &quot;Leave out&quot;.</extracomment>
+        <translation>Les diapositives masquées sont exclues du script et de son temps de lecture</translation>
     </message>
 </context>
 <context>

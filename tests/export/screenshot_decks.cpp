@@ -2,7 +2,8 @@
 // screenshot_decks FOLDER: writes the decks the screenshot script shows in
 // the notes preview and the warning banner, built like the tests' decks:
 //   Product launch.pptx  eight slides of narration, two without notes, one
-//                        hidden from the slide show
+//                        hidden from the slide show, one written with
+//                        emphasis, a list and a link
 //   Team offsite.pptx    three slides and not one word of notes
 //   Field recording.pptx four slides, two of whose notes pages are damaged
 //                        (their checksums fail, as after a bad download)
@@ -26,6 +27,28 @@ SlideSpec hidden(const QString& title, const QString& notes)
     return slide;
 }
 
+// A slide whose notes were written with emphasis, a list and a link, as
+// the preview shows them.
+SlideSpec why_now()
+{
+    using namespace test_decks;
+    const QString bullet = QStringLiteral("<a:pPr lvl=\"%1\"><a:buChar char=\"&#8226;\"/></a:pPr>");
+    SlideSpec slide{title_shape(QStringLiteral("Why now")),
+                    notes_body_paragraphs(
+                        text_paragraph(text_run(QStringLiteral("Our customers told us the same thing "))
+                                       + text_run(QStringLiteral("again and again"), QStringLiteral("b=\"1\""))
+                                       + text_run(QStringLiteral(": the tools they use every day were "))
+                                       + text_run(QStringLiteral("never meant to work together"), QStringLiteral("i=\"1\""))
+                                       + text_run(QStringLiteral(".")))
+                        + text_paragraph(text_run(QStringLiteral("Every hand-off between them costs time")), bullet.arg(0))
+                        + text_paragraph(text_run(QStringLiteral("and time is what a small team has least of")), bullet.arg(1))
+                        + text_paragraph(text_run(QStringLiteral("This launch answers that request: "))
+                                         + text_run(QStringLiteral("the survey"), {}, QStringLiteral("<a:hlinkClick r:id=\"rId3\"/>"))
+                                         + text_run(QStringLiteral(" has the numbers."))))};
+    slide.notes_relationships = link_relationship(QStringLiteral("rId3"), QStringLiteral("https://example.com/survey"));
+    return slide;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -42,11 +65,7 @@ int main(int argc, char** argv)
                                QStringLiteral("Good morning, and thank you for joining us. Today we introduce the "
                                               "product our team has spent the last eighteen months building.\n"
                                               "Take a breath here before the next slide.")),
-             test_decks::slide(QStringLiteral("Why now"),
-                               QStringLiteral("Our customers told us the same thing again and again: the tools they "
-                                              "use every day were never meant to work together. Every hand-off "
-                                              "between them costs time, and time is what a small team has least of. "
-                                              "This launch answers that request.")),
+             why_now(),
              test_decks::slide(QStringLiteral("What it does"),
                                QStringLiteral("Three things, in this order: it gathers, it checks, it shares. Pause "
                                               "after each one and let the animation finish.")),

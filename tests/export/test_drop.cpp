@@ -91,6 +91,8 @@ private slots:
     void deck_removed_while_hovering();
     void dropping_the_loaded_deck_again();
     void unreadable_deck_loads_but_cannot_export();
+    void refused_drop_keeps_the_loaded_deck_data();
+    void refused_drop_keeps_the_loaded_deck();
     void busy_refuses_without_looking();
     void drop_arriving_during_an_export();
     void child_drop_targets_released();
@@ -279,7 +281,7 @@ void TestDrop::lookup()
         QCOMPARE(selected.at(0).at(0).toString(), path);
         const QString shown = notes_base::readable_file_name(QFileInfo(path).fileName());
         QCOMPARE(window->hero->deck_name->text(), shown);
-        QCOMPARE(window->hero->deck_subtitle->text(), is_deck ? QStringLiteral("2 slides \u00b7 1 with notes \u00b7 under 1 min")
+        QCOMPARE(window->hero->deck_subtitle->text(), is_deck ? QStringLiteral("2\u00a0slides \u00b7 1 with notes \u00b7 under\u00a01\u00a0min")
                                                               : QStringLiteral("Could not read this file"));
         QCOMPARE(window->export_panel->export_btn->isEnabled(), is_deck);
         if (is_deck) {
@@ -450,7 +452,7 @@ void TestDrop::dropping_the_loaded_deck_again()
     QVERIFY(send_drop(data.get()).accepted);
 
     QCOMPARE(selected.size(), 1);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides \u00b7 0 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3\u00a0slides \u00b7 0 with notes \u00b7 under\u00a01\u00a0min"));
     QVERIFY(window->export_panel->result_frame->isHidden());
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("idle")));
     QCOMPARE(status(), QStringLiteral("Loaded talk.pptx"));
@@ -475,6 +477,69 @@ void TestDrop::unreadable_deck_loads_but_cannot_export()
     // The reader's reason, naming the file, not its folder.
     QVERIFY2(status().startsWith(QStringLiteral("'broken.pptx' ")), qPrintable(status()));
     QVERIFY(!status().contains(dir->path()));
+}
+
+void TestDrop::refused_drop_keeps_the_loaded_deck_data()
+{
+    // A file dropped by mistake over a loaded deck, and what the banner and
+    // the status bar say of it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");  // the whole reason; "~" before it: a part of it
+    QTest::newRow("plain text") << "notes.txt" << QByteArray("Slide 1: welcome\nSlide 2: thanks\n")
+                                << "'notes.txt' cannot be read: it is not a PowerPoint deck (.pptx): notes.txt holds "
+                                   "plain text";
+    QTest::newRow("old .ppt") << "old.ppt" << ole::ole_file({{QStringLiteral("PowerPoint Document")}})
+                              << "~old PowerPoint .ppt format";
+    QTest::newRow("PDF") << "handout.pdf" << QByteArray("%PDF-1.7\n%\xe2\xe3\xcf\xd3\n") << "~PDF document";
+    QTest::newRow("deck cut short") << "cut.pptx" << QByteArray("PK\x03\x04\x14\0\0\0", 8) << "~'cut.pptx'";
+}
+
+void TestDrop::refused_drop_keeps_the_loaded_deck()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString loaded = file(QStringLiteral("talk.pptx"));
+    capture_std_streams([&] {
+        dialogs->open_answers = {loaded};
+        window->hero->browse_btn->click();
+        wait_for_reading();
+    });
+    const QString subtitle = window->hero->deck_subtitle->text();
+    const QString title = window->windowTitle();
+    const QString dropped = dir->filePath(name);
+    {
+        QFile f(dropped);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    const auto data = urls({QUrl::fromLocalFile(dropped)});
+    QVERIFY(send_enter(data.get()).accepted);
+    capture_std_streams([&] { QVERIFY(send_drop(data.get()).accepted); });
+
+    // The deck stays loaded, as it was.
+    QCOMPARE(window->get_deck_path(), loaded);
+    QCOMPARE(window->hero->deck_name->full_text(), QStringLiteral("talk.pptx"));
+    QCOMPARE(window->hero->deck_subtitle->text(), subtitle);
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(window->export_panel->export_btn->isEnabled());
+    QVERIFY(window->hero->preview_btn->isEnabled());
+    // Why the drop was refused, and that the deck stays.
+    const QString shown = status();
+    if (reason.startsWith(u'~')) {
+        QVERIFY2(shown.contains(reason.mid(1)), qPrintable(shown));
+    } else {
+        QCOMPARE(shown, reason);
+    }
+    QCOMPARE(window->export_panel->result_text->text(), shown + QStringLiteral("\ntalk.pptx is still loaded"));
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
+    // And it exports as before.
+    dialogs->save_answers = {dir->filePath(QStringLiteral("out.txt"))};
+    window->export_panel->format_options.at(1).first->click();
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+    QCOMPARE(window->export_panel->result_text->text(), QStringLiteral("Exported 2 slides to out.txt (1 with notes)"));
 }
 
 void TestDrop::busy_refuses_without_looking()
@@ -546,13 +611,15 @@ void TestDrop::drop_arriving_during_an_export()
 void TestDrop::child_drop_targets_released()
 {
     // The window as built holds one of the four kinds of drop-taking widgets,
-    // the hidden slides' choice list, and it takes no drop.
+    // the choice lists of hidden slides and of the layout, and they take no drop.
     QVERIFY(window->findChildren<QLineEdit*>().isEmpty());
     QVERIFY(window->findChildren<QTextEdit*>().isEmpty());
     QVERIFY(window->findChildren<QListWidget*>().isEmpty());
     const QList<QComboBox*> own_choices = window->findChildren<QComboBox*>();
-    QCOMPARE(own_choices.size(), 1);
-    QVERIFY(!own_choices.first()->acceptDrops());
+    QCOMPARE(own_choices.size(), 2);
+    for (const QComboBox* choice : own_choices) {
+        QVERIFY(!choice->acceptDrops());
+    }
     QVERIFY(window->acceptDrops());
 
     class NameEdit : public QLineEdit {};

@@ -12,7 +12,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTest>
 
@@ -55,6 +58,8 @@ private slots:
     void options_reach_the_writer();
     void counts_in_the_locales_digits_data();
     void counts_in_the_locales_digits();
+    void banner_counts_the_written_file_data();
+    void banner_counts_the_written_file();
 
 private:
     // notes_write's output for the deck with the given options, as bytes.
@@ -198,6 +203,81 @@ void TestExportOptions::counts_in_the_locales_digits()
     const QString cli = QString::fromUtf8(written_by_notes_write(path, QStringLiteral("long.txt"),
                                                                  {QStringLiteral("--reading-time")}));
     QVERIFY2(cli.contains(QStringLiteral("1400 words, about 10:00")), qPrintable(cli.left(300)));
+}
+
+void TestExportOptions::banner_counts_the_written_file_data()
+{
+    QTest::addColumn<QString>("deck");  // "session", "silent" (no notes), "hidden" (all hidden) or "empty"
+    QTest::addColumn<bool>("skip_empty");
+    QTest::addColumn<int>("hidden");      // the choice's row
+    QTest::addColumn<int>("written");     // slides in the file
+    QTest::addColumn<int>("with_notes");  // of them with notes
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("state");
+
+    const QString session = QStringLiteral("session");
+    QTest::newRow("every slide") << session << false << 0 << 4 << 2
+                                 << "Exported 4 slides to counts.md (2 with notes)" << "success";
+    QTest::newRow("hidden marked") << session << false << 1 << 4 << 2
+                                   << "Exported 4 slides to counts.md (2 with notes)" << "success";
+    QTest::newRow("skip slides without notes") << session << true << 0 << 2 << 2
+                                               << "Exported 2 slides to counts.md (2 with notes)" << "success";
+    QTest::newRow("hidden left out") << session << false << 2 << 3 << 1
+                                     << "Exported 3 slides to counts.md (1 with notes)" << "success";
+    QTest::newRow("skip and leave out") << session << true << 2 << 1 << 1
+                                        << "Exported 1 slide to counts.md (1 with notes)" << "success";
+    QTest::newRow("no notes, skipped") << "silent" << true << 0 << 0 << 0
+                                       << "counts.md was written, but it holds no slides: the deck has no speaker notes"
+                                       << "warning";
+    QTest::newRow("no notes, kept") << "silent" << false << 0 << 2 << 0
+                                    << "Exported 2 slides to counts.md, but none has speaker notes" << "warning";
+    QTest::newRow("all hidden, left out") << "hidden" << false << 2 << 0 << 0
+                                          << "counts.md was written, but it holds no slides: the deck's slides are all hidden"
+                                          << "warning";
+    QTest::newRow("no slides") << "empty" << false << 0 << 0 << 0
+                               << "counts.md was written, but it holds no slides: the deck has no slides" << "warning";
+}
+
+// The banner and the status bar count the slides the file holds under the
+// options, not the deck's; a file without slides is said in the warning look.
+void TestExportOptions::banner_counts_the_written_file()
+{
+    QFETCH(QString, deck);
+    QFETCH(bool, skip_empty);
+    QFETCH(int, hidden);
+    QFETCH(int, written);
+    QFETCH(int, with_notes);
+    QFETCH(QString, banner);
+    QFETCH(QString, state);
+
+    QList<SlideSpec> slides;
+    if (deck == u"session") {
+        slides = session();
+    } else if (deck == u"silent") {
+        slides = {test_decks::slide(QStringLiteral("A"), QString()), test_decks::slide(QStringLiteral("B"), QString())};
+    } else if (deck == u"hidden") {
+        slides = session();
+        for (SlideSpec& slide : slides) {
+            slide.slide_attributes = QStringLiteral(" show=\"0\"");
+        }
+    }
+    browse(this->deck(deck + QStringLiteral(".pptx"), slides));
+    ScriptOptionsArea* area = window->export_panel->script_options;
+    area->skip_empty_box->setChecked(skip_empty);
+    area->hidden_choice->setCurrentIndex(hidden);
+    export_to(QStringLiteral("counts.md"), 2);
+
+    const QStringList lines = QString::fromUtf8(read_all(dir->filePath(QStringLiteral("counts.md"))))
+                                  .split(QRegularExpression(QStringLiteral("\r?\n")));
+    const qsizetype headers = lines.filter(QRegularExpression(QStringLiteral("^## Slide "))).size();
+    const qsizetype without = lines.count(QStringLiteral("*[No notes]*"));
+    QCOMPARE(headers, written);
+    QCOMPARE(headers - without, with_notes);
+    QCOMPARE(window->export_panel->result_text->text(), banner);
+    QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(state));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             written == 1 ? QStringLiteral("Exported 1 slide, %1 with notes").arg(with_notes)
+                          : QStringLiteral("Exported %1 slides, %2 with notes").arg(written).arg(with_notes));
 }
 
 QTEST_MAIN(TestExportOptions)

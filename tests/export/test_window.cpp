@@ -3,6 +3,9 @@
 // the busy/ready protocol seen from inside an export, and failures.
 
 #include "deck_hero_section.h"
+#include "system_dialogs.h"
+#include "system_opener.h"
+#include "status_line.h"
 #include "export_panel.h"
 #include "main_window.h"
 #include "ole_file.h"
@@ -18,9 +21,18 @@
 #include <format_key.h>
 #include <notes_extract.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
@@ -95,6 +107,47 @@ struct Seen {
     bool formats_enabled = false;
 };
 
+// Answers the modal dialogs Qt's own save dialog and question boxes open
+// while it lives: types a name into the save dialog (none: its proposal
+// stands) and accepts it, and answers every question box with Yes.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(const QString& typed_name) : typed(typed_name)
+    {
+        connect(&poll, &QTimer::timeout, this, [this] { answer(); });
+        poll.start(10);
+    }
+
+    QStringList questions;  // the text of each question box, in turn
+    QString proposed;       // the name the save dialog showed first
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions << box->text();
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && dialog->isVisible()) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr || answered == dialog) {
+                return;
+            }
+            answered = dialog;
+            proposed = name->text();
+            if (!typed.isEmpty()) {
+                name->setText(typed);
+            }
+            // Return in the name, as a person accepts it.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        }
+    }
+
+    QString typed;
+    QTimer poll;
+    QPointer<QFileDialog> answered;
+};
+
 }  // namespace
 
 class TestWindow : public QObject, public WindowFixture {
@@ -127,6 +180,9 @@ private slots:
     void appended_extension();
     void replace_question_for_completed_name_data();
     void replace_question_for_completed_name();
+    void real_save_dialog_data();
+    void real_save_dialog();
+    void real_save_dialog_keeps_the_name_bytes();
 
     void export_counts_data();
     void export_counts();
@@ -146,6 +202,8 @@ private slots:
 
     void open_dialog_starts_where_the_user_works();
     void long_deck_name_is_elided();
+    void status_bar_cuts_at_a_word_data();
+    void status_bar_cuts_at_a_word();
     void window_fits_its_content();
     void banner_is_never_cut_data();
     void banner_is_never_cut();
@@ -153,8 +211,12 @@ private slots:
     void grown_window_stays_on_screen();
     void keyboard_data();
     void keyboard();
+    void focus_order_backwards_data();
+    void focus_order_backwards();
     void open_and_show_in_folder_data();
     void open_and_show_in_folder();
+    void desktop_opener_heard_data();
+    void desktop_opener_heard();
     void focus_after_export_data();
     void focus_after_export();
     void save_dialog_remembers_the_folder();
@@ -253,9 +315,9 @@ void TestWindow::load_deck_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("subtitle");
-    QTest::newRow("no slides") << "empty" << "0 slides \u00b7 0 with notes \u00b7 under 1 min";
-    QTest::newRow("one slide") << "one" << "1 slide \u00b7 1 with notes \u00b7 under 1 min";
-    QTest::newRow("twelve slides") << "twelve" << "12 slides \u00b7 0 with notes \u00b7 under 1 min";
+    QTest::newRow("no slides") << "empty" << "0\u00a0slides \u00b7 0 with notes \u00b7 under\u00a01\u00a0min";
+    QTest::newRow("one slide") << "one" << "1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min";
+    QTest::newRow("twelve slides") << "twelve" << "12\u00a0slides \u00b7 0 with notes \u00b7 under\u00a01\u00a0min";
     QTest::newRow("text file named .pptx") << "garbage" << "Could not read this file";
     QTest::newRow("password-protected deck") << "ole" << "Could not read this file";
 }
@@ -367,14 +429,14 @@ void TestWindow::same_deck_again_reads_again()
     const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")}));
     QSignalSpy selected(window->hero, &DeckHeroSection::fileSelected);
     browse(path);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
     window->export_panel->show_result(QStringLiteral("earlier result"));
 
     // The same file, grown to three slides: it is read anew.
     deck(QStringLiteral("talk.pptx"), slides_with_notes({QString(), QString(), QStringLiteral("b")}));
     browse(path);
     QCOMPARE(selected.size(), 2);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3 slides \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("3\u00a0slides \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
     QVERIFY(window->export_panel->result_frame->isHidden());
 }
 
@@ -705,11 +767,88 @@ void TestWindow::replace_question_for_completed_name()
         QCOMPARE(status(), QStringLiteral("earlier status"));
     }
 
-    // A name that already carried its extension was confirmed by the dialog.
+    // A name that carried its extension is asked about the same way, once:
+    // the save dialog itself asks nothing.
     dialogs->save_answers = {existing};
+    dialogs->confirm_answer = true;
     capture_std_streams([&] { window->export_panel->export_btn->click(); });
-    QCOMPARE(dialogs->asked_of(QStringLiteral("confirm")).size(), 1);
+    QCOMPARE(dialogs->asked_of(QStringLiteral("confirm")).size(), 2);
     QVERIFY(read_file(existing) != QByteArray("keep me"));
+}
+
+void TestWindow::real_save_dialog_data()
+{
+    QTest::addColumn<QString>("typed");     // in the save dialog; empty: its proposal accepted
+    QTest::addColumn<QString>("existing");  // a script already there; empty: none
+    QTest::addColumn<int>("questions");     // "replace?" asked, of the name written
+    QTest::addColumn<QString>("written");
+    QTest::newRow("the deck's own name") << "brownbag.pptx" << "" << 0 << "brownbag.pptx.docx";
+    QTest::newRow("the deck's own name, its script there") << "brownbag.pptx" << "brownbag.pptx.docx" << 1
+                                                           << "brownbag.pptx.docx";
+    QTest::newRow("a script there, named whole") << "summary.docx" << "summary.docx" << 1 << "summary.docx";
+    QTest::newRow("a script there, its extension added") << "summary" << "summary.docx" << 1 << "summary.docx";
+    QTest::newRow("the proposal") << "" << "" << 0 << "brownbag_notes.docx";
+}
+
+// With Qt's own save dialog: "replace?" is asked once, of the file the export
+// will write, and never of a file it will not write (the deck typed as the
+// name, which only names the script brownbag.pptx.docx).
+void TestWindow::real_save_dialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(int, questions);
+    QFETCH(QString, written);
+    const QString path = deck(QStringLiteral("brownbag.pptx"), slides_with_notes({QStringLiteral("a")}));
+    browse(path);
+    const QByteArray deck_bytes = read_file(path);
+    if (!existing.isEmpty()) {
+        QFile f(dir->filePath(existing));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    window->export_panel->set_dialogs(std::make_shared<notes_export::SystemDialogs>());
+
+    DialogAnswerer answerer(typed);
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QCOMPARE(answerer.proposed, QStringLiteral("brownbag_notes.docx"));
+    QVERIFY2(answerer.questions.size() == questions, qPrintable(answerer.questions.join(u'\n')));
+    if (questions == 1) {
+        QCOMPARE(answerer.questions.first(), QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(written));
+    }
+    QCOMPARE(window->export_panel->result_text->text(),
+             QStringLiteral("Exported 1 slide to %1 (1 with notes)").arg(written));
+    QVERIFY(read_file(dir->filePath(written)).startsWith("PK"));
+    QCOMPARE(read_file(path), deck_bytes);
+}
+
+// Qt's dialog holds a name's bytes that are not UTF-8 as U+FFFD; the proposal
+// accepted as it stands still names the script by the deck's own bytes.
+void TestWindow::real_save_dialog_keeps_the_name_bytes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("File names are UTF-16 text on this system");
+#else
+    const QByteArray folder = QFile::encodeName(dir->path()) + '/';
+    const QByteArray deck_bytes = folder + "Caf\xe9 talk.pptx";
+    const QByteArray notes_bytes = folder + "Caf\xe9 talk_notes.docx";
+    test_support::ByteNamedPaths made;
+    made.add(notes_bytes);
+    if (!made.rename_to(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("Hello")})), deck_bytes)) {
+        QSKIP("This file system takes only UTF-8 names");
+    }
+    capture_std_streams([&] { browse(notes_base::decode_file_name(deck_bytes)); });
+    window->export_panel->set_dialogs(std::make_shared<notes_export::SystemDialogs>());
+
+    DialogAnswerer answerer{QString()};
+    capture_std_streams([&] { window->export_panel->export_btn->click(); });
+
+    QCOMPARE(answerer.proposed, QStringLiteral("Caf\uFFFD talk_notes.docx"));
+    QCOMPARE(answerer.questions, QStringList());
+    QVERIFY2(test_support::file_at_bytes(notes_bytes), "nothing at the name's own bytes");
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
+#endif
 }
 
 void TestWindow::export_counts_data()
@@ -732,7 +871,7 @@ void TestWindow::export_counts_data()
                                              << "Exported 1 slide to out.md, but it has no speaker notes"
                                              << "warning";
     QTest::newRow("no slides") << QStringList() << "Exported 0 slides, 0 with notes"
-                               << "Exported 0 slides to out.md, but none has speaker notes" << "warning";
+                               << "out.md was written, but it holds no slides: the deck has no slides" << "warning";
 }
 
 void TestWindow::export_counts()
@@ -805,7 +944,7 @@ void TestWindow::written_content()
         // No byte-order mark: 671 bytes with line feeds, one more for each CR.
         QCOMPARE(read_file(out).size(), 671 + 14 * (LINE_END.size() - 1));
     } else if (row == 2) {
-        const QByteArray expected = QByteArray("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\nSecond line\n\n"
+        const QByteArray expected = QByteArray("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\n\nSecond line\n\n"
                                                "---\n\n## Slide 2\n\n*[No notes]*\n\n---\n")
                                         .replace("\n", LINE_END.toUtf8());
         QCOMPARE(read_file(out), expected);
@@ -861,14 +1000,15 @@ void TestWindow::deck_gone_since_loading()
     QCOMPARE(window->export_panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
     QCOMPARE(window->export_panel->result_text->text(), message);
     QCOMPARE(status(), message);
-    QCOMPARE(window->hero->deck_name->text(), QStringLiteral("No deck selected"));
-    QCOMPARE(window->hero->deck_subtitle->text(), QLatin1String(DeckHeroSection::EMPTY_SUBTITLE));
-    QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Browse..."));
-    QCOMPARE(window->get_deck_path(), QString());
+    // The header names the deck and says where it went, as when the window
+    // notices it on its own.
+    QCOMPARE(window->hero->deck_name->full_text(), QStringLiteral("talk.pptx"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Moved or deleted since it was loaded"));
+    QCOMPARE(window->hero->browse_btn->text(), QStringLiteral("Change..."));
+    QCOMPARE(window->get_deck_path(), path);
     QVERIFY(!window->export_panel->export_btn->isEnabled());
     QVERIFY(!window->hero->preview_btn->isEnabled());
     QVERIFY(!window->preview()->isVisible());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Podiary Notes Export v1.0.0"));
     // Browse starts where the deck was, and another deck loads as usual.
     browse(deck(QStringLiteral("other.pptx"), slides_with_notes({QStringLiteral("b")})));
     QVERIFY(window->export_panel->export_btn->isEnabled());
@@ -1085,8 +1225,8 @@ void TestWindow::busy_state_inside_export()
     const QString words = QString::fromUtf8(zip_entry(dir->filePath(QStringLiteral("out.docx")), "word/document.xml"));
     QCOMPARE(words.contains(QStringLiteral("new words")), changed);
     QCOMPARE(window->hero->deck_subtitle->text(),
-             changed ? QStringLiteral("2 slides \u00b7 2 with notes \u00b7 under 1 min")
-                     : QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+             changed ? QStringLiteral("2\u00a0slides \u00b7 2 with notes \u00b7 under\u00a01\u00a0min")
+                     : QStringLiteral("1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
 }
 
 void TestWindow::open_dialog_starts_where_the_user_works()
@@ -1146,6 +1286,52 @@ void TestWindow::long_deck_name_is_elided()
     QCOMPARE(label->text(), name);
 }
 
+void TestWindow::status_bar_cuts_at_a_word_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("width");  // of the window
+    const QString long_one = QStringLiteral(
+        "'Board pack.pptx' is password-protected: open it in PowerPoint, remove the password (File > Info > "
+        "Protect Presentation), save, and try again.");
+    QTest::newRow("long, opening width") << long_one << 600;
+    QTest::newRow("long, smallest width") << long_one << 560;
+    QTest::newRow("long, wide enough") << long_one << 1400;
+    QTest::newRow("short") << QStringLiteral("Loaded talk.pptx") << 560;
+    QTest::newRow("one word longer than the bar") << QStringLiteral("x").repeated(400) << 600;
+}
+
+// A message wider than the status bar is cut after a whole word, with "…",
+// and the bar's tooltip holds it whole; one that fits is shown as it is.
+void TestWindow::status_bar_cuts_at_a_word()
+{
+    QFETCH(QString, message);
+    QFETCH(int, width);
+    window->resize(width, window->height());
+    settle();
+    window->statusBar()->showMessage(message);
+    settle();
+
+    const auto* bar = qobject_cast<const notes_export::StatusLine*>(window->statusBar());
+    QVERIFY(bar != nullptr);
+    const QString shown = bar->shown_message();
+    // Its margins as QStatusBar keeps them: 6 pixels before, 12 after.
+    const int room = bar->width() - 18;
+    QVERIFY2(bar->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(shown));
+    if (bar->fontMetrics().horizontalAdvance(message) <= room) {
+        QCOMPARE(shown, message);
+        QCOMPARE(bar->toolTip(), QString());
+        return;
+    }
+    QCOMPARE(bar->toolTip(), message);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    const QString kept = shown.chopped(1);
+    QVERIFY2(message.startsWith(kept), qPrintable(shown));
+    if (message.contains(u' ')) {
+        // Cut where a word ends: not inside one.
+        QVERIFY2(kept.size() > 10 && !message.at(kept.size()).isLetterOrNumber(), qPrintable(shown));
+    }
+}
+
 void TestWindow::window_fits_its_content()
 {
     ExportPanel* panel = window->export_panel;
@@ -1153,10 +1339,12 @@ void TestWindow::window_fits_its_content()
     settle();
     const int opening = window->height();
     const int minimum = window->minimumHeight();
-    // A reason long enough to wrap to several lines at this width.
+    // A reason long enough to wrap to several lines at this width, and short
+    // enough that the window it grows still leaves the 800-pixel screen room
+    // for a taller height the person chooses.
     const QString reason = QStringLiteral("'Handout draft.pptx' is password-protected or in the old .ppt format; save "
                                           "it as an unprotected .pptx file and try again. ")
-                               .repeated(3);
+                               .repeated(2);
 
     panel->show_result(reason, true);
     settle();
@@ -1331,6 +1519,68 @@ void TestWindow::keyboard()
         QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
 }
 
+void TestWindow::focus_order_backwards_data()
+{
+    // Where the walk starts: Shift+Tab goes from there.
+    QTest::addColumn<QString>("start");
+    QTest::newRow("from Preview") << "preview";
+    QTest::newRow("from the footer link") << "link";
+    QTest::newRow("from the export button") << "export";
+}
+
+// Shift+Tab walks the window's controls in the order Tab walks them, reversed,
+// through the footer's link as through any other control.
+void TestWindow::focus_order_backwards()
+{
+    QFETCH(QString, start);
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* link = window->findChild<QLabel*>(QStringLiteral("footerUpsell"));
+    QWidget* first = start == u"preview" ? static_cast<QWidget*>(window->hero->preview_btn)
+                     : start == u"link"  ? link
+                                         : static_cast<QWidget*>(window->export_panel->export_btn);
+    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), first);
+    // The name of the control that has focus, and where in a label's text it is.
+    const auto where = [] {
+        QWidget* focus = QApplication::focusWidget();
+        QString name = focus != nullptr ? QString::fromLatin1(focus->metaObject()->className()) + u' '
+                                              + focus->objectName() + u' ' + focus->accessibleName()
+                                        : QStringLiteral("nothing");
+        if (const auto* label = qobject_cast<QLabel*>(focus)) {
+            name += QStringLiteral(" at %1").arg(label->selectedText());
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(focus)) {
+            name += u' ' + button->text();
+        }
+        return name;
+    };
+    // Every stop of a walk until it is back where it began (a label with a
+    // link stops once for the label and once per link it selects).
+    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        const QString begin = where();
+        QStringList seen{begin};
+        for (int step = 0; step < 30; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            if (where() == begin) {
+                break;
+            }
+            seen << where();
+        }
+        return seen;
+    };
+    const QStringList forward = walk(Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY2(forward.size() > 5, qPrintable(forward.join(u'\n')));
+    QVERIFY2(std::any_of(forward.cbegin(), forward.cend(),
+                         [](const QString& name) { return name.contains(QLatin1String("footerUpsell")); }),
+             qPrintable(forward.join(u'\n')));
+    QStringList backward = walk(Qt::Key_Backtab, Qt::ShiftModifier);
+    // The same controls, the first one first, the others reversed.
+    std::reverse(backward.begin() + 1, backward.end());
+    QVERIFY2(backward == forward, qPrintable(QStringLiteral("forward:\n%1\nbackward, reversed:\n%2")
+                                                  .arg(forward.join(u'\n'), backward.join(u'\n'))));
+}
+
 void TestWindow::open_and_show_in_folder_data()
 {
     // Whether the desktop has a program for the file and a file manager, and
@@ -1389,6 +1639,89 @@ void TestWindow::open_and_show_in_folder()
     QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("error")));
     QVERIFY(panel->open_btn->isHidden());
     QVERIFY(panel->folder_btn->isHidden());
+}
+
+void TestWindow::desktop_opener_heard_data()
+{
+    // The button, and how xdg-open ends: 0 when it opened the file or folder,
+    // 3 when the desktop has no program for it ("no method available").
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("ending");
+    QTest::newRow("Open, a program for it") << "open" << 0;
+    QTest::newRow("Open, no program for it") << "open" << 3;
+    QTest::newRow("Show in Folder, a file manager") << "folder" << 0;
+    QTest::newRow("Show in Folder, no file manager") << "folder" << 3;
+}
+
+// The desktop's own opener, run by the window: what it is asked, and when it
+// has nothing to open the file or folder with, the banner and the status bar
+// say so, with the path to copy.
+void TestWindow::desktop_opener_heard()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QSKIP("Explorer and Finder open files here, not xdg-open");
+#else
+    QFETCH(QString, button);
+    QFETCH(int, ending);
+    // An xdg-open of our own first in the path, that notes what it was asked.
+    QTemporaryDir bin;
+    const QString asked = bin.filePath(QStringLiteral("asked"));
+    {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n"
+                                    "[ %2 -eq 0 ] || echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                                    "exit %2\n")
+                         .arg(asked)
+                         .arg(ending)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path_before = qgetenv("PATH");
+    const QByteArray bus_before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path_before);
+    // No session bus: no file manager to ask over D-Bus either.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path_before);
+        if (!bus_before.isEmpty()) {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus_before);
+        }
+    });
+
+    ExportPanel* panel = window->export_panel;
+    panel->set_opener(std::make_shared<notes_export::SystemOpener>());
+    browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("a")})));
+    capture_std_streams([&] { export_to(QStringLiteral("out.md"), 2); });
+    const QString written = dir->filePath(QStringLiteral("out.md"));
+    const QString target = button == u"open" ? written : dir->path();
+    const QString exported = status();
+
+    capture_std_streams([&] {
+        (button == u"open" ? panel->open_btn : panel->folder_btn)->click();
+        QTRY_VERIFY(QFile::exists(asked));
+        if (ending != 0) {
+            QTRY_VERIFY(status() != exported);
+        }
+    });
+
+    QFile request(asked);
+    QVERIFY(request.open(QIODevice::ReadOnly));
+    QCOMPARE(QUrl::fromEncoded(request.readAll()), QUrl::fromLocalFile(target));
+    if (ending == 0) {
+        // Nothing to say: the export's banner and status stand.
+        QTest::qWait(50);  // xdg-open's end, heard by the event loop
+        QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("success")));
+        QCOMPARE(status(), exported);
+    } else {
+        const QString message = QStringLiteral("Could not open %1: no program is set up to open it")
+                                    .arg(QFileInfo(target).fileName());
+        QCOMPARE(status(), message);
+        QCOMPARE(panel->result_text->text(), message + u'\n' + QDir::toNativeSeparators(target));
+        QCOMPARE(panel->result_frame->property("state"), QVariant(QStringLiteral("warning")));
+    }
+#endif
 }
 
 void TestWindow::focus_after_export_data()
@@ -1520,7 +1853,7 @@ void TestWindow::deck_named_by_bytes()
     QVERIFY2(!loading.out.contains("[notes_export]"), loading.out.constData());
     QCOMPARE(window->get_deck_path(), path);
     QCOMPARE(window->hero->deck_name->text(), shown);
-    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1 slide \u00b7 1 with notes \u00b7 under 1 min"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("1\u00a0slide \u00b7 1 with notes \u00b7 under\u00a01\u00a0min"));
     QCOMPARE(window->windowTitle(), shown + QStringLiteral(" \u2014 Podiary Notes Export"));
     QCOMPARE(status(), QStringLiteral("Loaded ") + shown);
     QVERIFY(window->export_panel->export_btn->isEnabled());
@@ -1575,7 +1908,7 @@ void TestWindow::deck_from_the_command_line()
 #else
     const QByteArray& named = path;
 #endif
-    const QByteArray expected = "[notes_export] extract_notes failed for " + path + ": '" + named + "' is ";
+    const QByteArray expected = "[notes_export] extract_notes failed for " + path + ": '" + named + "' ";
     QByteArray out;
     QDeadlineTimer deadline(20000);
     while (!out.contains(expected) && !deadline.hasExpired() && app.state() == QProcess::Running) {

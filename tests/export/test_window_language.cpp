@@ -6,8 +6,12 @@
 
 #include "deck_hero_section.h"
 #include "display_text.h"
+#include "elided_label.h"
+#include "loaded_deck.h"
+#include "std_capture.h"
 #include "export_panel.h"
 #include "preview_window.h"
+#include "script_options_area.h"
 #include "refusal_text.h"
 #include "window_fixture.h"
 #include "window_language.h"
@@ -17,6 +21,7 @@
 #include <zip_package.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,11 +32,18 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 #include <QTreeView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <QImage>
 
 #include <optional>
 
@@ -49,6 +61,14 @@ private slots:
     void every_text_in_language_data();
     void every_text_in_language();
     void preview_in_arabic();
+    void header_fits_in_language_data();
+    void header_fits_in_language();
+    void notes_read_in_their_direction_data();
+    void notes_read_in_their_direction();
+    void deck_name_lines_up_with_subtitle_data();
+    void deck_name_lines_up_with_subtitle();
+    void script_options_say_what_they_do_data();
+    void script_options_say_what_they_do();
     void refusals_in_language_data();
     void refusals_in_language();
     void write_errors_in_language_data();
@@ -62,6 +82,7 @@ private slots:
 void TestWindowLanguage::cleanup()
 {
     close_window();
+    QLocale::setDefault(QLocale::system());
 }
 
 Q_DECLARE_METATYPE(std::shared_ptr<notes_extract::ReadError>)
@@ -164,6 +185,231 @@ void TestWindowLanguage::every_text_in_language()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
+void TestWindowLanguage::header_fits_in_language_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("state");
+    QList<QLocale> languages = shipped_languages();
+    languages.prepend(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QLocale& locale : languages) {
+        for (const char* state : {"no deck", "reading", "read", "unreadable", "gone"}) {
+            QTest::addRow("%s, %s", qPrintable(QLocale::languageToString(locale.language())), state) << locale << state;
+        }
+    }
+}
+
+// At the window's opening width every text of the header is whole, in every
+// language: the deck's name (a short one) and the texts that stand in its
+// place are never elided, and wrapped texts get the lines they need.
+void TestWindowLanguage::header_fits_in_language()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, state);
+    QLocale::setDefault(locale);
+    const WindowLanguage language(locale);
+    open_window();
+    settle();
+    // Twelve slides, one hidden, and 85 minutes of notes: the longest summary.
+    QList<test_decks::SlideSpec> slides;
+    for (int k = 0; k < 12; ++k) {
+        slides.append(test_decks::slide(QStringLiteral("T"), k < 11 ? QStringLiteral("word ").repeated(1085).trimmed()
+                                                                  : QString()));
+    }
+    const QString path = deck(QStringLiteral("talk.pptx"), slides);
+    if (state == u"reading") {
+        window->hero->load(path);
+    } else if (state == u"read") {
+        browse(path);
+    } else if (state == u"unreadable") {
+        test_support::capture_std_streams([&] { browse(garbage(QStringLiteral("notes.pptx"))); });
+    } else if (state == u"gone") {
+        browse(path);
+        QVERIFY(QFile::remove(path));
+        window->check_deck_on_disk();
+    }
+    settle();
+
+    const notes_export::ElidedLabel* name = window->hero->deck_name;
+    QVERIFY2(name->text() == name->full_text(), qPrintable(name->text()));
+    if (name->wordWrap()) {
+        QVERIFY2(name->height() >= name->heightForWidth(name->width()), qPrintable(name->text()));
+    }
+    QStringList cut = cut_widgets();
+    cut = cut.filter(QRegularExpression(QStringLiteral("^\\S+ '(%1|%2|%3|%4)'")
+                                            .arg(QRegularExpression::escape(window->hero->deck_subtitle->text()),
+                                                 QRegularExpression::escape(window->hero->preview_btn->text()),
+                                                 QRegularExpression::escape(window->hero->browse_btn->text()),
+                                                 QRegularExpression::escape(name->text()))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    if (state == u"read") {
+        QVERIFY2(window->hero->deck_subtitle->text().contains(notes_export::reading_time_text(85 * 60)),
+                 qPrintable(window->hero->deck_subtitle->text()));
+    }
+    wait_for_reading();
+}
+
+void TestWindowLanguage::notes_read_in_their_direction_data()
+{
+    QTest::addColumn<QLocale>("locale");  // the window's language
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("sides");  // per paragraph: L from the left, R from the right
+    const QLocale english_us(QLocale::English, QLocale::UnitedStates);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QString welcome = QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 \u062c\u0645\u064a\u0639\u0627");
+    const QString thanks = QStringLiteral("\u0634\u0643\u0631\u0627 \u0644\u0643\u0645");
+    const QString shalom = QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05dc\u05db\u05d5\u05dc\u05dd");
+    QTest::newRow("Arabic notes, English window") << english_us << welcome + u'\n' + thanks << "RR";
+    QTest::newRow("Arabic notes, Arabic window") << arabic << welcome + u'\n' + thanks << "RR";
+    QTest::newRow("Hebrew notes, English window") << english_us << shalom << "R";
+    QTest::newRow("English notes, Arabic window") << arabic << QStringLiteral("Welcome, everyone.") << "L";
+    // A paragraph without a letter (digits only) is laid out left to right,
+    // as the Word script lays it out.
+    QTest::newRow("paragraphs each their own way")
+        << english_us << QStringLiteral("Welcome.\n") + thanks + QStringLiteral("\n2024\nQuestions?") << "LRLL";
+}
+
+// In the preview each paragraph of notes starts on the side its own words are
+// read from: Arabic and Hebrew from the right, in either window language.
+void TestWindowLanguage::notes_read_in_their_direction()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, notes);
+    QFETCH(QString, sides);
+    const WindowLanguage language(locale);
+    open_window();
+    test_support::capture_std_streams([&] {
+        browse(deck(QStringLiteral("talk.pptx"), slides_with_notes({notes})));
+    });
+    window->hero->preview_btn->click();
+    notes_export::PreviewWindow* preview = window->preview();
+    QVERIFY(preview != nullptr && preview->isVisible());
+    settle();
+    // Where each (short) paragraph stands, from its first character's place
+    // to its last's: against the viewport's left edge or against its right.
+    const int width = preview->slide_notes->viewport()->width();
+    QString seen;
+    for (QTextBlock block = preview->slide_notes->document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor end(block);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const int a = preview->slide_notes->cursorRect(QTextCursor(block)).center().x();
+        const int b = preview->slide_notes->cursorRect(end).center().x();
+        const bool at_left = std::min(a, b) < 12;
+        const bool at_right = width - std::max(a, b) < 12;
+        seen += at_left && !at_right ? u'L' : at_right && !at_left ? u'R' : u'?';
+    }
+    QCOMPARE(seen, sides);
+}
+
+void TestWindowLanguage::deck_name_lines_up_with_subtitle_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    const QLocale english_us(QLocale::English, QLocale::UnitedStates);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QString arabic_name = QStringLiteral("\u0639\u0631\u0636.pptx");
+    QTest::newRow("English window, Latin name") << english_us << "brownbag.pptx";
+    QTest::newRow("English window, Arabic name") << english_us << arabic_name;
+    QTest::newRow("Arabic window, Latin name") << arabic << "brownbag.pptx";
+    QTest::newRow("Arabic window, Arabic name") << arabic << arabic_name;
+    QTest::newRow("Arabic window, no deck") << arabic << "";
+}
+
+// The deck's name starts where its subtitle starts: on the left in a left to
+// right window, on the right in the Arabic one, whatever the name's letters.
+void TestWindowLanguage::deck_name_lines_up_with_subtitle()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    const WindowLanguage language(locale);
+    open_window();
+    if (!name.isEmpty()) {
+        test_support::capture_std_streams([&] {
+            browse(deck(name, slides_with_notes({QStringLiteral("a")})));
+        });
+    }
+    settle();
+    const QImage image = grab_window();
+    const QColor background = image.pixelColor(in_window(window->hero).topLeft() + QPoint(2, 2));
+    // The outermost column of ink of a label on the layout's leading side.
+    const auto leading_ink = [&](const QWidget* label) {
+        const QRect r = in_window(label);
+        const bool rtl = window->layoutDirection() == Qt::RightToLeft;
+        for (int i = 0; i < r.width(); ++i) {
+            const int x = rtl ? r.right() - i : r.left() + i;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (image.pixelColor(x, y) != background) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    const int name_edge = leading_ink(window->hero->deck_name);
+    const int subtitle_edge = leading_ink(window->hero->deck_subtitle);
+    QVERIFY(name_edge >= 0 && subtitle_edge >= 0);
+    // Glyphs start a pixel or two inside their advance.
+    QVERIFY2(std::abs(name_edge - subtitle_edge) <= 3,
+             qPrintable(QStringLiteral("name from x=%1, subtitle from x=%2").arg(name_edge).arg(subtitle_edge)));
+}
+
+void TestWindowLanguage::script_options_say_what_they_do_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    for (const QLocale& locale : shipped_languages()) {
+        QTest::newRow(qPrintable(QLocale::languageToString(locale.language()))) << locale;
+    }
+}
+
+// Each Script option says what it does, in a tooltip and in the same words
+// for screen readers, in every language: the check boxes, each choice of
+// Hidden slides and the choice list by what is chosen, and the Layout.
+void TestWindowLanguage::script_options_say_what_they_do()
+{
+    QFETCH(QLocale, locale);
+    const auto english_tips = [this] {
+        open_window();
+        const notes_export::ScriptOptionsArea* area = window->export_panel->script_options;
+        QStringList tips{area->reading_time_box->toolTip(), area->skip_empty_box->toolTip()};
+        for (int row = 0; row < area->hidden_choice->count(); ++row) {
+            tips << area->hidden_choice->itemData(row, Qt::ToolTipRole).toString();
+        }
+        close_window();
+        return tips;
+    };
+    const QStringList in_english = english_tips();
+    const bool english_window = locale.language() == QLocale::English;
+    const WindowLanguage language(locale);
+    open_window();
+    notes_export::ScriptOptionsArea* area = window->export_panel->script_options;
+
+    QStringList tips;
+    for (const QWidget* box : {static_cast<QWidget*>(area->reading_time_box), static_cast<QWidget*>(area->skip_empty_box)}) {
+        QVERIFY(!box->toolTip().isEmpty());
+        QCOMPARE(box->accessibleDescription(), box->toolTip());
+        tips << box->toolTip();
+    }
+    QComboBox* hidden = area->hidden_choice;
+    QCOMPARE(hidden->count(), 3);
+    for (int row = 0; row < hidden->count(); ++row) {
+        const QString tip = hidden->itemData(row, Qt::ToolTipRole).toString();
+        QVERIFY2(!tip.isEmpty(), qPrintable(hidden->itemText(row)));
+        QCOMPARE(hidden->itemData(row, Qt::AccessibleDescriptionRole).toString(), tip);
+        hidden->setCurrentIndex(row);
+        QCOMPARE(hidden->toolTip(), tip);
+        QCOMPARE(hidden->accessibleDescription(), tip);
+        tips << tip;
+    }
+    const QComboBox* layout = area->layout_choice;
+    QVERIFY(!layout->toolTip().isEmpty());
+    QCOMPARE(layout->accessibleDescription(), layout->toolTip());
+    tips.removeDuplicates();
+    QCOMPARE(tips.size(), 5);  // each says its own
+    for (qsizetype i = 0; i < tips.size(); ++i) {
+        QVERIFY2(english_window || tips.at(i) != in_english.at(i), qPrintable(tips.at(i)));
+    }
+}
+
 // The preview under Arabic in Egypt: numbers, words and reading times in the
 // locale's digits, a hidden slide marked in words rather than in italics
 // (which Arabic fonts lack), the deck's Latin file name on the right.
@@ -202,7 +448,7 @@ void TestWindowLanguage::refusals_in_language_data()
     for (const FileKind kind : {FileKind::EncryptedPackage, FileKind::OldPowerPoint, FileKind::Pdf,
                                 FileKind::OpenDocumentPresentation, FileKind::Keynote, FileKind::OldOffice,
                                 FileKind::OpenDocumentText, FileKind::OpenDocumentSpreadsheet,
-                                FileKind::OpenDocumentOther, FileKind::Word, FileKind::Excel}) {
+                                FileKind::OpenDocumentOther, FileKind::Word, FileKind::Excel, FileKind::PlainText}) {
         QTest::addRow("kind %d", static_cast<int>(kind))
             << std::make_shared<notes_extract::ReadError>(DeckReadError(kind, path, notes_extract::refusal_message(path, kind)))
             << QString();

@@ -92,6 +92,8 @@ private slots:
     void title();
     void notes_data();
     void notes();
+    void notes_format_data();
+    void notes_format();
 
     void presentation_order_not_part_order();
     void relationships_data();
@@ -375,6 +377,153 @@ void TestExtract::notes()
     QCOMPARE(notes[0].notes, expected);
     QCOMPARE(lines.value(1), progress);
     QCOMPARE(lines.value(2), QStringLiteral("Extracted notes from %1 of 1 slides").arg(expected.isEmpty() ? 0 : 1));
+}
+
+namespace {
+
+// How a record says its notes were written, a line per paragraph and per
+// styled or linked run: "1 bullet 'text'", "0 number upper_roman ) from 3
+// 'text'", "bold italic 'text'", "link http://x 'text'"; "plain" when it
+// keeps no format.
+QStringList format_lines(const SlideNotes& record)
+{
+    if (!record.notes_format) {
+        return {QStringLiteral("plain")};
+    }
+    static const char* const NUMERALS[] = {"arabic", "lower_letter", "upper_letter", "lower_roman", "upper_roman"};
+    static const char* const PUNCTUATION[] = {".", ")", "()", "none"};
+    const auto text = [&](qsizetype begin, qsizetype end) {
+        return u'\'' + record.notes.mid(begin, end - begin) + u'\'';
+    };
+    QStringList lines;
+    for (const NotesParagraph& p : record.notes_format->paragraphs) {
+        QString line = QString::number(p.level);
+        if (p.list == ListKind::bullet) {
+            line += QStringLiteral(" bullet");
+        } else if (p.list == ListKind::number) {
+            line += QStringLiteral(" number %1 %2 from %3")
+                        .arg(QLatin1String(NUMERALS[static_cast<int>(p.numeral)]),
+                             QLatin1String(PUNCTUATION[static_cast<int>(p.punctuation)]))
+                        .arg(p.start_at);
+        }
+        lines << line + u' ' + text(p.begin, p.end);
+    }
+    for (const NotesRun& r : record.notes_format->runs) {
+        QStringList look;
+        if (r.style.bold) look << QStringLiteral("bold");
+        if (r.style.italic) look << QStringLiteral("italic");
+        if (r.style.underline) look << QStringLiteral("underline");
+        if (r.style.strike) look << QStringLiteral("strike");
+        if (r.link >= 0) look << QStringLiteral("link ") + record.notes_format->links.value(r.link);
+        lines << look.join(u' ') + u' ' + text(r.begin, r.end);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void TestExtract::notes_format_data()
+{
+    QTest::addColumn<QString>("paragraphs");  // of the notes body
+    QTest::addColumn<QString>("list_style");  // children of the notes body's list style
+    QTest::addColumn<QString>("master");      // the notes master's XML, if any
+    QTest::addColumn<QString>("relationships");  // of the notes slide
+    QTest::addColumn<QString>("expected_notes");
+    QTest::addColumn<QStringList>("expected_format");
+
+    // What every editor writes on every run says nothing beyond the words:
+    // such notes keep no format at all, and cost what plain text costs.
+    QTest::newRow("plain runs")
+        << text_paragraph(text_run(QStringLiteral("Plain"), QStringLiteral("b=\"0\" i=\"false\" u=\"none\" strike=\"noStrike\"")) + text_run(QStringLiteral(" words")))
+               + QStringLiteral("<a:p><a:endParaRPr lang=\"en-US\"/></a:p>") + text_paragraph(text_run(QStringLiteral("Next")))
+        << QString() << QString() << QString() << QStringLiteral("Plain words\n\nNext") << QStringList{QStringLiteral("plain")};
+    QTest::newRow("emphasis, neighbours of one look joined")
+        << text_paragraph(text_run(QStringLiteral("Bo"), QStringLiteral("b=\"1\"")) + text_run(QStringLiteral("ld"), QStringLiteral("b=\"true\""))
+                     + text_run(QStringLiteral(", ")) + text_run(QStringLiteral("italic"), QStringLiteral("i=\"1\"")) + text_run(QStringLiteral(", "))
+                     + text_run(QStringLiteral("under"), QStringLiteral("u=\"dbl\"")) + text_run(QStringLiteral(", "))
+                     + text_run(QStringLiteral("gone"), QStringLiteral("strike=\"sngStrike\"")) + text_run(QStringLiteral(", "))
+                     + text_run(QStringLiteral("both"), QStringLiteral("b=\"1\" i=\"1\"")))
+        << QString() << QString() << QString() << QStringLiteral("Bold, italic, under, gone, both")
+        << QStringList{QStringLiteral("0 'Bold, italic, under, gone, both'"), QStringLiteral("bold 'Bold'"),
+                       QStringLiteral("italic 'italic'"), QStringLiteral("underline 'under'"),
+                       QStringLiteral("strike 'gone'"), QStringLiteral("bold italic 'both'")};
+    // A link's address is the notes slide's relationship; a jump to another
+    // slide has none outside the deck and stays plain text.
+    QTest::newRow("links")
+        << text_paragraph(QStringLiteral("<a:r><a:rPr lang=\"en-US\"><a:hlinkClick r:id=\"rId7\"/></a:rPr><a:t>our site</a:t></a:r>")
+                     + text_run(QStringLiteral(" and "))
+                     + QStringLiteral("<a:r><a:rPr lang=\"en-US\"><a:hlinkClick r:id=\"rId8\" action=\"ppaction://hlinksldjump\"/></a:rPr><a:t>slide 3</a:t></a:r>"))
+        << QString() << QString()
+        << link_relationship(QStringLiteral("rId7"), QStringLiteral("https://example.com/a?b=1&c=2"))
+               + QStringLiteral("<Relationship Id=\"rId8\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" Target=\"../slides/slide1.xml\"/>")
+        << QStringLiteral("our site and slide 3")
+        << QStringList{QStringLiteral("0 'our site and slide 3'"), QStringLiteral("link https://example.com/a?b=1&c=2 'our site'")};
+    QTest::newRow("levels and lists of their own")
+        << text_paragraph(text_run(QStringLiteral("Top")))
+               + text_paragraph(text_run(QStringLiteral("Point")), QStringLiteral("<a:pPr marL=\"171450\" lvl=\"1\" indent=\"-171450\"><a:buFont typeface=\"Arial\"/><a:buChar char=\"&#8226;\"/></a:pPr>"))
+               + text_paragraph(text_run(QStringLiteral("Third")), QStringLiteral("<a:pPr lvl=\"2\"><a:buAutoNum type=\"romanUcParenR\" startAt=\"3\"/></a:pPr>"))
+               + text_paragraph(text_run(QStringLiteral("Picture")), QStringLiteral("<a:pPr><a:buBlip><a:blip r:embed=\"rId1\"/></a:buBlip></a:pPr>"))
+               + text_paragraph(text_run(QStringLiteral("a)")), QStringLiteral("<a:pPr><a:buAutoNum type=\"alphaLcParenBoth\"/></a:pPr>"))
+        << QString() << QString() << QString() << QStringLiteral("Top\nPoint\nThird\nPicture\na)")
+        << QStringList{QStringLiteral("0 'Top'"), QStringLiteral("1 bullet 'Point'"),
+                       QStringLiteral("2 number upper_roman ) from 3 'Third'"), QStringLiteral("0 bullet 'Picture'"),
+                       QStringLiteral("0 number lower_letter () from 1 'a)'")};
+    // Where a paragraph says nothing of its list, its level's list comes
+    // from the notes body's list style, else from the notes master's body
+    // placeholder, else from the master's notes style; buNone ends it.
+    const QString master = QStringLiteral(
+        "<p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>"
+        "<p:sp><p:nvSpPr><p:cNvPr id=\"4\" name=\"Notes\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"body\" idx=\"3\"/></p:nvPr></p:nvSpPr>"
+        "<p:spPr/><p:txBody><a:bodyPr/><a:lstStyle><a:lvl3pPr><a:buAutoNum type=\"arabicPlain\"/></a:lvl3pPr></a:lstStyle>"
+        "<a:p><a:r><a:t>Click to edit</a:t></a:r></a:p></p:txBody></p:sp></p:spTree></p:cSld>"
+        "<p:notesStyle><a:lvl1pPr marL=\"0\"><a:defRPr sz=\"1200\"/></a:lvl1pPr><a:lvl2pPr marL=\"457200\"><a:buChar char=\"-\"/></a:lvl2pPr>"
+        "<a:lvl3pPr><a:buChar char=\"o\"/></a:lvl3pPr></p:notesStyle>");
+    QTest::newRow("lists from the notes master")
+        << text_paragraph(text_run(QStringLiteral("Top"))) + text_paragraph(text_run(QStringLiteral("Dash")), QStringLiteral("<a:pPr lvl=\"1\"/>"))
+               + text_paragraph(text_run(QStringLiteral("Counted")), QStringLiteral("<a:pPr lvl=\"2\"/>"))
+               + text_paragraph(text_run(QStringLiteral("None")), QStringLiteral("<a:pPr lvl=\"1\"><a:buNone/></a:pPr>"))
+        << QString() << master << QString() << QStringLiteral("Top\nDash\nCounted\nNone")
+        << QStringList{QStringLiteral("0 'Top'"), QStringLiteral("1 bullet 'Dash'"),
+                       QStringLiteral("2 number arabic none from 1 'Counted'"), QStringLiteral("1 'None'")};
+    QTest::newRow("list from the notes body's list style")
+        << text_paragraph(text_run(QStringLiteral("One"))) + text_paragraph(text_run(QStringLiteral("Two")))
+        << QStringLiteral("<a:lvl1pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"5\"/></a:lvl1pPr>") << master << QString()
+        << QStringLiteral("One\nTwo")
+        << QStringList{QStringLiteral("0 number arabic . from 5 'One'"), QStringLiteral("0 number arabic . from 5 'Two'")};
+    // A line break is a line feed in the text, as before, inside its paragraph.
+    QTest::newRow("line break")
+        << text_paragraph(text_run(QStringLiteral("one")) + QStringLiteral("<a:br><a:rPr lang=\"en-US\"/></a:br>") + text_run(QStringLiteral("two")))
+               + text_paragraph(text_run(QStringLiteral("three")))
+        << QString() << QString() << QString() << QStringLiteral("one\ntwo\nthree")
+        << QStringList{QStringLiteral("0 'one\ntwo'"), QStringLiteral("0 'three'")};
+    // Offsets follow the text as the record cleans it: blanks and control
+    // characters before a run move it back, an empty first paragraph is left empty.
+    QTest::newRow("offsets follow cleaning")
+        << QStringLiteral("<a:p/>") + text_paragraph(text_run(QStringLiteral(" \u0001 ")) + text_run(QStringLiteral("Bo\u0007ld"), QStringLiteral("b=\"1\"")) + text_run(QStringLiteral(" tail \u0001")))
+        << QString() << QString() << QString() << QStringLiteral("Bold tail")
+        << QStringList{QStringLiteral("0 ''"), QStringLiteral("0 'Bold tail'"), QStringLiteral("bold 'Bold'")};
+}
+
+void TestExtract::notes_format()
+{
+    QFETCH(QString, paragraphs);
+    QFETCH(QString, list_style);
+    QFETCH(QString, master);
+    QFETCH(QString, relationships);
+    QFETCH(QString, expected_notes);
+    QFETCH(QStringList, expected_format);
+    const QString path = deck_path(QStringLiteral("format.pptx"));
+    SlideSpec listed{title_shape(QStringLiteral("T")), notes_body_paragraphs(paragraphs, list_style)};
+    listed.notes_relationships = relationships;
+    write_deck(path, {listed, listed}, master);
+    QStringList warnings;
+    const NotesList notes = extract_notes(path, [](const QString&) {}, [&](const ReadWarning& w) { warnings << describe(w); });
+    QCOMPARE(warnings, QStringList());
+    QCOMPARE(notes.size(), 2);
+    for (const SlideNotes& record : notes) {
+        QCOMPARE(record.notes, expected_notes);
+        QCOMPARE(format_lines(record), expected_format);
+    }
 }
 
 // Editors keep part names when slides are moved, so slide1.xml can be shown
@@ -870,7 +1019,7 @@ void TestExtract::failures_data()
 
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("is not a readable PowerPoint (.pptx) file");
     QTest::newRow("text file") << QByteArray("just some text\n")
-                               << QStringLiteral("is not a readable PowerPoint (.pptx) file (it is not a ZIP package)");
+                               << QStringLiteral("cannot be read: it is not a PowerPoint deck (.pptx): ");
     QTest::newRow("truncated zip") << whole.left(whole.size() / 2)
                                    << QStringLiteral("is not a readable PowerPoint (.pptx) file (damaged or truncated");
     QTest::newRow("ole compound file")

@@ -441,7 +441,8 @@ void TestExtractDriver::not_a_deck_data()
     QTest::addColumn<QString>("says");  // part of the diagnostic besides the path
 
     const QString unreadable = QStringLiteral("not a readable PowerPoint (.pptx) file");
-    QTest::newRow("plain text") << "notes.pptx" << QByteArray("These are not slides.\n") << unreadable;
+    QTest::newRow("plain text") << "notes.pptx" << QByteArray("These are not slides.\n")
+                                << QStringLiteral("it is not a PowerPoint deck (.pptx): notes.pptx holds plain text");
     QTest::newRow("empty file") << "empty.pptx" << QByteArray() << unreadable;
 
     const QByteArray deck = file_bytes(data_file(QStringLiteral("libreoffice-impress.pptx")));

@@ -75,6 +75,7 @@ const QStringList KIND_WORDS = {
     QStringLiteral("(it is an Excel workbook"),
     QStringLiteral("(the package has no main document part)"),
     QStringLiteral("(it is not a ZIP package)"),
+    QStringLiteral(" cannot be read: it is not a PowerPoint deck (.pptx): "),
 };
 
 }  // namespace
@@ -193,8 +194,20 @@ void TestFileKinds::refusals_data()
     QTest::newRow("plain ZIP") << zip({{"readme.txt", "no slides\n"}})
                                << QStringLiteral("(the package has no main document part)")
                                << QStringLiteral("is not a readable PowerPoint (.pptx) file");
-    QTest::newRow("text") << QByteArray("Slide 1: welcome\n") << QStringLiteral("(it is not a ZIP package)")
-                          << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+    QTest::newRow("bytes of no known kind") << QByteArray("\x01\x02\x03\x04 Slide 1\x00\n", 15)
+                                            << QStringLiteral("(it is not a ZIP package)")
+                                            << QStringLiteral("is not a readable PowerPoint (.pptx) file");
+
+    // Text, picked by mistake: named for what it is, the file by its name.
+    const QString text = QStringLiteral(" cannot be read: it is not a PowerPoint deck (.pptx): ");
+    const QString holds = QStringLiteral("from a colleague.pptx holds plain text");
+    QTest::newRow("text") << QByteArray("Slide 1: welcome\n") << text << holds;
+    QTest::newRow("UTF-8 text") << QByteArray("Caf\xc3\xa9 \xe2\x80\x94 notes\r\n\tindented\n") << text << holds;
+    QTest::newRow("UTF-16 text") << QByteArray("\xff\xfeS\0l\0i\0d\0e\0", 12) << text << holds;
+    QTest::newRow("Latin-1 text") << QByteArray("Caf\xe9 au lait\n") << text << holds;
+    // The first KiB ends inside a three-byte character.
+    QTest::newRow("text cut inside a character")
+        << QByteArray(1023, 'a') + QByteArray("\xe2\x80\x94 more\n") << text << holds;
 }
 
 void TestFileKinds::refusals()

@@ -192,6 +192,14 @@ void TestHostileDecks::decks_data()
         return e;
     }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes") << 256 << QStringList();
 
+    // What keeping how notes were written takes counts as their text does:
+    // twenty pages of 150,000 bold letters between plain ones hold 6 MB of
+    // text, but their bold runs would take 72 MB to keep.
+    QTest::newRow("notes of millions of bold letters") << Builder([] {
+        return limit_decks::long_notes(
+            20, QByteArray("a</a:t></a:r><a:r><a:rPr b=\"1\"/><a:t>b</a:t></a:r><a:r><a:rPr/><a:t>").repeated(150000));
+    }) << -1 << QStringLiteral("holds more than 64 MB of titles and notes") << 256 << QStringList();
+
     QTest::newRow("titles of 40 MB on two slides") << Builder([] {
         QList<RawEntry> e = raw(deck_entries({slide(QStringLiteral("@"), QStringLiteral("N1")),
                                               slide(QStringLiteral("@"), QStringLiteral("N2"))}));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: a notes list made of arbitrary text, written in all three
-// formats with script options chosen by the input's odd last byte. Every XML part of the .docx must be well-formed, UTF-8, and free of
+// formats with script options chosen by the input's odd last byte. A
+// record's fourth field, when there is one, gives its notes a format of
+// arbitrary paragraphs and runs: offsets out of order or out of the text,
+// any level, list and look. Every XML part of the .docx must be well-formed, UTF-8, and free of
 // the characters XML 1.0 forbids (a reader refuses such a file); the text
 // files must be valid UTF-8.
 
@@ -15,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -86,6 +90,35 @@ void check_docx(const QString& path)
     zip_close(za);
 }
 
+// A format read from code units, three at a time: a paragraph (the first
+// unit even: level, list and numbers from it, begin and end the next two) or a
+// run (odd: its look, or a link to the unit's own text, from it).
+std::shared_ptr<const notes_extract::NotesFormat> format_of(const QString& units)
+{
+    auto format = std::make_shared<notes_extract::NotesFormat>();
+    for (qsizetype i = 0; i + 2 < units.size(); i += 3) {
+        const char16_t kind = units[i].unicode();
+        const qsizetype begin = static_cast<qint16>(units[i + 1].unicode());
+        const qsizetype end = static_cast<qint16>(units[i + 2].unicode());
+        if (kind % 2 == 0) {
+            notes_extract::NotesParagraph p{begin, end, static_cast<std::uint8_t>(kind >> 8)};
+            p.list = static_cast<notes_extract::ListKind>((kind >> 1) % 3);
+            p.numeral = static_cast<notes_extract::Numeral>((kind >> 3) % 5);
+            p.punctuation = static_cast<notes_extract::NumberPunctuation>((kind >> 6) % 4);
+            p.start_at = (kind >> 4) % 40;
+            format->paragraphs.append(p);
+        } else {
+            notes_extract::NotesRun r{begin, end, {(kind & 2) != 0, (kind & 4) != 0, (kind & 8) != 0, (kind & 16) != 0}, -1};
+            if (kind & 32) {
+                r.link = static_cast<int>(format->links.size());
+                format->links.append(units.mid(i, 3));
+            }
+            format->runs.append(r);
+        }
+    }
+    return format;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -116,6 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             options.deck_name = fields.value(2);
         }
         notes.append({number, fields.value(0), fields.value(1), (flags & 32) != 0 && number % 2 == 1});
+        if (fields.size() > 3) {
+            notes.last().notes_format = format_of(fields.value(3));
+        }
         ++number;
     }
 

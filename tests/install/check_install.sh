@@ -225,6 +225,7 @@ Grüße an alle — 日本
 ## Slide 2
 
 First line
+
 Second line
 
 ---
@@ -256,6 +257,8 @@ else
   for dependency in libqt6core6 libqt6gui6 libqt6widgets6 'libzip[0-9]+' 'libpugixml[0-9a-z]*' qt6-qpa-plugins; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends names no $dependency"
   done
+  suggests=$(dpkg-deb --field "$deb" Suggests)
+  grep -qE "(^|, )libreoffice-impress( |,|$)" <<<"$suggests" || fail "Suggests names no libreoffice-impress: $suggests"
   # The same files as cmake --install, all under /usr.
   if ! diff -u <(expected_files) \
        <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort); then

@@ -14,10 +14,12 @@ public:
     QStringList opened;             // files handed to open_file
     QStringList shown;              // files handed to show_in_folder
 
-    bool open_file(const QString& path) override
+    void open_file(const QString& path, std::function<void()> failed) override
     {
         opened.append(path);
-        return can_open;
+        if (!can_open && failed) {
+            failed();
+        }
     }
 
     void show_in_folder(const QString& path, std::function<void()> failed) override

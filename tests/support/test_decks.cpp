@@ -78,7 +78,7 @@ void write_zip(const QString& path, const QList<Entry>& entries)
     }
 }
 
-QList<Entry> deck_entries(const QList<SlideSpec>& slides)
+QList<Entry> deck_entries(const QList<SlideSpec>& slides, const QString& notes_master)
 {
     QString types = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -106,10 +106,26 @@ QList<Entry> deck_entries(const QList<SlideSpec>& slides)
                              .arg(k);
             parts.append({QStringLiteral("ppt/notesSlides/notesSlide%1.xml").arg(k),
                           sp_tree_part("notes", *s.notes_shapes)});
+            if (!s.notes_relationships.isEmpty()) {
+                parts.append({QStringLiteral("ppt/notesSlides/_rels/notesSlide%1.xml.rels").arg(k),
+                              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships xmlns=\"%1\">%2</Relationships>")
+                                  .arg(QLatin1String(REL_NS), s.notes_relationships)
+                                  .toUtf8()});
+            }
         }
         parts.append({QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(k),
                       QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships xmlns=\"%1\">%2</Relationships>")
                           .arg(QLatin1String(REL_NS), slide_rels)
+                          .toUtf8()});
+    }
+    if (!notes_master.isEmpty()) {
+        types += QStringLiteral("<Override PartName=\"/ppt/notesMasters/notesMaster1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.notesMaster+xml\"/>");
+        pres_rels += QStringLiteral("<Relationship Id=\"rIdMaster\" Type=\"%1notesMaster\" Target=\"notesMasters/notesMaster1.xml\"/>")
+                         .arg(QLatin1String(REL_TYPE));
+        parts.append({QStringLiteral("ppt/notesMasters/notesMaster1.xml"),
+                      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                     "<p:notesMaster %1>%2</p:notesMaster>")
+                          .arg(QLatin1String(NS), notes_master)
                           .toUtf8()});
     }
     types += QStringLiteral("</Types>");
@@ -136,9 +152,9 @@ QList<Entry> deck_entries(const QList<SlideSpec>& slides)
     return entries;
 }
 
-void write_deck(const QString& path, const QList<SlideSpec>& slides)
+void write_deck(const QString& path, const QList<SlideSpec>& slides, const QString& notes_master)
 {
-    write_zip(path, deck_entries(slides));
+    write_zip(path, deck_entries(slides, notes_master));
 }
 
 void write_damaged_deck(const QString& path, const QList<SlideSpec>& slides, const QStringList& damaged)
@@ -195,9 +211,72 @@ QString shape_without_text()
     return shape(4, QStringLiteral("<p:ph type=\"pic\" idx=\"1\"/>"), QString());
 }
 
+QString filled_slide(const QString& rgb)
+{
+    return QStringLiteral(
+               "<p:sp><p:nvSpPr><p:cNvPr id=\"5\" name=\"Background\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr>"
+               "<p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9144000\" cy=\"6858000\"/></a:xfrm>"
+               "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"
+               "<a:solidFill><a:srgbClr val=\"%1\"/></a:solidFill></p:spPr></p:sp>")
+        .arg(rgb);
+}
+
+QString group_shape(const QString& shapes)
+{
+    return QStringLiteral("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"20\" name=\"Group\"/><p:cNvGrpSpPr/><p:nvPr/>"
+                          "</p:nvGrpSpPr><p:grpSpPr/>%1</p:grpSp>")
+        .arg(shapes);
+}
+
+QString table_shape(const QList<QStringList>& rows)
+{
+    QString table = QStringLiteral(
+        "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"30\" name=\"Table\"/><p:cNvGraphicFramePr/><p:nvPr/>"
+        "</p:nvGraphicFramePr><p:xfrm/><a:graphic>"
+        "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\"><a:tbl><a:tblGrid/>");
+    for (const QStringList& row : rows) {
+        table += QStringLiteral("<a:tr h=\"1\">");
+        for (const QString& cell : row) {
+            table += QStringLiteral("<a:tc><a:txBody><a:bodyPr/>%1</a:txBody></a:tc>").arg(paragraphs(cell));
+        }
+        table += QStringLiteral("</a:tr>");
+    }
+    return table + QStringLiteral("</a:tbl></a:graphicData></a:graphic></p:graphicFrame>");
+}
+
+QString picture_shape(const QString& description)
+{
+    return QStringLiteral("<p:pic><p:nvPicPr><p:cNvPr id=\"40\" name=\"Picture\" descr=\"%1\"/><p:cNvPicPr/><p:nvPr/>"
+                          "</p:nvPicPr><p:blipFill/><p:spPr/></p:pic>")
+        .arg(xml_escape(description));
+}
+
 QString notes_body(const QString& text)
 {
     return shape(3, QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"), tx_body(text));
+}
+
+QString text_run(const QString& text, const QString& attributes, const QString& children)
+{
+    return QStringLiteral("<a:r><a:rPr lang=\"en-US\" dirty=\"0\"%1>%3</a:rPr><a:t>%2</a:t></a:r>")
+        .arg(attributes.isEmpty() ? QString() : u' ' + attributes, xml_escape(text), children);
+}
+
+QString text_paragraph(const QString& runs, const QString& properties)
+{
+    return QStringLiteral("<a:p>%1%2</a:p>").arg(properties, runs);
+}
+
+QString notes_body_paragraphs(const QString& paragraphs, const QString& list_style)
+{
+    return shape(3, QStringLiteral("<p:ph type=\"body\" idx=\"1\"/>"),
+                 QStringLiteral("<p:txBody><a:bodyPr/><a:lstStyle>%1</a:lstStyle>%2</p:txBody>").arg(list_style, paragraphs));
+}
+
+QString link_relationship(const QString& id, const QString& target)
+{
+    return QStringLiteral("<Relationship Id=\"%1\" Type=\"%2hyperlink\" Target=\"%3\" TargetMode=\"External\"/>")
+        .arg(id, QLatin1String(REL_TYPE), target.toHtmlEscaped());
 }
 
 SlideSpec slide(const QString& title, const QString& notes)

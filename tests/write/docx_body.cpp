@@ -17,6 +17,9 @@ QString property_text(const pugi::xml_node& element)
         const QString attribute = local_name(a.name());
         item += (attribute == u"val" ? QString() : u' ' + attribute) + u'=' + QString::fromUtf8(a.value());
     }
+    if (element.first_child().type() == pugi::node_element) {
+        item += u'(' + properties(element) + u')';
+    }
     return item;
 }
 
@@ -29,12 +32,21 @@ QString properties(const pugi::xml_node& pr)
     return items.join(u' ');
 }
 
-QString render_paragraph(const pugi::xml_node& p)
+namespace {
+
+void render_content(const pugi::xml_node& p, QString& out)
 {
-    QString out;
     for (const pugi::xml_node& child : p.children()) {
         const QString name = local_name(child.name());
-        if (name == u"pPr") {
+        if (name == u"hyperlink") {
+            out += QStringLiteral(" <hyperlink");
+            for (const pugi::xml_attribute& a : child.attributes()) {
+                out += u' ' + local_name(a.name()) + u'=' + QString::fromUtf8(a.value());
+            }
+            out += u'>';
+            render_content(child, out);
+            out += QStringLiteral(" </hyperlink>");
+        } else if (name == u"pPr") {
             out += u'{' + properties(child) + u'}';
         } else if (name == u"r") {
             out += QStringLiteral(" (") + properties(child.child("w:rPr")) + QStringLiteral(")'");
@@ -55,6 +67,14 @@ QString render_paragraph(const pugi::xml_node& p)
             out += u'<' + name + u'>';
         }
     }
+}
+
+}  // namespace
+
+QString render_paragraph(const pugi::xml_node& p)
+{
+    QString out;
+    render_content(p, out);
     return out.trimmed();
 }
 

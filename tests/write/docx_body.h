@@ -23,7 +23,9 @@ QString property_text(const pugi::xml_node& element);
 QString properties(const pugi::xml_node& pr);
 
 // One body paragraph as text: "{paragraph settings}" when it has any, then
-// each run as "(run settings)'text'", tab marks as \t and breaks as \n.
+// each run as "(run settings)'text'", tab marks as \t and breaks as \n; a
+// hyperlink's runs between "<hyperlink id=...>" and "</hyperlink>". A
+// setting with settings inside shows them in brackets: "numPr(ilvl=0 numId=1)".
 QString render_paragraph(const pugi::xml_node& p);
 
 // The body of word/document.xml, one rendered paragraph per entry; a final

@@ -8,10 +8,14 @@
 #include "notes_write.h"
 #include "read_package.h"
 #include "run_program.h"
+#include "storyboard_reader.h"
 #include "zip_writer.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,8 +64,9 @@ QByteArray convert(const QString& soffice, const QString& profile, const QString
     return run.finished && run.status == 0 ? QByteArray() : run.out + run.err + " ";
 }
 
-// The same package with every keep-with-next and keep-lines mark taken out of
-// its main document: the layout the script would have without them.
+// The same package with every keep-with-next, keep-lines and cannot-split
+// mark taken out of its main document: the layout the script or storyboard
+// would have without them.
 bool write_without_keeps(const QString& from, const QString& to)
 {
     const QMap<QString, QByteArray> parts = read_package(from);
@@ -72,7 +77,7 @@ bool write_without_keeps(const QString& from, const QString& to)
     for (auto it = parts.begin(); it != parts.end(); ++it) {
         QByteArray data = it.value();
         if (it.key() == u"word/document.xml") {
-            data.replace("<w:keepNext/>", "").replace("<w:keepLines/>", "");
+            data.replace("<w:keepNext/>", "").replace("<w:keepLines/>", "").replace("<w:cantSplit/>", "");
         }
         out.add(it.key(), data);
     }
@@ -124,6 +129,7 @@ private slots:
     void libreoffice_reads_the_script();
     void pages_keep_headers_with_notes();
     void pages_keep_paragraphs_whole();
+    void storyboard_shows_pictures_and_keeps_rows_whole();
 };
 
 void TestDocxReader::libreoffice_reads_the_script()
@@ -329,6 +335,122 @@ void TestDocxReader::pages_keep_paragraphs_whole()
             || loose_page_of.value(QStringLiteral("p%1<").arg(k)) != loose_page_of.value(QStringLiteral(">p%1").arg(k));
     }
     QVERIFY2(split, "without the keeps no page ends inside a paragraph: the notes no longer test them");
+}
+
+// A storyboard laid out by LibreOffice: every picture handed in is drawn on
+// the pages, the header row opens every page, and no row whose notes fit on a
+// page is split by a page end, while a row taller than a page is.
+void TestDocxReader::storyboard_shows_pictures_and_keeps_rows_whole()
+{
+    const QString soffice = find_soffice();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (soffice.isEmpty() || pdftotext.isEmpty() || pdftoppm.isEmpty()) {
+        QSKIP("LibreOffice or poppler-utils is missing; scripts/setup.sh --tests installs them");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // Rows of one to six paragraphs, each slide's narration opened and closed
+    // by its marks ("s3<", ">s3"); slide 9's runs over more than a page.
+    NotesList notes;
+    for (int slide = 1; slide <= 14; ++slide) {
+        const int paragraphs = slide == 9 ? 40 : (slide * 5) % 6 + 1;
+        QStringList lines;
+        for (int k = 0; k < paragraphs; ++k) {
+            lines << QStringLiteral("Spoken words of slide %1, part %2.").arg(slide).arg(k + 1);
+        }
+        lines.first().prepend(QStringLiteral("s%1< ").arg(slide));
+        lines.last().append(QStringLiteral(" >s%1").arg(slide));
+        notes.append({slide, QStringLiteral("Part %1").arg(slide), lines.join(u'\n')});
+        notes.last().screen_text = QStringLiteral("Part %1").arg(slide);
+    }
+    // Each slide's picture a colour of its own; slide 4 has none.
+    const auto colour = [](int slide) { return QColor::fromHsv((slide * 25) % 360, 255, 200); };
+    const SlidePictures pictures = [&](int slide) -> std::optional<Image> {
+        if (slide == 4) {
+            return std::nullopt;
+        }
+        return Image{storyboard_reader::solid_picture(colour(slide), 160, 90), Image::Format::png, 160, 90};
+    };
+    ScriptOptions options;
+    options.layout = Layout::storyboard;
+    options.paper = Paper::letter;
+    const QString board = dir.filePath(QStringLiteral("board.docx"));
+    const QString loose = dir.filePath(QStringLiteral("loose.docx"));
+    write_notes(notes, board, QStringLiteral("docx"), options, [](const QString&) {}, pictures);
+    QVERIFY(write_without_keeps(board, loose));
+    const QByteArray failed = convert(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("pdf"),
+                                      dir.filePath(QStringLiteral("pdf")), {board, loose});
+    QVERIFY2(failed.isEmpty(), failed.constData());
+
+    // The page on which each mark stands.
+    const auto pages_of_marks = [&](const QString& pdf) {
+        QMap<QString, qsizetype> page_of;
+        const QList<QStringList> pages = pdf_pages(pdftotext, pdf);
+        static const QRegularExpression mark(QStringLiteral("s\\d+<|>s\\d+"));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            for (const QString& line : pages[i]) {
+                for (const QRegularExpressionMatch& m : mark.globalMatch(line)) {
+                    page_of.insert(m.captured(), i);
+                }
+            }
+        }
+        return std::pair{page_of, pages};
+    };
+    const auto [page_of, pages] = pages_of_marks(dir.filePath(QStringLiteral("pdf/board.pdf")));
+    QVERIFY2(pages.size() > 3, "the storyboard should take several pages");
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        // The two cells of the header row, as pdftotext gives them.
+        const QStringList opening = pages[i].mid(0, 2);
+        QVERIFY2(opening == (QStringList{QStringLiteral("Slide"), QStringLiteral("Narration")}),
+                 qPrintable(QStringLiteral("page %1 opens with \"%2\"").arg(i + 1).arg(opening.join(u'|'))));
+        QCOMPARE(pages[i].value(pages[i].size() - 1), QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size()));
+    }
+    for (int slide = 1; slide <= 14; ++slide) {
+        const QString open = QStringLiteral("s%1<").arg(slide);
+        const QString close = QStringLiteral(">s%1").arg(slide);
+        QVERIFY2(page_of.contains(open) && page_of.contains(close), qPrintable(open + QStringLiteral(" is missing")));
+        QVERIFY2((page_of.value(open) == page_of.value(close)) == (slide != 9),
+                 qPrintable(QStringLiteral("slide %1 runs from page %2 to page %3")
+                                .arg(slide)
+                                .arg(page_of.value(open) + 1)
+                                .arg(page_of.value(close) + 1)));
+    }
+    const auto [loose_page_of, loose_pages] = pages_of_marks(dir.filePath(QStringLiteral("pdf/loose.pdf")));
+    bool split = false;
+    for (int slide = 1; slide <= 14; ++slide) {
+        split = split
+            || (slide != 9
+                && loose_page_of.value(QStringLiteral("s%1<").arg(slide))
+                    != loose_page_of.value(QStringLiteral(">s%1").arg(slide)));
+    }
+    QVERIFY2(split, "without cannot-split no row is split: the storyboard no longer tests it");
+
+    // The pages drawn: every slide's colour shows somewhere, slide 4's nowhere
+    // (it has no picture).
+    test_support::RunOptions render_options;
+    render_options.timeout_ms = 120000;
+    const test_support::Run render = test_support::run_program(
+        pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+                   dir.filePath(QStringLiteral("pdf/board.pdf")), dir.filePath(QStringLiteral("page"))},
+        QString(), render_options);
+    QVERIFY2(render.finished && render.status == 0, render.err.constData());
+    QSet<QRgb> shown;
+    for (const QFileInfo& page : QDir(dir.path()).entryInfoList({QStringLiteral("page*.png")})) {
+        const QImage image = QImage(page.filePath()).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                shown.insert(line[x] & 0xF0F0F0);  // near enough: the top four bits of each channel
+            }
+        }
+    }
+    for (int slide = 1; slide <= 14; ++slide) {
+        const bool found = shown.contains(colour(slide).rgb() & 0xF0F0F0);
+        QVERIFY2(found == (slide != 4), qPrintable(QStringLiteral("slide %1's picture %2 shown").arg(slide).arg(
+                                            found ? QStringLiteral("is") : QStringLiteral("is not"))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDocxReader)

@@ -147,6 +147,7 @@ ScriptOptions options_of(bool reading_time, int wpm, bool skip_empty, HiddenSlid
 
 }  // namespace
 
+Q_DECLARE_METATYPE(notes_extract::SlideNotes)
 Q_DECLARE_METATYPE(ScriptOptions)
 Q_DECLARE_METATYPE(Outline)
 
@@ -169,6 +170,8 @@ private slots:
     void counts();
     void unreadable_slides_data();
     void unreadable_slides();
+    void script_without_slides_data();
+    void script_without_slides();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -494,6 +497,80 @@ void TestScriptOptions::unreadable_slides()
     for (const QString& part : absent) {
         QVERIFY2(!text.contains(part), qPrintable(part + QStringLiteral(" found in:\n") + text));
     }
+}
+
+void TestScriptOptions::script_without_slides_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<notes_extract::NotesList>("notes");
+    QTest::addColumn<ScriptOptions>("options");
+    QTest::addColumn<QString>("line");  // what stands for the slides
+
+    notes_extract::NotesList silent = {{1, QStringLiteral("A"), QString()}, {2, QStringLiteral("B"), QString()}};
+    notes_extract::NotesList all_hidden = session();
+    for (notes_extract::SlideNotes& slide : all_hidden) {
+        slide.hidden = true;
+    }
+    // Slide 2, the hidden one, is the one of the session with notes.
+    notes_extract::NotesList notes_hidden = session();
+    notes_hidden[0].notes.clear();
+    notes_hidden[3].notes.clear();
+    const auto keep = HiddenSlides::keep;
+    const auto skip = HiddenSlides::skip;
+    // The text formats keep their plain empty file (the heading alone in
+    // Markdown): the Word script is the one that would show a blank page.
+    for (const QString& format : {QStringLiteral("docx")}) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(format + QStringLiteral(": ") + QLatin1String(name))) << format;
+        };
+        row("no slides") << notes_extract::NotesList() << options_of(false, 140, false, keep)
+                         << QStringLiteral("[No slides: the deck has no slides]");
+        row("no slides, reading time") << notes_extract::NotesList() << options_of(true, 140, false, keep)
+                                       << QStringLiteral("[No slides: the deck has no slides]");
+        row("no notes, skipped") << silent << options_of(false, 140, true, keep)
+                                 << QStringLiteral("[No slides: the deck has no speaker notes]");
+        row("no notes, skipped, hidden left out") << silent << options_of(true, 140, true, skip)
+                                                  << QStringLiteral("[No slides: the deck has no speaker notes]");
+        row("all hidden, left out") << all_hidden << options_of(false, 140, false, skip)
+                                    << QStringLiteral("[No slides: the deck's slides are all hidden]");
+        row("all hidden, both left out") << all_hidden << options_of(false, 140, true, skip)
+                                         << QStringLiteral("[No slides: the deck's slides are all hidden]");
+        row("notes only on hidden slides") << notes_hidden << options_of(false, 140, true, skip)
+                                           << QStringLiteral("[No slides: the deck's slides with notes are all hidden]");
+    }
+}
+
+// A script that holds no slide says why in a line of its own, in italics
+// where the format has them, instead of a blank page; above it only what
+// every script opens with.
+void TestScriptOptions::script_without_slides()
+{
+    QFETCH(QString, format);
+    QFETCH(notes_extract::NotesList, notes);
+    QFETCH(ScriptOptions, options);
+    QFETCH(QString, line);
+
+    const QString path = dir_->filePath(QStringLiteral("script.") + format);
+    write_notes(notes, path, format, options, [](const QString&) {});
+    const QString total = QStringLiteral("Total: 0 slides, 0 words, about 0:00");
+    if (format == u"docx") {
+        const std::optional<QStringList> body
+            = body_paragraphs(read_package(path).value(QStringLiteral("word/document.xml")));
+        QVERIFY(body);
+        QStringList expected = expected_docx(options.deck_name, options.reading_time ? total : QString(), {});
+        expected << QStringLiteral("(i)'") + line + u'\'';
+        QCOMPARE(*body, expected);
+        return;
+    }
+    QStringList lines;
+    if (format == u"md") {
+        lines << QStringLiteral("# Speaker Notes") << QString();
+    }
+    if (options.reading_time) {
+        lines << total << QString();
+    }
+    lines << (format == u"md" ? u'*' + line + u'*' : line) << QString();
+    QCOMPARE(read_file(path), platform_bytes(lines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestScriptOptions)

@@ -340,13 +340,14 @@ void TestWrite::worked_example()
     const QString txt = QStringLiteral("Slide 1: Introduction\n") + SINGLE_RULE
         + QStringLiteral("\n\nWelcome.\nSecond line\n\n") + DOUBLE_RULE + QStringLiteral("\n\nSlide 2\n")
         + SINGLE_RULE + QStringLiteral("\n\n[No notes]\n\n") + DOUBLE_RULE + u'\n';
-    const QString md = QStringLiteral("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\nSecond line\n\n---\n\n"
+    // Each line of the notes is a paragraph: in Markdown a blank line sets it apart.
+    const QString md = QStringLiteral("# Speaker Notes\n\n## Slide 1: Introduction\n\nWelcome.\n\nSecond line\n\n---\n\n"
                                       "## Slide 2\n\n*[No notes]*\n\n---\n");
     QCOMPARE(read_file(txt_path), platform_bytes(txt));
     QCOMPARE(read_file(md_path), platform_bytes(md));
 #ifndef Q_OS_WIN
     QCOMPARE(read_file(txt_path).size(), 671);
-    QCOMPARE(read_file(md_path).size(), 100);
+    QCOMPARE(read_file(md_path).size(), 101);
 #endif
     QCOMPARE(lines, QStringList({QStringLiteral("Creating text file: example.txt"),
                                  QStringLiteral("Exported 1 slides with notes to example.txt"),
@@ -364,17 +365,19 @@ void TestWrite::text_formats_data()
     QTest::newRow("txt, empty list") << QStringLiteral("txt") << NotesList() << QString() << 0;
     QTest::newRow("md, empty list") << QStringLiteral("md") << NotesList() << QStringLiteral("# Speaker Notes\n") << 0;
 
-    // Written as recorded: no trimming, sanitising or escaping, CR LF kept (and
-    // its LF made the platform's), a final line feed giving one more blank line.
+    // Plain text is written as recorded: no trimming, sanitising or escaping,
+    // CR LF kept (and its LF made the platform's), a final line feed giving
+    // one more blank line. Markdown writes each line as a paragraph of its
+    // own, trimmed, its markup characters escaped, the title's too.
     const NotesList raw = {record(3, QStringLiteral("# Plan *now*\t\u0007"), QStringLiteral("a\tb\r\n  c\u0001\n---\n"))};
     QTest::newRow("txt, text as recorded")
         << QStringLiteral("txt") << raw
         << QStringLiteral("Slide 3: # Plan *now*\t\u0007\n") + SINGLE_RULE
                + QStringLiteral("\n\na\tb\r\n  c\u0001\n---\n\n\n") + DOUBLE_RULE + u'\n'
         << 1;
-    QTest::newRow("md, text as recorded")
+    QTest::newRow("md, text escaped")
         << QStringLiteral("md") << raw
-        << QStringLiteral("# Speaker Notes\n\n## Slide 3: # Plan *now*\t\u0007\n\na\tb\r\n  c\u0001\n---\n\n\n---\n")
+        << QStringLiteral("# Speaker Notes\n\n## Slide 3: \\# Plan \\*now\\*\t\u0007\n\na\tb\n\nc\n\n\\---\n\n---\n")
         << 1;
     QTest::newRow("md, numbers as they stand")
         << QStringLiteral("md") << NotesList{record(9, QString(), QStringLiteral("x")), record(4, QStringLiteral("T"), QString())}
@@ -404,7 +407,8 @@ void TestWrite::docx_paragraphs_data()
     QTest::addColumn<QStringList>("paragraphs");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("empty list") << NotesList() << 14 << QStringList() << 0;
+    QTest::newRow("empty list") << NotesList() << 14
+                                << QStringList{QStringLiteral("(i)'[No slides: the deck has no slides]'")} << 0;
     QTest::newRow("empty title and notes")
         << NotesList{record(7, QString(), QString())} << 14
         << QStringList{header(QStringLiteral("Slide 7")), SEPARATOR, NO_NOTES, SPACER} << 0;
@@ -455,10 +459,14 @@ void TestWrite::docx_paragraphs_data()
         << QStringList{rtl_header(QStringLiteral("Slide 2: ") + hebrew), SEPARATOR, NO_NOTES, SPACER,
                        header(QStringLiteral("Slide 3")), SEPARATOR, rtl_note(hebrew), SPACER}
         << 1;
+    // A left-to-right header holding Hebrew words sets the complex-script
+    // bold and size too, which Word takes for those words.
     QTest::newRow("Latin text quoting right-to-left words")
         << NotesList{record(4, QStringLiteral("Say ") + hebrew, QStringLiteral("Say ") + arabic)} << 14
-        << QStringList{header(QStringLiteral("Slide 4: Say ") + hebrew), SEPARATOR,
-                       note(QStringLiteral("Say ") + arabic), SPACER}
+        << QStringList{QStringLiteral("{keepNext keepLines spacing before=360 after=120 outlineLvl=0} (b bCs sz=32 "
+                                      "szCs=32)'Slide 4: Say ")
+                           + hebrew + u'\'',
+                       SEPARATOR, note(QStringLiteral("Say ") + arabic), SPACER}
         << 1;
     QTest::newRow("count is per record")
         << NotesList{record(1, QString(), QStringLiteral("1\n2\n3\n4\n5")), record(2, QString(), QString())} << 14

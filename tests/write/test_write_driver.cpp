@@ -9,12 +9,14 @@
 #include "read_package.h"
 #include "run_program.h"
 #include "odd_files.h"
+#include "storyboard_reader.h"
 #include "syscall_stop.h"
 #include "test_decks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,6 +150,12 @@ private slots:
     void damaged_deck();
     void past_limits_data();
     void past_limits();
+    void storyboard_without_libreoffice_data();
+    void storyboard_without_libreoffice();
+    void storyboard_drawn_by_libreoffice_data();
+    void storyboard_drawn_by_libreoffice();
+    void storyboard_stopped_while_drawn_data();
+    void storyboard_stopped_while_drawn();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -777,6 +785,20 @@ void TestWriteDriver::refused_options_data()
                                    << QStringLiteral("--hidden takes keep, mark or skip, not 'show'");
     QTest::newRow("--paper a5") << QStringList{QStringLiteral("--paper=a5"), SESSION, QStringLiteral("out.docx")}
                                 << QStringLiteral("--paper takes a4 or letter, not 'a5'");
+    QTest::newRow("--layout without a value") << QStringList{SESSION, QStringLiteral("out.docx"), QStringLiteral("--layout")}
+                                              << QStringLiteral("--layout needs a value");
+    QTest::newRow("--layout board") << QStringList{QStringLiteral("--layout=board"), SESSION, QStringLiteral("out.docx")}
+                                    << QStringLiteral("--layout takes script or storyboard, not 'board'");
+    // A storyboard is a Word document, whatever the deck: said before it is read.
+    const QString storyboard_needs_docx = QStringLiteral("A storyboard is a Word document: name a .docx file");
+    QTest::newRow("storyboard as text") << QStringList{QStringLiteral("--layout"), QStringLiteral("storyboard"), SESSION, out}
+                                        << storyboard_needs_docx;
+    QTest::newRow("storyboard as Markdown, missing deck")
+        << QStringList{QStringLiteral("--layout=Storyboard"), QStringLiteral("absent.pptx"), QStringLiteral("out.MD")}
+        << storyboard_needs_docx;
+    QTest::newRow("storyboard without an extension")
+        << QStringList{SESSION, QStringLiteral("storyboard"), QStringLiteral("--layout"), QStringLiteral("storyboard")}
+        << storyboard_needs_docx;
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), SESSION, out}
                                     << QStringLiteral("unknown option '--fast'");
     QTest::newRow("option names keep their case") << QStringList{QStringLiteral("--Reading-Time"), SESSION, out}
@@ -909,6 +931,262 @@ void TestWriteDriver::past_limits()
     if (peak_kib >= 0) {
         QVERIFY2(peak_kib < 512 * 1024, qPrintable(QStringLiteral("peak memory %1 KiB").arg(peak_kib)));
     }
+}
+
+namespace {
+
+// Three slides whose on-screen text comes from every kind of shape: a text
+// box and a group, a table (the hidden slide), a picture's description.
+void write_board(const QString& path)
+{
+    using namespace test_decks;
+    SlideSpec budget{title_shape(QStringLiteral("Budget"))
+                         + table_shape({{QStringLiteral("Q1"), QStringLiteral("Q2")},
+                                        {QStringLiteral("10"), QStringLiteral("12")}}),
+                     notes_body(QStringLiteral("Secret numbers.")), QStringLiteral("show=\"0\"")};
+    write_deck(path, {SlideSpec{title_shape(QStringLiteral("Welcome")) + text_box(QStringLiteral("Good morning"))
+                                    + group_shape(text_box(QStringLiteral("Left")) + text_box(QStringLiteral("Right"))),
+                                notes_body(QStringLiteral("Hello everyone."))},
+                      budget,
+                      SlideSpec{title_shape(QStringLiteral("Harbour")) + picture_shape(QStringLiteral("A harbour at dawn")),
+                                std::nullopt}});
+}
+
+// Sets an environment variable for the programs a test runs, and puts it
+// back as it was.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+bool near(const QColor& a, const QColor& b)
+{
+    return a.isValid() && std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
+        && std::abs(a.blue() - b.blue()) <= 16;
+}
+
+QString find_soffice()
+{
+    for (const QString& name : {QStringLiteral("soffice"), QStringLiteral("libreoffice")}) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty()) {
+            return found;
+        }
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("soffice"), {QStringLiteral("/usr/lib/libreoffice/program")});
+}
+
+}  // namespace
+
+void TestWriteDriver::storyboard_without_libreoffice_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<QStringList>>("screen_texts");
+    QTest::addColumn<QList<QStringList>>("narrations");
+
+    const QStringList welcome{QStringLiteral("Welcome"), QStringLiteral("Good morning"), QStringLiteral("Left"),
+                              QStringLiteral("Right")};
+    const QStringList budget{QStringLiteral("Budget"), QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("10"),
+                             QStringLiteral("12")};
+    const QStringList harbour{QStringLiteral("Harbour"), QStringLiteral("A harbour at dawn")};
+    const QStringList hello{QStringLiteral("Hello everyone.")};
+    const QStringList secret{QStringLiteral("Secret numbers.")};
+    const QStringList none{QStringLiteral("[No notes]")};
+    QTest::newRow("every slide") << QStringList{}
+                                 << QStringList{QStringLiteral("Slide 1: Welcome"), QStringLiteral("Slide 2: Budget"),
+                                                QStringLiteral("Slide 3: Harbour")}
+                                 << QList<QStringList>{welcome, budget, harbour} << QList<QStringList>{hello, secret, none};
+    QTest::newRow("hidden left out") << QStringList{QStringLiteral("--hidden"), QStringLiteral("skip")}
+                                     << QStringList{QStringLiteral("Slide 1: Welcome"), QStringLiteral("Slide 3: Harbour")}
+                                     << QList<QStringList>{welcome, harbour} << QList<QStringList>{hello, none};
+    QTest::newRow("hidden marked") << QStringList{QStringLiteral("--hidden=mark")}
+                                   << QStringList{QStringLiteral("Slide 1: Welcome"),
+                                                  QStringLiteral("Slide 2: Budget (hidden)"),
+                                                  QStringLiteral("Slide 3: Harbour")}
+                                   << QList<QStringList>{welcome, budget, harbour}
+                                   << QList<QStringList>{hello, secret, none};
+    QTest::newRow("skip empty") << QStringList{QStringLiteral("--skip-empty")}
+                                << QStringList{QStringLiteral("Slide 1: Welcome"), QStringLiteral("Slide 2: Budget")}
+                                << QList<QStringList>{welcome, budget} << QList<QStringList>{hello, secret};
+}
+
+// Where LibreOffice is not found (the search pointed at an empty folder),
+// the storyboard is written all the same, each slide's on-screen text in
+// place of its picture, and standard error says why.
+void TestWriteDriver::storyboard_without_libreoffice()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<QStringList>, screen_texts);
+    QFETCH(QList<QStringList>, narrations);
+
+    write_board(dir_->filePath(QStringLiteral("board.pptx")));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("no-office")));
+    const ScopedEnvironment nowhere("PODIARY_LIBREOFFICE_PATH", QFile::encodeName(dir_->filePath(QStringLiteral("no-office"))));
+    const Run run = run_write(QStringList{QStringLiteral("--layout"), QStringLiteral("storyboard")} + options
+                                  + QStringList{QStringLiteral("board.pptx"), QStringLiteral("board.docx")},
+                              dir_->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("warning: LibreOffice was not found: the storyboard shows each "
+                                                        "slide's text. Install LibreOffice for pictures.\n"));
+    QCOMPARE(lines_of(run.out).last(), QStringLiteral("Created: board.docx"));
+
+    const std::optional<storyboard_reader::Storyboard> board
+        = storyboard_reader::read_storyboard(dir_->filePath(QStringLiteral("board.docx")));
+    QVERIFY(board);
+    QCOMPARE(board->rows.size(), headers.size() + 1);
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        const storyboard_reader::Row& row = board->rows.at(i + 1);
+        QCOMPARE(row.pictures, 0);
+        QCOMPARE(row.left, QStringList{headers.at(i)} + screen_texts.at(i));
+        QCOMPARE(row.right, narrations.at(i));
+    }
+}
+
+void TestWriteDriver::storyboard_drawn_by_libreoffice_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("slides");  // the slides of the rows, in order
+    QTest::newRow("every slide") << QStringList{} << QList<int>{1, 2, 3};
+    // The hidden slide's picture is left out with it: no row shows another's.
+    QTest::newRow("hidden left out") << QStringList{QStringLiteral("--hidden"), QStringLiteral("skip")}
+                                     << QList<int>{1, 3};
+}
+
+// LibreOffice draws the deck, hidden slide included, and each row shows its
+// own slide's picture, told by the slide's colour.
+void TestWriteDriver::storyboard_drawn_by_libreoffice()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, slides);
+    const QString soffice = find_soffice();
+    if (soffice.isEmpty()) {
+        QSKIP("LibreOffice is not installed");
+    }
+    const ScopedEnvironment found("PODIARY_LIBREOFFICE_PATH", QFile::encodeName(soffice));
+    const QString colours[] = {QStringLiteral("C00000"), QStringLiteral("00A050"), QStringLiteral("2040E0")};
+    QList<test_decks::SlideSpec> deck;
+    for (const QString& rgb : colours) {
+        deck.append({test_decks::filled_slide(rgb), test_decks::notes_body(QStringLiteral("Notes on ") + rgb)});
+    }
+    deck[1].slide_attributes = QStringLiteral("show=\"0\"");
+    test_decks::write_deck(dir_->filePath(QStringLiteral("colours.pptx")), deck);
+
+    RunOptions run_options;
+    run_options.timeout_ms = 240000;
+    const Run run = run_write(QStringList{QStringLiteral("--layout"), QStringLiteral("storyboard")} + options
+                                  + QStringList{QStringLiteral("colours.pptx"), QStringLiteral("colours.docx")},
+                              dir_->path(), run_options);
+    QVERIFY(run.finished);
+    QVERIFY2(run.status == 0 && run.err.isEmpty(), run.err.constData());
+    const std::optional<storyboard_reader::Storyboard> board
+        = storyboard_reader::read_storyboard(dir_->filePath(QStringLiteral("colours.docx")));
+    QVERIFY(board);
+    QCOMPARE(board->rows.size(), slides.size() + 1);
+    for (qsizetype i = 0; i < slides.size(); ++i) {
+        const storyboard_reader::Row& row = board->rows.at(i + 1);
+        const int slide = slides.at(i);
+        QCOMPARE(row.left.value(0), QStringLiteral("Slide %1").arg(slide));
+        QVERIFY2(row.picture, qPrintable(QStringLiteral("slide %1 has no picture").arg(slide)));
+        const QColor shown = storyboard_reader::colour_of(*row.picture);
+        QVERIFY2(near(shown, QColor(u'#' + colours[slide - 1])),
+                 qPrintable(QStringLiteral("slide %1 shows %2").arg(slide).arg(shown.name())));
+    }
+}
+
+void TestWriteDriver::storyboard_stopped_while_drawn_data()
+{
+    QTest::addColumn<int>("signal");
+#ifdef Q_OS_UNIX
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+#endif
+}
+
+// Stopped while LibreOffice (a stand-in that never answers) draws the
+// slides, the program stops it, leaves none of the drawing's files in the
+// temporary folder and the earlier file as it was, and ends by that signal.
+void TestWriteDriver::storyboard_stopped_while_drawn()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("These signals and the stand-in are POSIX's");
+#else
+    QFETCH(int, signal);
+    write_board(dir_->filePath(QStringLiteral("board.pptx")));
+    {
+        QFile earlier(dir_->filePath(QStringLiteral("board.docx")));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the storyboard from last week\n");
+    }
+    QTemporaryDir temp;
+    QTemporaryDir stand_in_folder;
+    QVERIFY(temp.isValid() && stand_in_folder.isValid());
+    const QString pid_file = stand_in_folder.filePath(QStringLiteral("pid"));
+    const QString stand_in = stand_in_folder.filePath(QStringLiteral("soffice"));
+    {
+        QFile script(stand_in);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pid_file) + "'\nexec sleep 600\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    const QStringList listing_before = folder_listing(dir_->path());
+
+    QProcess process;
+    process.setWorkingDirectory(dir_->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PODIARY_LIBREOFFICE_PATH"), stand_in);
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        // Whatever the test was started with, the program starts with the
+        // system's defaults.
+        for (const int s : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(s, SIG_DFL);
+        }
+        sigset_t set;
+        sigemptyset(&set);
+        sigprocmask(SIG_SETMASK, &set, nullptr);
+    });
+    test_support::start_program(process,  QStringLiteral(NOTES_WRITE_EXE),
+                                {QStringLiteral("--layout"), QStringLiteral("storyboard"), QStringLiteral("board.pptx"),
+                                 QStringLiteral("board.docx")});
+    process.closeWriteChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(!file_bytes(pid_file).trimmed().isEmpty(), 20000);
+    const pid_t stand_in_pid = file_bytes(pid_file).trimmed().toInt();
+
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    // The stand-in is gone (reaped by init once its parent ended).
+    QTRY_VERIFY(::kill(stand_in_pid, 0) != 0);
+    QCOMPARE(tree(temp.path()), QStringList());
+    QCOMPARE(folder_listing(dir_->path()), listing_before);
+    QCOMPARE(file_bytes(dir_->filePath(QStringLiteral("board.docx"))), QByteArray("the storyboard from last week\n"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWriteDriver)
