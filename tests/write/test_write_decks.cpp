@@ -128,7 +128,7 @@ void TestWriteDecks::a_deck_that_fails()
              (QStringList{QStringLiteral("module-1_notes.txt"), QStringLiteral("module-3_notes.txt")}));
     const QStringList err = lines_of(run.err);
     QCOMPARE(err.size(), 3);
-    QVERIFY2(err.at(0).startsWith(u"notes_write: error: module-2.pptx: ") && err.at(0).contains(u"ZIP"),
+    QVERIFY2(err.at(0).startsWith(u"notes_write: error: module-2.pptx: ") && err.at(0).contains(u"is not a PowerPoint deck"),
              qPrintable(err.at(0)));
     QVERIFY2(err.at(1).startsWith(u"notes_write: error: missing.pptx: "), qPrintable(err.at(1)));
     QCOMPARE(err.at(2), QStringLiteral("notes_write: 2 of 4 decks could not be exported"));
