@@ -9,16 +9,21 @@
 #include <file_name.h>
 
 #include <QDir>
+#include <QColor>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace notes_export {
@@ -50,6 +55,45 @@ QString reading_text(const QString& path)
     return DeckHeroSection::tr("Reading %1...").arg(display_name(path));
 }
 
+QString course_reading_text(qsizetype decks)
+{
+    //: The header's subtitle while several decks (%n of them) are read.
+    return DeckHeroSection::tr("Reading %n decks...", nullptr, static_cast<int>(decks));
+}
+
+// The deck list's columns.
+enum DeckColumn { NAME_COLUMN, SLIDES_COLUMN, WITH_NOTES_COLUMN, TIME_COLUMN, DECK_COLUMNS };
+
+QString deck_column_title(int column)
+{
+    switch (column) {
+    case NAME_COLUMN:
+        //: Column of the header's list of loaded decks: the deck's file name.
+        return DeckHeroSection::tr("Deck");
+    case SLIDES_COLUMN:
+        //: Column of the header's list of loaded decks: its slides.
+        return DeckHeroSection::tr("Slides");
+    case WITH_NOTES_COLUMN:
+        //: Column of the header's list of loaded decks: its slides that have speaker notes.
+        return DeckHeroSection::tr("With notes");
+    default:
+        //: Column of the header's list of loaded decks: its notes' reading time.
+        return DeckHeroSection::tr("Time");
+    }
+}
+
+// Rows the deck list shows before it scrolls: enough to see what is loaded,
+// few enough to leave the export card in sight.
+constexpr int VISIBLE_DECKS = 5;
+
+QTableWidgetItem* deck_item(const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
 QString browse_tooltip(const QString& keys)
 {
     //: %1 is the keyboard shortcut (Ctrl+O).
@@ -66,18 +110,17 @@ DeckHeroSection::DeckHeroSection(QWidget* parent)
     setProperty("dropActive", QStringLiteral("false"));
     setup_ui();
     connect(reader, &DeckReader::deckRead, this, &DeckHeroSection::on_read);
+    connect(reader, &DeckReader::courseRead, this, &DeckHeroSection::on_course_read);
 }
 
 void DeckHeroSection::on_read(std::shared_ptr<const LoadedDeck> read)
 {
     if (!rereading) {
-        const std::shared_ptr<const LoadedDeck> before = std::exchange(kept, nullptr);
-        if (before != nullptr && !read->readable()) {
-            current_file = before->path;
-            show_deck(before);
-            emit loadRefused(read->path, read->error);
+        if (kept && !read->readable()) {
+            restore_kept(read->path, read->error);
             return;
         }
+        kept.reset();
         show_deck(read);
         emit fileSelected(read->path);
         return;
@@ -90,6 +133,49 @@ void DeckHeroSection::on_read(std::shared_ptr<const LoadedDeck> read)
     }
     show_deck(read);
     emit deckReread(read->path);
+}
+
+void DeckHeroSection::on_course_read(std::shared_ptr<const LoadedCourse> read)
+{
+    if (kept && read->readable() == 0 && !read->decks.isEmpty()) {
+        // Not one deck of the drop can be exported: the first one's reason.
+        const std::shared_ptr<const LoadedDeck>& first = read->decks.first();
+        restore_kept(first->path, first->error);
+        return;
+    }
+    kept.reset();
+    show_course(read);
+    emit courseSelected();
+}
+
+// What is on show, if it can be exported, to come back to when a drop turns
+// out to hold nothing that can be.
+std::optional<DeckHeroSection::Shown> DeckHeroSection::shown_now() const
+{
+    if (current_course != nullptr && current_course->readable() > 0) {
+        return Shown{nullptr, current_course, course_files};
+    }
+    if (current_deck != nullptr && current_deck->readable() && !deck_gone) {
+        return Shown{current_deck, nullptr, {}};
+    }
+    return std::nullopt;
+}
+
+void DeckHeroSection::restore_kept(const QString& path, const QString& reason)
+{
+    const Shown before = *std::exchange(kept, std::nullopt);
+    if (before.course != nullptr) {
+        current_file.clear();
+        current_deck.reset();
+        course_files = before.course_files;
+        show_course(before.course);
+    } else {
+        current_file = before.deck->path;
+        course_files.clear();
+        current_course.reset();
+        show_deck(before.deck);
+    }
+    emit loadRefused(path, reason);
 }
 
 void DeckHeroSection::setup_ui()
@@ -142,6 +228,33 @@ void DeckHeroSection::setup_ui()
 
     outer->addLayout(row);
 
+    deck_list = new QTableWidget(0, DECK_COLUMNS);
+    deck_list->setObjectName(QStringLiteral("deckList"));
+    QStringList titles;
+    for (int column = 0; column < DECK_COLUMNS; ++column) {
+        titles << deck_column_title(column);
+    }
+    deck_list->setHorizontalHeaderLabels(titles);
+    deck_list->horizontalHeaderItem(NAME_COLUMN)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int column = SLIDES_COLUMN; column < DECK_COLUMNS; ++column) {
+        deck_list->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    deck_list->verticalHeader()->setVisible(false);
+    deck_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    deck_list->horizontalHeader()->setSectionResizeMode(NAME_COLUMN, QHeaderView::Stretch);
+    deck_list->horizontalHeader()->setHighlightSections(false);
+    deck_list->setShowGrid(false);
+    deck_list->setWordWrap(false);
+    // A long file name loses its middle, never its end (".pptx", "module-12").
+    deck_list->setTextElideMode(Qt::ElideMiddle);
+    deck_list->setSelectionMode(QAbstractItemView::NoSelection);
+    deck_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    deck_list->setFocusPolicy(Qt::NoFocus);
+    deck_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    deck_list->setAcceptDrops(false);
+    deck_list->setVisible(false);
+    outer->addWidget(deck_list);
+
     auto* divider = new QFrame;
     divider->setObjectName(QStringLiteral("heroDivider"));
     outer->addWidget(divider);
@@ -157,19 +270,22 @@ QString DeckHeroSection::open_filter()
 
 void DeckHeroSection::browse_file()
 {
-    const QString path = dialogs->open_file_name(this, tr("Select PowerPoint File"), start_folder(), open_filter());
-    if (path.isEmpty()) {
+    QStringList paths = dialogs->open_file_names(this, tr("Select PowerPoint File"), start_folder(), open_filter());
+    if (paths.isEmpty()) {
         return;
     }
-    load(path);
+    // A dialog gives a selection in the order it was clicked, or in none.
+    sort_by_name(paths);
+    load_decks(paths);
 }
 
 // The folder a person last worked in: the stored deck's, else Documents (the
 // home folder where there is none), never the process's working folder.
 QString DeckHeroSection::start_folder() const
 {
-    if (!current_file.isEmpty()) {
-        const QString folder = QFileInfo(current_file).absolutePath();
+    const QString stored = current_file.isEmpty() ? course_files.value(0) : current_file;
+    if (!stored.isEmpty()) {
+        const QString folder = QFileInfo(stored).absolutePath();
         if (QFileInfo(folder).isDir()) {
             return folder;
         }
@@ -180,10 +296,40 @@ QString DeckHeroSection::start_folder() const
 
 void DeckHeroSection::load_keeping(const QString& path)
 {
-    const bool shown = current_deck != nullptr && current_deck->readable() && !deck_gone;
-    std::shared_ptr<const LoadedDeck> before = shown ? current_deck : nullptr;
+    std::optional<Shown> before = shown_now();
     load(path);
     kept = std::move(before);
+}
+
+void DeckHeroSection::load_decks_keeping(const QStringList& paths)
+{
+    std::optional<Shown> before = shown_now();
+    load_decks(paths);
+    kept = std::move(before);
+}
+
+void DeckHeroSection::load_decks(const QStringList& paths)
+{
+    if (paths.size() < 2) {
+        load(paths.value(0));
+        return;
+    }
+    current_file.clear();
+    current_deck.reset();
+    current_course.reset();
+    course_files = paths;
+    kept.reset();
+    rereading = false;
+    deck_gone = false;
+    deck_subtitle->setToolTip(QString());
+    deck_name->set_full_text(course_title(paths));
+    deck_name->setToolTip(QString());
+    deck_subtitle->setText(course_reading_text(paths.size()));
+    deck_list->setVisible(false);
+    browse_btn->setText(change_text());
+    update_buttons();
+    emit courseReadingStarted(static_cast<int>(paths.size()));
+    reader->read_course(paths);
 }
 
 void DeckHeroSection::load(const QString& path)
@@ -191,6 +337,9 @@ void DeckHeroSection::load(const QString& path)
     current_file = path;
     current_deck.reset();
     kept.reset();
+    course_files.clear();
+    current_course.reset();
+    deck_list->setVisible(false);
     rereading = false;
     deck_gone = false;
     deck_subtitle->setToolTip(QString());
@@ -233,10 +382,74 @@ void DeckHeroSection::show_deck(std::shared_ptr<const LoadedDeck> read)
     emit deckRead(current_deck);
 }
 
+void DeckHeroSection::show_course(std::shared_ptr<const LoadedCourse> read)
+{
+    if (read == nullptr || read->decks.size() != course_files.size()) {
+        return;
+    }
+    for (qsizetype i = 0; i < course_files.size(); ++i) {
+        if (read->decks.at(i)->path != course_files.at(i)) {
+            return;
+        }
+    }
+    current_course = std::move(read);
+    deck_gone = false;
+    deck_name->set_full_text(course_title(course_files));
+    deck_name->setToolTip(QString());
+    deck_subtitle->setToolTip(QString());
+    deck_subtitle->setText(course_summary(*current_course, script_options));
+    fill_deck_list();
+    deck_list->setVisible(true);
+    browse_btn->setText(change_text());
+    update_buttons();
+    emit courseRead(current_course);
+}
+
+void DeckHeroSection::fill_deck_list()
+{
+    const QLocale locale;
+    const auto& decks = current_course->decks;
+    deck_list->clearSpans();
+    deck_list->setRowCount(static_cast<int>(decks.size()));
+    for (int row = 0; row < decks.size(); ++row) {
+        const LoadedDeck& deck = *decks.at(row);
+        QTableWidgetItem* name = deck_item(display_name(deck.path), Qt::AlignLeft);
+        name->setToolTip(notes_base::readable_file_name(deck.path));
+        deck_list->setItem(row, NAME_COLUMN, name);
+        if (deck.readable()) {
+            deck_list->setItem(row, SLIDES_COLUMN, deck_item(locale.toString(deck.total()), Qt::AlignRight));
+            deck_list->setItem(row, WITH_NOTES_COLUMN, deck_item(locale.toString(deck.with_notes), Qt::AlignRight));
+            deck_list->setItem(row, TIME_COLUMN,
+                               deck_item(reading_time_text(script_reading_seconds(deck, script_options)),
+                                         Qt::AlignRight));
+            continue;
+        }
+        // Listed with its reason, across the counts it does not have.
+        QTableWidgetItem* reason = deck_item(deck.error, Qt::AlignLeft);
+        reason->setToolTip(deck.error);
+        // The error banner's text colour (the style sheet's, which reaches no item).
+        reason->setForeground(QColor(QStringLiteral("#991b1b")));
+        deck_list->setItem(row, SLIDES_COLUMN, reason);
+        deck_list->setItem(row, WITH_NOTES_COLUMN, nullptr);
+        deck_list->setItem(row, TIME_COLUMN, nullptr);
+        deck_list->setSpan(row, SLIDES_COLUMN, 1, DECK_COLUMNS - SLIDES_COLUMN);
+    }
+    // As high as its rows, up to VISIBLE_DECKS of them; more scroll.
+    deck_list->resizeRowsToContents();
+    const int shown = std::min<int>(static_cast<int>(decks.size()), VISIBLE_DECKS);
+    int height = deck_list->horizontalHeader()->sizeHint().height() + 2 * deck_list->frameWidth();
+    for (int row = 0; row < shown; ++row) {
+        height += deck_list->rowHeight(row);
+    }
+    deck_list->setFixedHeight(height);
+}
+
 void DeckHeroSection::clear()
 {
     current_file.clear();
     current_deck.reset();
+    course_files.clear();
+    current_course.reset();
     kept.reset();
     rereading = false;
     deck_gone = false;
@@ -273,18 +486,34 @@ void DeckHeroSection::show_no_deck()
     deck_name->set_wrapped_text(no_deck_text());
     deck_name->setToolTip(QString());
     deck_subtitle->setText(tr(EMPTY_SUBTITLE));
+    deck_list->setVisible(false);
     browse_btn->setText(browse_text());
 }
 
 void DeckHeroSection::update_buttons()
 {
     browse_btn->setEnabled(!busy);
-    preview_btn->setEnabled(!busy && !deck_gone && current_deck != nullptr && current_deck->readable());
+    const bool readable = current_course != nullptr ? current_course->readable() > 0
+                                                    : !deck_gone && current_deck != nullptr && current_deck->readable();
+    preview_btn->setEnabled(!busy && readable);
 }
 
 std::shared_ptr<const LoadedDeck> DeckHeroSection::deck() const
 {
     return current_deck;
+}
+
+std::shared_ptr<const LoadedCourse> DeckHeroSection::course() const
+{
+    return current_course;
+}
+
+QStringList DeckHeroSection::get_files() const
+{
+    if (!course_files.isEmpty()) {
+        return course_files;
+    }
+    return current_file.isEmpty() ? QStringList() : QStringList{current_file};
 }
 
 bool DeckHeroSection::reading() const
@@ -300,7 +529,10 @@ QString DeckHeroSection::read_error() const
 void DeckHeroSection::set_script_options(const notes_write::ScriptOptions& options)
 {
     script_options = options;
-    if (!deck_gone && current_deck != nullptr && current_deck->readable()) {
+    if (current_course != nullptr) {
+        deck_subtitle->setText(course_summary(*current_course, script_options));
+        fill_deck_list();
+    } else if (!deck_gone && current_deck != nullptr && current_deck->readable()) {
         deck_subtitle->setText(deck_summary(*current_deck, script_options));
     }
 }

@@ -7,6 +7,7 @@
 
 #include "dialogs.h"
 #include "elided_label.h"
+#include "loaded_course.h"
 #include "loaded_deck.h"
 
 #include <script_options.h>
@@ -15,9 +16,11 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace notes_export {
 
@@ -42,6 +45,16 @@ public:
     // started before the reading is done replaces it.
     void load(const QString& path);
 
+    // Loads several decks as one course: paths stored in the order given,
+    // "Reading {n} decks..." (courseReadingStarted), read off the GUI thread,
+    // then shown (show_course: the summary and the list of decks) and
+    // courseSelected emitted. One path is load(path); none, clear().
+    void load_decks(const QStringList& paths);
+
+    // load_decks, but keeping what is on show when not one of the decks can
+    // be exported, as load_keeping does for one deck.
+    void load_decks_keeping(const QStringList& paths);
+
     // Loads path as load() does, but keeps the deck on show when path turns
     // out to be no deck that can be exported (a file dropped by mistake): the
     // stored path and the header go back to that deck, and loadRefused says
@@ -52,6 +65,11 @@ public:
     // not read this file" (the reason in the subtitle's tooltip), or the empty
     // state when no file was there. Emits deckRead; never fileSelected.
     void show_deck(std::shared_ptr<const LoadedDeck> deck);
+
+    // Shows a reading of the stored course: its title, the decks' summary and
+    // one row per deck (name, slides, with notes, reading time; a deck that
+    // cannot be read with its reason). Emits courseRead.
+    void show_course(std::shared_ptr<const LoadedCourse> course);
 
     // Back to "No deck selected", nothing stored.
     void clear();
@@ -71,6 +89,13 @@ public:
 
     // The latest reading of the stored deck; null before one is done.
     std::shared_ptr<const LoadedDeck> deck() const;
+
+    // The latest reading of the stored course; null while one deck (or none)
+    // is loaded.
+    std::shared_ptr<const LoadedCourse> course() const;
+
+    // The stored paths: the course's, else the one deck's (none when empty).
+    QStringList get_files() const;
 
     // True from load() until its reading is shown.
     bool reading() const;
@@ -99,6 +124,9 @@ public:
 
     ElidedLabel* deck_name = nullptr;  // flushName: the deck's file name
     QLabel* deck_subtitle = nullptr;   // flushSub: counts, hint or state
+    // deckList: with several decks loaded, one row per deck: name, slides,
+    // with notes, reading time; hidden otherwise.
+    QTableWidget* deck_list = nullptr;
     QPushButton* preview_btn = nullptr;
     QPushButton* browse_btn = nullptr;
 
@@ -115,6 +143,12 @@ signals:
     void fileSelected(const QString& path);
     // The loaded deck was read again (reread) and is shown.
     void deckReread(const QString& path);
+    // Several decks are being read (load_decks).
+    void courseReadingStarted(int decks);
+    // Several decks were read and are shown.
+    void courseSelected();
+    // Every reading of several decks shown.
+    void courseRead(std::shared_ptr<const LoadedCourse> course);
     // load_keeping's path could not be loaded, for reason; the deck on show
     // before is shown again.
     void loadRefused(const QString& path, const QString& reason);
@@ -127,12 +161,24 @@ private:
     void setup_ui();
     void show_no_deck();
     void on_read(std::shared_ptr<const LoadedDeck> read);
+    void on_course_read(std::shared_ptr<const LoadedCourse> read);
+    void fill_deck_list();
+    void restore_kept(const QString& path, const QString& reason);
     void update_buttons();
     QString start_folder() const;
 
     QString current_file;
     std::shared_ptr<const LoadedDeck> current_deck;
-    std::shared_ptr<const LoadedDeck> kept;  // shown again if load_keeping's file is refused
+    QStringList course_files;  // the course's paths; empty while one deck (or none) is loaded
+    std::shared_ptr<const LoadedCourse> current_course;
+    // Shown again if load_keeping's file (or load_decks_keeping's decks) is refused.
+    struct Shown {
+        std::shared_ptr<const LoadedDeck> deck;
+        std::shared_ptr<const LoadedCourse> course;
+        QStringList course_files;
+    };
+    std::optional<Shown> kept;
+    std::optional<Shown> shown_now() const;
     notes_write::ScriptOptions script_options;
     bool busy = false;
     bool rereading = false;  // the reading under way is a reread, not a load

@@ -32,6 +32,29 @@ void DeckReader::read(const QString& path)
             },
             Qt::QueuedConnection);
     });
+    start(thread);
+}
+
+void DeckReader::read_course(const QStringList& paths)
+{
+    const quint64 ticket = ++latest;
+    QThread* thread = QThread::create([this, paths, ticket] {
+        auto course = std::make_shared<const LoadedCourse>(notes_export::read_course(paths));
+        QMetaObject::invokeMethod(
+            this,
+            [this, course, ticket] {
+                if (ticket == latest) {
+                    delivered = ticket;
+                    emit courseRead(course);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    start(thread);
+}
+
+void DeckReader::start(QThread* thread)
+{
     // Owned here too, so a reader destroyed after the event loop ended frees it.
     thread->setParent(this);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -5,6 +5,7 @@
 // dialog ever blocks a test.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,6 +18,15 @@ public:
     // An existing file chosen to open; empty text when the user cancels.
     virtual QString open_file_name(QWidget* parent, const QString& caption, const QString& dir,
                                    const QString& filter) = 0;
+
+    // Existing files chosen to open, one or several at once; empty when the
+    // user cancels.
+    virtual QStringList open_file_names(QWidget* parent, const QString& caption, const QString& dir,
+                                        const QString& filter) = 0;
+
+    // An existing folder chosen to write into, starting in dir; empty text
+    // when the user cancels.
+    virtual QString existing_folder(QWidget* parent, const QString& caption, const QString& dir) = 0;
 
     // A file name chosen to save under, proposed as given; empty text when the
     // user cancels. The dialog does not ask before replacing a file: the name

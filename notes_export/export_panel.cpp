@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "export_panel.h"
 
+#include "course_script.h"
 #include "display_text.h"
 #include "notes_export.h"
 #include "refusal_text.h"
@@ -287,6 +288,61 @@ void write_stderr(const QString& text)
     std::fflush(stderr);
 }
 
+// A failure as the report names it (kind and the library's message) and as
+// the window says it (shown), the deck named by its file name.
+struct FailureText {
+    QString kind;
+    QString message;
+    QString shown;
+    bool reading = false;  // the deck could not be read (else: not written)
+};
+
+FailureText describe_failure(std::exception_ptr error, const QString& deck)
+{
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const notes_extract::ReadError& e) {
+        return {type_name(typeid(e)), message_text(e.what()), refusal_text(e), true};
+    } catch (const notes_write::WriteError& e) {
+        return {type_name(typeid(e)), message_text(e.what()), write_error_text(e), false};
+    } catch (const std::exception& e) {
+        const QString message = message_text(e.what());
+        return {type_name(typeid(e)), message, with_file_name(message, deck), false};
+    } catch (...) {
+        return {QStringLiteral("unknown exception"), QString(), QString(), false};
+    }
+}
+
+// Whether the file systems a person here writes to tell names apart by case.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+constexpr Qt::CaseSensitivity NAME_CASE = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity NAME_CASE = Qt::CaseSensitive;
+#endif
+
+QString course_progress(qsizetype done, qsizetype decks, const QString& deck)
+{
+    //: The status bar while several decks are exported: deck %1 of %2, %3 its file name.
+    return ExportPanel::tr("Writing deck %1 of %2: %3...")
+        .arg(QLocale().toString(done), QLocale().toString(decks), display_name(deck));
+}
+
+// "{stem}" of a course's one script: the name of the folder that holds its
+// decks, else "course".
+QString course_stem(const QStringList& paths)
+{
+    QString folder;
+    for (const QString& path : paths) {
+        const QString own = QFileInfo(path).absolutePath();
+        if (!folder.isEmpty() && own != folder) {
+            return QStringLiteral("course");
+        }
+        folder = own;
+    }
+    const QString name = QFileInfo(folder).fileName();
+    return name.isEmpty() ? QStringLiteral("course") : name;
+}
+
 }  // namespace
 
 ExportPanel::ExportPanel(DeckGetter get_deck_, StatusSetter set_busy_, StatusSetter set_ready_, QWidget* parent)
@@ -533,7 +589,7 @@ void ExportPanel::show_banner(const QString& message, const QString& state)
                                                 : tr("Succeeded"));
     result_text->setText(notes_base::readable_file_name(message));
     const bool actions = !is_error && !exported_path.isEmpty();
-    open_btn->setVisible(actions);
+    open_btn->setVisible(actions && !exported_folder);
     folder_btn->setVisible(actions);
     result_frame->setVisible(true);
     result_frame->setProperty("state", state);
@@ -549,6 +605,7 @@ void ExportPanel::reset_result()
     result_frame->setProperty("state", QStringLiteral("idle"));
     repolish_banner(result_frame);
     exported_path.clear();
+    exported_folder = false;
     open_btn->setVisible(false);
     folder_btn->setVisible(false);
     result_frame->setVisible(false);
@@ -627,9 +684,53 @@ QString ExportPanel::proposed_output_path(const QString& deck, const QString& ex
     return output_path_in(deck.left(deck.size() - name.size()), deck, ext);
 }
 
+std::optional<QString> ExportPanel::completed_output_path(const QString& chosen_path, QString& ext,
+                                                         const notes_write::ScriptOptions& options)
+{
+    QString output_path = chosen_path;
+    // A typed extension of another format is what the person asked for, by
+    // the rule notes_write follows too: export in that format and show it chosen.
+    if (const std::optional<notes_write::OutputFormat> named = notes_write::format_of_path(output_path)) {
+        ext = QLatin1String(named->key);
+        // The storyboard exists only as a Word document, as on the command line.
+        if (options.layout == notes_write::Layout::storyboard && ext != u"docx") {
+            //: The status bar after a failed export; the banner says why.
+            emit statusMessage(tr("Export failed"));
+            show_result(tr("Export failed: %1").arg(storyboard_needs_docx_text()), true);
+            return std::nullopt;
+        }
+        for (const auto& [radio, frame] : format_options) {
+            radio->setChecked(radio->property("formatKey").toString() == ext);
+        }
+    } else {
+        // A name that ends in a dot asked for an extension and gets one dot.
+        if (!output_path.endsWith(u'.')) {
+            output_path += u'.';
+        }
+        output_path += ext;
+    }
+    return output_path;
+}
+
+bool ExportPanel::may_replace(const QString& output_path, const QString& chosen_path, const QString& deck)
+{
+    // Asked of the name that will be written, now that it is complete (the
+    // dialog asks nothing, or only of the name it returned): no question for
+    // the deck typed as the name, which is refused below, not replaced.
+    const bool asked = output_path == chosen_path && dialogs->save_dialog_asks_to_replace();
+    return asked || !notes_base::is_file(output_path) || notes_base::same_file(output_path, deck)
+           || dialogs->confirm(this, save_caption(),
+                               //: Asked before an export replaces a file; %1 is its name.
+                               tr("%1 already exists.\nDo you want to replace it?").arg(display_name(output_path)));
+}
+
 void ExportPanel::on_export()
 {
     if (exporting) {
+        return;
+    }
+    if (std::shared_ptr<const LoadedCourse> course = get_course ? get_course() : nullptr) {
+        export_course(std::move(course));
         return;
     }
     std::shared_ptr<const LoadedDeck> deck = get_deck();
@@ -649,41 +750,18 @@ void ExportPanel::on_export()
     // the export runs.
     const auto [filter, chosen_ext] = get_selected_filter_and_ext();
     const notes_write::ScriptOptions options = script_options->options(display_name(deck->path));
-    QString ext = chosen_ext;
-    const QString chosen_path = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, ext), filter);
+    const QString chosen_path
+        = dialogs->save_file_name(this, save_caption(), proposed_output_path(deck->path, chosen_ext), filter);
     if (chosen_path.isEmpty()) {
         return;
     }
-    QString output_path = chosen_path;
-    // A typed extension of another format is what the person asked for, by
-    // the rule notes_write follows too: export in that format and show it chosen.
-    if (const std::optional<notes_write::OutputFormat> named = notes_write::format_of_path(output_path)) {
-        ext = QLatin1String(named->key);
-        // The storyboard exists only as a Word document, as on the command line.
-        if (options.layout == notes_write::Layout::storyboard && ext != u"docx") {
-            //: The status bar after a failed export; the banner says why.
-            emit statusMessage(tr("Export failed"));
-            show_result(tr("Export failed: %1").arg(storyboard_needs_docx_text()), true);
-            return;
-        }
-        for (const auto& [radio, frame] : format_options) {
-            radio->setChecked(radio->property("formatKey").toString() == ext);
-        }
-    } else {
-        // A name that ends in a dot asked for an extension and gets one dot.
-        if (!output_path.endsWith(u'.')) {
-            output_path += u'.';
-        }
-        output_path += ext;
+    QString ext = chosen_ext;
+    const std::optional<QString> completed = completed_output_path(chosen_path, ext, options);
+    if (!completed) {
+        return;
     }
-    // Asked of the name that will be written, now that it is complete (the
-    // dialog asks nothing, or only of the name it returned): no question for
-    // the deck typed as the name, which is refused below, not replaced.
-    const bool asked = output_path == chosen_path && dialogs->save_dialog_asks_to_replace();
-    if (!asked && notes_base::is_file(output_path) && !notes_base::same_file(output_path, deck->path)
-        && !dialogs->confirm(this, save_caption(),
-                             //: Asked before an export replaces a file; %1 is its name.
-                             tr("%1 already exists.\nDo you want to replace it?").arg(display_name(output_path)))) {
+    const QString output_path = *completed;
+    if (!may_replace(output_path, chosen_path, deck->path)) {
         return;
     }
 
@@ -719,6 +797,339 @@ void ExportPanel::on_export()
         export_error(std::current_exception(), deck->path, output_path, ext);
     }
     end_export(succeeded);
+}
+
+void ExportPanel::set_course_getter(CourseGetter getter)
+{
+    get_course = std::move(getter);
+}
+
+void ExportPanel::set_several_decks(bool several)
+{
+    script_options->set_several_decks(several);
+}
+
+void ExportPanel::export_course(std::shared_ptr<const LoadedCourse> course)
+{
+    // Read once, as for one deck: the choices may change while the export runs.
+    const auto [filter, ext] = get_selected_filter_and_ext();
+    const notes_write::ScriptOptions options = script_options->options(QString());
+    if (script_options->one_script()) {
+        export_course_script(std::move(course), filter, ext, options);
+        return;
+    }
+    std::error_code ec;
+    const QString start = !last_save_folder.isEmpty()
+                                  && std::filesystem::is_directory(notes_base::native_path(last_save_folder), ec)
+                              ? last_save_folder
+                              : QFileInfo(course->decks.first()->path).absolutePath();
+    //: The title of the folder dialog that asks where the scripts of several decks go.
+    const QString folder = dialogs->existing_folder(this, tr("Export Notes to a Folder"), start);
+    if (folder.isEmpty()) {
+        return;
+    }
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    const qsizetype count = course->decks.size();
+    QStringList outputs;
+    for (const auto& deck : course->decks) {
+        outputs << prefix + notes_write::notes_file_name(deck->path, ext);
+    }
+    // Two decks of one name from two folders: one's script would replace the other's.
+    for (qsizetype i = 0; i < count; ++i) {
+        for (qsizetype j = i + 1; j < count; ++j) {
+            if (QFileInfo(outputs.at(i)).fileName().compare(QFileInfo(outputs.at(j)).fileName(), NAME_CASE) == 0) {
+                emit statusMessage(tr("Export failed"));
+                //: The banner when two loaded decks (%1, %2: their file names) have the
+                //: same name, so both scripts would be one file (%3).
+                show_result(tr("Export failed: %1")
+                                .arg(tr("%1 and %2 would both be written to %3: export them to different folders")
+                                         .arg(display_name(course->decks.at(i)->path),
+                                              display_name(course->decks.at(j)->path), display_name(outputs.at(i)))),
+                            true);
+                return;
+            }
+        }
+    }
+    // Replacing scripts written before is asked once, for all of them.
+    QStringList existing;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& deck = course->decks.at(i)->path;
+        if (course->decks.at(i)->readable() && notes_base::is_file(outputs.at(i))
+            && !notes_base::same_file(outputs.at(i), deck)) {
+            existing << outputs.at(i);
+        }
+    }
+    if (existing.size() == 1 && !may_replace(existing.first(), QString(), QString())) {
+        return;
+    }
+    if (existing.size() > 1
+        && !dialogs->confirm(this, save_caption(),
+                             //: Asked before an export of several decks replaces their scripts: %n
+                             //: of them are in the chosen folder (%1, its name) already.
+                             tr("%n of the scripts already exist in %1.\nDo you want to replace them?", nullptr,
+                                static_cast<int>(existing.size()))
+                                 .arg(display_name(folder)))) {
+        return;
+    }
+
+    reset_result();
+    exporting = true;
+    const bool storyboard = options.layout == notes_write::Layout::storyboard && ext == u"docx";
+    const Converter converter = storyboard ? slide_pictures::find_converter() : Converter::none;
+    cancel_requested = false;
+    cancel_btn->setEnabled(true);
+    cancel_btn->setVisible(converter != Converter::none);
+    window_busy(course_progress(1, count, course->decks.first()->path));
+    storyboard_worker = QThread::create([this, course, outputs, folder, ext, options, storyboard, converter] {
+        const qsizetype decks = course->decks.size();
+        QList<DeckOutcome> outcomes;
+        bool cancelled = false;
+        for (qsizetype i = 0; i < decks && !cancelled; ++i) {
+            DeckOutcome outcome;
+            outcome.deck = course->decks.at(i);
+            const QString path = outcome.deck->path;
+            if (!outcome.deck->readable()) {
+                outcome.load_error = outcome.deck->error;
+                outcomes.append(outcome);
+                continue;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, i, decks, path] { window_busy(course_progress(i + 1, decks, path)); },
+                Qt::QueuedConnection);
+            try {
+                const QString& output = outputs.at(i);
+                notes_write::check_output_path(output);
+                notes_write::check_output_is_not_deck(path, output);
+                // Saved again since it was loaded: its notes as they are now.
+                if (outcome.deck->changed_on_disk()) {
+                    outcome.deck = std::make_shared<const LoadedDeck>(extract_deck(path));
+                }
+                notes_write::ScriptOptions own = options;
+                own.deck_name = display_name(path);
+                if (storyboard) {
+                    notes_write::StoryboardPictures drawn;
+                    if (converter != Converter::none && !outcome.deck->notes.isEmpty()) {
+                        drawn = notes_write::draw_storyboard_pictures(
+                            path, static_cast<int>(outcome.deck->notes.size()), &cancel_requested,
+                            [](const QString& line) { log(line); });
+                    }
+                    if (drawn.drawing.outcome == Outcome::cancelled) {
+                        cancelled = true;
+                        break;
+                    }
+                    outcome.written = notes_write::write_notes(outcome.deck->notes, output, ext, own, {},
+                                                               drawn.pictures(&cancel_requested));
+                    if (!drawn.usable() && !outcome.deck->notes.isEmpty()) {
+                        outcome.no_pictures = no_pictures_text(drawn);
+                        log(QStringLiteral("Storyboard without pictures: ") + drawn.reason());
+                    }
+                } else {
+                    outcome.written = notes_write::write_notes(outcome.deck->notes, output, ext, own);
+                }
+            } catch (const notes_write::DrawingCancelled&) {
+                cancelled = true;
+                break;
+            } catch (...) {
+                outcome.error = std::current_exception();
+            }
+            outcomes.append(outcome);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, outcomes, decks, folder, options, cancelled] {
+                course_done(outcomes, decks, folder, false, options, cancelled);
+            },
+            Qt::QueuedConnection);
+    });
+    storyboard_worker->setParent(this);
+    connect(storyboard_worker, &QThread::finished, storyboard_worker, &QObject::deleteLater);
+    storyboard_worker->start();
+}
+
+void ExportPanel::export_course_script(std::shared_ptr<const LoadedCourse> course, const QString& filter, QString ext,
+                                       notes_write::ScriptOptions options)
+{
+    QStringList paths;
+    for (const auto& deck : course->decks) {
+        paths << deck->path;
+    }
+    std::error_code ec;
+    const QString folder = !last_save_folder.isEmpty()
+                                   && std::filesystem::is_directory(notes_base::native_path(last_save_folder), ec)
+                               ? last_save_folder
+                               : QFileInfo(paths.first()).absolutePath();
+    const QString proposed = folder + u'/' + course_stem(paths) + QStringLiteral("_notes.") + ext;
+    const QString chosen_path = dialogs->save_file_name(this, save_caption(), proposed, filter);
+    if (chosen_path.isEmpty()) {
+        return;
+    }
+    const std::optional<QString> completed = completed_output_path(chosen_path, ext, options);
+    if (!completed || !may_replace(*completed, chosen_path, QString())) {
+        return;
+    }
+    const QString output_path = *completed;
+    // The script's title block names no one deck: each part is headed by its own.
+    options.deck_name.clear();
+
+    reset_result();
+    exporting = true;
+    window_busy(tr("Writing file..."));
+    storyboard_worker = QThread::create([this, course, output_path, ext, options] {
+        QList<DeckOutcome> outcomes;
+        QList<std::shared_ptr<const LoadedDeck>> included;
+        std::exception_ptr failed;
+        try {
+            notes_write::check_output_path(output_path);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        for (qsizetype i = 0; i < course->decks.size() && !failed; ++i) {
+            DeckOutcome outcome;
+            outcome.deck = course->decks.at(i);
+            if (!outcome.deck->readable()) {
+                outcome.load_error = outcome.deck->error;
+            } else {
+                try {
+                    notes_write::check_output_is_not_deck(outcome.deck->path, output_path);
+                    if (outcome.deck->changed_on_disk()) {
+                        outcome.deck = std::make_shared<const LoadedDeck>(extract_deck(outcome.deck->path));
+                    }
+                    included.append(outcome.deck);
+                } catch (const notes_write::WriteError&) {
+                    // The deck itself named as the script: nothing may be written.
+                    failed = std::current_exception();
+                } catch (...) {
+                    outcome.error = std::current_exception();
+                }
+            }
+            outcomes.append(outcome);
+        }
+        QString written;
+        if (!failed && !included.isEmpty()) {
+            try {
+                written = write_course_script(included, output_path, ext, options);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        }
+        for (DeckOutcome& outcome : outcomes) {
+            if (outcome.load_error.isEmpty() && !outcome.error) {
+                outcome.written = written;
+            }
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, outcomes, decks = course->decks.size(), output_path, ext, options, failed] {
+                if (failed) {
+                    export_error(failed, QString(), output_path, ext);
+                    end_export(false);
+                    return;
+                }
+                course_done(outcomes, decks, output_path, true, options, false);
+            },
+            Qt::QueuedConnection);
+    });
+    storyboard_worker->setParent(this);
+    connect(storyboard_worker, &QThread::finished, storyboard_worker, &QObject::deleteLater);
+    storyboard_worker->start();
+}
+
+void ExportPanel::course_done(const QList<DeckOutcome>& outcomes, qsizetype decks, const QString& target,
+                              bool one_script, const notes_write::ScriptOptions& options, bool cancelled)
+{
+    qsizetype written = 0;
+    qsizetype slides = 0;
+    qsizetype with_notes = 0;
+    qsizetype unread = 0;
+    QString first_written;
+    QString no_pictures;
+    QStringList failures;
+    for (const DeckOutcome& outcome : outcomes) {
+        const QString name = display_name(outcome.deck->path);
+        if (!outcome.written.isEmpty()) {
+            ++written;
+            if (first_written.isEmpty()) {
+                first_written = outcome.written;
+            }
+            // Counted from what the script holds under the options.
+            const notes_write::ScriptPlan plan = notes_write::plan_script(outcome.deck->notes, options);
+            slides += plan.slides.size();
+            with_notes += notes_extract::count_with_notes(plan.slides);
+            unread += notes_extract::unreadable_slides(plan.slides).size();
+            if (no_pictures.isEmpty()) {
+                no_pictures = outcome.no_pictures;
+            }
+            continue;
+        }
+        if (!outcome.load_error.isEmpty()) {
+            //: Follows the banner's count of decks exported, for each deck (%1, its
+            //: file name) that could not be read; %2 is why.
+            failures << tr("; %1 could not be read: %2").arg(name, outcome.load_error);
+            continue;
+        }
+        if (!outcome.error) {
+            continue;
+        }
+        const FailureText failure = describe_failure(outcome.error, outcome.deck->path);
+        log(QStringLiteral("Export failed: %1: %2").arg(outcome.deck->path, failure.message));
+        write_stderr(QStringLiteral("notes_export: export failed\n"
+                                    "  kind: %1\n"
+                                    "  message: %2\n"
+                                    "  deck: %3\n"
+                                    "  output: %4\n")
+                         .arg(failure.kind, failure.message, outcome.deck->path, target));
+        failures << (failure.reading
+                         //: Follows the banner's count of decks exported, for each deck (%1, its
+                         //: file name) that could not be read again before it was written; %2 is why.
+                         ? tr("; %1 could not be read: %2")
+                         //: Follows the banner's count of decks exported, for each deck (%1, its
+                         //: file name) whose script could not be written; %2 is why.
+                         : tr("; %1 could not be written: %2"))
+                            .arg(name, failure.shown);
+    }
+    // A long list of failures would push the card off the screen: the first
+    // few, and how many more.
+    constexpr qsizetype NAMED = 3;
+    const qsizetype more = failures.size() - NAMED;
+    if (more > 0) {
+        failures.resize(NAMED);
+        //: Follows the failed decks the banner names: %n more could not be exported.
+        failures << tr("; and %n more", nullptr, static_cast<int>(more));
+    }
+    const QString shown_target = one_script ? display_name(target) : QDir::toNativeSeparators(target);
+    const int count = static_cast<int>(decks);
+    QString message = one_script
+                          //: The banner after several decks (%n of them) were exported as one
+                          //: script: %1 of them are in it, %2 is its file name.
+                          ? tr("Exported %1 of %n decks to %2", "one script", count)
+                                .arg(QLocale().toString(written), shown_target)
+                          //: The banner after several decks (%n of them) were exported to a
+                          //: folder, a script each: %1 of them were written into the folder %2.
+                          : tr("Exported %1 of %n decks to %2", "folder", count)
+                                .arg(QLocale().toString(written), shown_target);
+    message += failures.join(QString());
+    if (!no_pictures.isEmpty()) {
+        message += u'\n' + no_pictures;
+    }
+    if (unread != 0) {
+        message += u'\n' + unreadable_text(unread);
+    }
+    last_save_folder = one_script ? QFileInfo(target).absolutePath() : target;
+    if (written == 0) {
+        window_ready(cancelled ? tr("Export cancelled") : tr("Export failed"));
+        show_result(message, true);
+        end_export(false);
+        return;
+    }
+    window_ready(cancelled ? tr("Export cancelled") : exported_status(slides, with_notes, unread));
+    exported_path = first_written;
+    exported_folder = !one_script;
+    if (cancelled || !failures.isEmpty() || unread != 0 || !no_pictures.isEmpty() || with_notes == 0) {
+        show_warning(message);
+    } else {
+        show_result(message);
+    }
+    end_export(true);
 }
 
 void ExportPanel::start_storyboard(std::shared_ptr<const LoadedDeck> deck, const QString& output_path,
@@ -820,18 +1231,8 @@ void ExportPanel::export_done(const std::shared_ptr<const LoadedDeck>& deck, con
 void ExportPanel::export_error(std::exception_ptr error, const QString& deck, const QString& output_path,
                                const QString& ext)
 {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const notes_extract::ReadError& e) {
-        export_failed(type_name(typeid(e)), message_text(e.what()), refusal_text(e), deck, output_path, ext);
-    } catch (const notes_write::WriteError& e) {
-        export_failed(type_name(typeid(e)), message_text(e.what()), write_error_text(e), deck, output_path, ext);
-    } catch (const std::exception& e) {
-        const QString message = message_text(e.what());
-        export_failed(type_name(typeid(e)), message, with_file_name(message, deck), deck, output_path, ext);
-    } catch (...) {
-        export_failed(QStringLiteral("unknown exception"), QString(), QString(), deck, output_path, ext);
-    }
+    const FailureText failure = describe_failure(std::move(error), deck);
+    export_failed(failure.kind, failure.message, failure.shown, deck, output_path, ext);
 }
 
 void ExportPanel::end_export(bool succeeded)
@@ -840,7 +1241,7 @@ void ExportPanel::end_export(bool succeeded)
     cancel_btn->setVisible(false);
     // Where the next step is: opening the script, or trying again. The busy
     // state moved focus off the disabled export button, to whatever came next.
-    (succeeded ? open_btn : export_btn)->setFocus(Qt::OtherFocusReason);
+    (succeeded ? (open_btn->isVisibleTo(this) ? open_btn : folder_btn) : export_btn)->setFocus(Qt::OtherFocusReason);
     emit exportFinished();
 }
 

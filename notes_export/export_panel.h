@@ -6,6 +6,7 @@
 
 #include "desktop_opener.h"
 #include "dialogs.h"
+#include "loaded_course.h"
 #include "loaded_deck.h"
 
 #include <format_key.h>
@@ -20,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QButtonGroup;
@@ -39,6 +41,7 @@ class ExportPanel : public QFrame {
 public:
     using DeckGetter = std::function<std::shared_ptr<const LoadedDeck>()>;
     using StatusSetter = std::function<void(const QString&)>;
+    using CourseGetter = std::function<std::shared_ptr<const LoadedCourse>()>;
 
     // The options in screen order, the writer's own table; row 0 is the
     // initial choice. Each key is also the file extension.
@@ -79,6 +82,14 @@ public:
     // While busy (an export runs) the export button is disabled; afterwards
     // it follows set_deck_loaded again.
     void set_busy(bool busy);
+
+    // Where the export finds several decks loaded at once (null while one
+    // deck, or none, is): the export then writes them all.
+    void set_course_getter(CourseGetter getter);
+
+    // Whether several decks are loaded: "One script for all decks" is
+    // offered only then.
+    void set_several_decks(bool several);
 
     // "{file_name} was moved or deleted since it was loaded".
     static QString deck_gone_text(const QString& deck);
@@ -121,7 +132,11 @@ signals:
     void exportFinished();
 
 public slots:
-    // Runs one export: checks that the deck is still there, asks for the
+    // Runs one export. With several decks loaded, asks for a folder and
+    // writes "{stem}_notes.{ext}" of each deck there (or, with "One script
+    // for all decks", asks for a file name and writes one script of every
+    // deck), off the GUI thread; the banner counts the decks written and
+    // names those that were not, and why. With one deck: checks that the deck is still there, asks for the
     // output path (starting in the folder last saved into during this run; a
     // name whose extension names another format, by notes_write's rule,
     // switches to that format; a name that names none gets the chosen one),
@@ -144,6 +159,30 @@ public slots:
     void show_result_folder();
 
 private:
+    // What became of one deck of a course's export.
+    struct DeckOutcome {
+        std::shared_ptr<const LoadedDeck> deck;  // the reading written (read again if it had changed)
+        QString written;                         // the file written; empty when none was
+        QString load_error;                      // why it could not be read when it was loaded
+        std::exception_ptr error;                // why it could not be read again, or written
+        QString no_pictures;                     // why a storyboard shows text instead of pictures
+    };
+
+    void export_course(std::shared_ptr<const LoadedCourse> course);
+    void export_course_script(std::shared_ptr<const LoadedCourse> course, const QString& filter, QString ext,
+                              notes_write::ScriptOptions options);
+    // The end of a course's export: status and banner counting the decks
+    // written of decks, target the folder or the one script.
+    void course_done(const QList<DeckOutcome>& outcomes, qsizetype decks, const QString& target, bool one_script,
+                     const notes_write::ScriptOptions& options, bool cancelled);
+    // The name to write for the name a save dialog returned: an extension
+    // of another format switches ext to it (and shows it chosen), a name
+    // without one gets ext. No value after a refusal the banner shows.
+    std::optional<QString> completed_output_path(const QString& chosen, QString& ext,
+                                                 const notes_write::ScriptOptions& options);
+    // Whether to go on when path exists: asked of the name that will be
+    // written unless the dialog asked of it already; never for deck itself.
+    bool may_replace(const QString& path, const QString& chosen, const QString& deck);
     void setup_ui();
     void create_result_banner(QVBoxLayout* layout);
     void create_title_row(QVBoxLayout* layout);
@@ -169,12 +208,16 @@ private:
                        const QString& output_path, const QString& ext);
 
     DeckGetter get_deck;
+    CourseGetter get_course;
     // The window's busy and ready steps, each with its status message.
     StatusSetter window_busy;
     StatusSetter window_ready;
     std::shared_ptr<Dialogs> dialogs;
     std::shared_ptr<DesktopOpener> opener;
     QString exported_path;     // what the success banner's buttons open
+    // The last export wrote a folder of scripts: the banner offers only
+    // Show in Folder (exported_path is the first script written).
+    bool exported_folder = false;
     QString last_save_folder;  // where the last export of this run was saved
     bool deck_loaded = false;
     bool busy = false;

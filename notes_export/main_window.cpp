@@ -23,6 +23,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -95,6 +96,26 @@ QString reread_status(const QString& file_name)
     return PodiaryNotesExportWindow::tr("Read again: %1 changed").arg(file_name);
 }
 
+QString course_reading_status(int decks)
+{
+    //: The status bar while several decks (%n of them) are read.
+    return PodiaryNotesExportWindow::tr("Reading %n decks...", nullptr, decks);
+}
+
+QString course_loaded_status(const LoadedCourse& course)
+{
+    const int decks = static_cast<int>(course.decks.size());
+    const qsizetype unread = course.decks.size() - course.readable();
+    if (unread == 0) {
+        //: The status bar once several decks (%n of them) are read.
+        return PodiaryNotesExportWindow::tr("Loaded %n decks", nullptr, decks);
+    }
+    //: The status bar once several decks (%n of them) are read, %1 of which
+    //: could not be (the header's list says why).
+    return PodiaryNotesExportWindow::tr("Loaded %n decks; %1 could not be read", nullptr, decks)
+        .arg(QLocale().toString(unread));
+}
+
 QString drop_file_status(const QString& file_name)
 {
     //: The status bar while a file that is no deck is dragged over the window; %1 is its file name.
@@ -163,11 +184,19 @@ void PodiaryNotesExportWindow::setup_ui()
             preview_window->show_deck(deck);
         }
     });
+    connect(hero, &DeckHeroSection::courseReadingStarted, this, &PodiaryNotesExportWindow::on_course_reading_started);
+    connect(hero, &DeckHeroSection::courseSelected, this, &PodiaryNotesExportWindow::on_course_selected);
+    connect(hero, &DeckHeroSection::courseRead, this, [this](std::shared_ptr<const LoadedCourse> course) {
+        if (preview_window) {
+            preview_window->show_course(course);
+        }
+    });
     layout->addWidget(hero);
 
     export_panel = new ExportPanel([this] { return hero->deck(); },
                                    [this](const QString& message) { set_busy(message); },
                                    [this](const QString& message) { set_ready(message); });
+    export_panel->set_course_getter([this] { return hero->course(); });
     connect(export_panel, &ExportPanel::resultChanged, this, &PodiaryNotesExportWindow::fit_to_content);
     connect(export_panel, &ExportPanel::statusMessage, statusBar(), [this](const QString& message) {
         statusBar()->showMessage(message);
@@ -226,10 +255,41 @@ void PodiaryNotesExportWindow::on_reading_started(const QString& path)
 {
     preview_pending = false;
     export_panel->set_deck_loaded(false);
+    export_panel->set_several_decks(false);
     export_panel->reset_result();
     if (!path.isEmpty()) {
         statusBar()->showMessage(reading_status(display_name(path)));
     }
+}
+
+void PodiaryNotesExportWindow::on_course_reading_started(int decks)
+{
+    preview_pending = false;
+    export_panel->set_deck_loaded(false);
+    export_panel->reset_result();
+    statusBar()->showMessage(course_reading_status(decks));
+}
+
+void PodiaryNotesExportWindow::on_course_selected()
+{
+    const std::shared_ptr<const LoadedCourse> course = hero->course();
+    if (course == nullptr) {
+        return;
+    }
+    export_panel->set_deck_loaded(course->readable() > 0);
+    show_export_mode();
+    export_panel->reset_result();
+    update_title();
+    // One deck's file is followed; a course's are not (a folder of modules is
+    // not one file being edited), so nothing claims to be up to date: the
+    // export reads every deck changed since it was loaded again.
+    watcher->watch(QString());
+    statusBar()->showMessage(course_loaded_status(*course));
+}
+
+void PodiaryNotesExportWindow::show_export_mode()
+{
+    export_panel->set_several_decks(hero->course() != nullptr);
 }
 
 void PodiaryNotesExportWindow::on_file_selected(const QString& path)
@@ -330,26 +390,38 @@ void PodiaryNotesExportWindow::on_load_refused(const QString& path, const QStrin
 {
     Q_UNUSED(path);
     const std::shared_ptr<const LoadedDeck> deck = hero->deck();
-    export_panel->set_deck_loaded(deck != nullptr && deck->readable());
+    const std::shared_ptr<const LoadedCourse> course = hero->course();
+    export_panel->set_deck_loaded(course != nullptr ? course->readable() > 0 : deck != nullptr && deck->readable());
+    show_export_mode();
     update_title();
-    if (deck != nullptr) {
-        watcher->watch(deck->path);
-    }
-    //: Under the reason a dropped file was not loaded: the deck loaded before
-    //: (%1, its file name) is still the one shown and exported.
-    const QString kept = tr("%1 is still loaded").arg(deck != nullptr ? display_name(deck->path) : QString());
+    watcher->watch(course == nullptr && deck != nullptr ? deck->path : QString());
+    const QString kept = course != nullptr
+                             //: Under the reason a dropped file was not loaded: the decks loaded
+                             //: before (%n of them) are still the ones shown and exported.
+                             ? tr("The %n decks loaded are still loaded", nullptr, static_cast<int>(course->decks.size()))
+                             //: Under the reason a dropped file was not loaded: the deck loaded before
+                             //: (%1, its file name) is still the one shown and exported.
+                             : tr("%1 is still loaded").arg(deck != nullptr ? display_name(deck->path) : QString());
     export_panel->show_result(reason + u'\n' + kept, true);
     statusBar()->showMessage(reason);
 }
 
 void PodiaryNotesExportWindow::update_title()
 {
+    if (hero->course() != nullptr) {
+        setWindowTitle(deck_title(course_title(hero->get_files())));
+        return;
+    }
     const std::shared_ptr<const LoadedDeck> deck = hero->deck();
     setWindowTitle(deck != nullptr && deck->found ? deck_title(display_name(deck->path)) : app_title());
 }
 
 void PodiaryNotesExportWindow::show_preview()
 {
+    if (hero->course() != nullptr) {
+        open_preview();
+        return;
+    }
     const std::shared_ptr<const LoadedDeck> deck = hero->deck();
     if (deck == nullptr || !deck->readable() || hero->gone()) {
         return;
@@ -372,14 +444,19 @@ void PodiaryNotesExportWindow::show_preview()
 void PodiaryNotesExportWindow::open_preview()
 {
     const std::shared_ptr<const LoadedDeck> deck = hero->deck();
-    if (deck == nullptr || !deck->readable()) {
+    const std::shared_ptr<const LoadedCourse> course = hero->course();
+    if (course != nullptr ? course->readable() == 0 : deck == nullptr || !deck->readable()) {
         return;
     }
     if (!preview_window) {
         preview_window = new PreviewWindow(this);
         preview_window->installEventFilter(this);
     }
-    preview_window->show_deck(deck);
+    if (course != nullptr) {
+        preview_window->show_course(course);
+    } else {
+        preview_window->show_deck(deck);
+    }
     preview_window->show();
     preview_window->raise();
     preview_window->activateWindow();
@@ -501,22 +578,48 @@ std::optional<QString> PodiaryNotesExportWindow::_deck_from_mime(const QMimeData
     return std::nullopt;
 }
 
-std::optional<QString> PodiaryNotesExportWindow::file_to_load(const QMimeData* mime) const
+QStringList PodiaryNotesExportWindow::decks_from_mime(const QMimeData* mime) const
 {
-    if (const std::optional<QString> deck = _deck_from_mime(mime)) {
-        return deck;
+    QStringList decks;
+    if (mime == nullptr || !mime->hasUrls()) {
+        return decks;
+    }
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        const QString path = local_path_of(url);
+        if (notes_base::is_file(path)) {
+            if (is_deck_name(path)) {
+                decks << path;
+            }
+        } else if (QFileInfo(path).isDir()) {
+            decks << decks_in_folder(path);
+        }
+    }
+    decks.removeDuplicates();
+    sort_by_name(decks);
+    return decks;
+}
+
+QStringList PodiaryNotesExportWindow::files_to_load(const QMimeData* mime) const
+{
+    const QStringList decks = decks_from_mime(mime);
+    if (!decks.isEmpty()) {
+        return decks;
     }
     if (mime == nullptr || !mime->hasUrls()) {
-        return std::nullopt;
+        return {};
     }
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
         const QString path = local_path_of(url);
         if (notes_base::is_file(path)) {
-            return path;
+            return {path};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -526,8 +629,8 @@ void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
         return;
     }
-    const std::optional<QString> file = file_to_load(event->mimeData());
-    if (!file) {
+    const QStringList files = files_to_load(event->mimeData());
+    if (files.isEmpty()) {
         event->ignore();
         return;
     }
@@ -535,15 +638,20 @@ void PodiaryNotesExportWindow::dragEnterEvent(QDragEnterEvent* event)
     hero->set_drop_active(true);
     // A file of another kind is read all the same: the reader says what it is
     // and what to do, in the same words as for Browse.
-    //: The status bar while a deck is dragged over the window.
-    statusBar()->showMessage(_deck_from_mime(event->mimeData()) ? tr("Drop to load this deck")
-                                                                : drop_file_status(display_name(*file)));
+    if (files.size() > 1) {
+        //: The status bar while several decks (%n of them, maybe a folder's) are dragged over the window.
+        statusBar()->showMessage(tr("Drop to load %n decks", nullptr, static_cast<int>(files.size())));
+    } else {
+        //: The status bar while a deck is dragged over the window.
+        statusBar()->showMessage(is_deck_name(files.first()) ? tr("Drop to load this deck")
+                                                             : drop_file_status(display_name(files.first())));
+    }
 }
 
 void PodiaryNotesExportWindow::dragMoveEvent(QDragMoveEvent* event)
 {
     // The file may have gone since the drag entered, so look again each time.
-    if (_busy || !file_to_load(event->mimeData())) {
+    if (_busy || files_to_load(event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
@@ -560,21 +668,26 @@ void PodiaryNotesExportWindow::dragLeaveEvent(QDragLeaveEvent* event)
 void PodiaryNotesExportWindow::dropEvent(QDropEvent* event)
 {
     hero->set_drop_active(false);
-    const std::optional<QString> file = file_to_load(event->mimeData());
-    if (_busy || !file) {
+    const QStringList files = files_to_load(event->mimeData());
+    if (_busy || files.isEmpty()) {
         event->ignore();
         statusBar()->showMessage(ready_text());
         return;
     }
     accept_as_copy(event);
-    // A file dropped by mistake must not cost the deck that is loaded.
-    hero->load_keeping(*file);
+    // A file dropped by mistake must not cost the deck (or decks) loaded.
+    hero->load_decks_keeping(files);
 }
 
 void PodiaryNotesExportWindow::load_deck(const QString& path)
 {
     // on_file_selected shows "Loaded {file_name}" or why the deck is unreadable.
     hero->load(path);
+}
+
+void PodiaryNotesExportWindow::load_decks(const QStringList& paths)
+{
+    hero->load_decks(paths);
 }
 
 }  // namespace notes_export

@@ -4,8 +4,11 @@
 // status bar, the busy/ready protocol the card drives, and decks dropped
 // anywhere on the window.
 
+#include "loaded_course.h"
+
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QPointer>
 
@@ -26,8 +29,7 @@ class PodiaryNotesExportWindow : public QMainWindow {
 public:
     // File-name endings a dropped file must have (compared in lower case):
     // every package kind the reader reads.
-    static constexpr std::array<const char*, 6> DROP_EXTENSIONS{".pptx", ".pptm", ".ppsx",
-                                                                ".ppsm", ".potx", ".potm"};
+    static constexpr std::array<const char*, 6> DROP_EXTENSIONS = DECK_EXTENSIONS;
 
     PodiaryNotesExportWindow();
 
@@ -46,6 +48,10 @@ public:
     // Loads a deck as Browse does (the header's load): a dropped file, or the
     // one named on the command line.
     void load_deck(const QString& path);
+
+    // Loads several decks as one course (the header's load_decks); one path
+    // is load_deck.
+    void load_decks(const QStringList& paths);
 
     // The notes preview of the loaded deck, opened by the header's Preview
     // button; null until first opened.
@@ -68,6 +74,16 @@ public slots:
     // and shows "Loaded {file_name}" or the reason it cannot be read (in the
     // banner too); the title bar names the deck.
     void on_file_selected(const QString& path);
+
+    // Several decks are being read: as on_reading_started, with "Reading {n}
+    // decks..." in the status bar.
+    void on_course_reading_started(int decks);
+
+    // Several decks were read: export enabled when one of them can be
+    // exported (with "One script for all decks" offered), "Loaded {n} decks"
+    // in the status bar, the title bar names the course. Their files are not
+    // watched: the export reads a deck changed since again itself.
+    void on_course_selected();
 
     // Opens the preview of the loaded deck, or brings it to the front; a deck
     // changed on disk since it was read is read again first, and the preview
@@ -117,16 +133,23 @@ private:
     void show_deck_went();
     void open_preview();
     void update_title();
+    // The card offers "One script for all decks" while a course is on show.
+    void show_export_mode();
 
     // The first URL that is a local, existing regular file ending in a
     // DROP_EXTENSIONS entry (any case), as toLocalFile gives it; no value when
     // none is. Looks at the file system on every call.
     std::optional<QString> _deck_from_mime(const QMimeData* mime) const;
 
-    // What a drop loads: the first deck (_deck_from_mime), else the first
-    // local regular file of any kind, which the reader then names for what it
-    // is, as Browse would. No value when the data holds neither.
-    std::optional<QString> file_to_load(const QMimeData* mime) const;
+    // Every deck the data names: its local deck files, and the deck files
+    // right inside its local folders (decks_in_folder), each once, in name
+    // order (sort_by_name). Looks at the file system on every call.
+    QStringList decks_from_mime(const QMimeData* mime) const;
+
+    // What a drop loads: its decks (decks_from_mime), else the first local
+    // regular file of any kind, which the reader then names for what it is,
+    // as Browse would. Empty when the data holds neither.
+    QStringList files_to_load(const QMimeData* mime) const;
 
     bool _busy = false;
     DeckWatcher* watcher = nullptr;

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace notes_export {
 
@@ -122,21 +123,53 @@ QString one_line(const QString& text)
 
 }  // namespace
 
-// One row per slide: number, title, words, reading time.
+// One row per slide: number, title, words, reading time. With several decks,
+// each deck's slides follow a heading row that names the deck.
 class SlideListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // A row: a deck's slide, or (slide -1) its heading.
+    struct Row {
+        int deck = 0;
+        int slide = -1;
+    };
+
     void set_deck(std::shared_ptr<const LoadedDeck> shown)
     {
         beginResetModel();
-        deck = std::move(shown);
+        decks.clear();
+        rows.clear();
+        if (shown != nullptr) {
+            decks.append(std::move(shown));
+            for (int slide = 0; slide < decks.first()->notes.size(); ++slide) {
+                rows.append({0, slide});
+            }
+        }
         endResetModel();
     }
 
+    void set_course(const LoadedCourse& course)
+    {
+        beginResetModel();
+        decks = course.decks;
+        rows.clear();
+        for (int deck = 0; deck < decks.size(); ++deck) {
+            rows.append({deck, -1});
+            for (int slide = 0; slide < decks.at(deck)->notes.size(); ++slide) {
+                rows.append({deck, slide});
+            }
+        }
+        endResetModel();
+    }
+
+    Row row_at(int row) const { return rows.at(row); }
+    const LoadedDeck& deck_of(int row) const { return *decks.at(rows.at(row).deck); }
+    const QList<std::shared_ptr<const LoadedDeck>>& shown_decks() const { return decks; }
+
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() || deck == nullptr ? 0 : static_cast<int>(deck->notes.size());
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
     }
 
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
@@ -157,10 +190,15 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || deck == nullptr) {
+        if (!index.isValid() || index.row() >= rows.size()) {
             return {};
         }
-        const notes_extract::SlideNotes& slide = deck->notes.at(index.row());
+        const Row row = rows.at(index.row());
+        const LoadedDeck& deck = *decks.at(row.deck);
+        if (row.slide < 0) {
+            return heading_data(deck, index.column(), role);
+        }
+        const notes_extract::SlideNotes& slide = deck.notes.at(row.slide);
         const bool has_notes = !slide.notes.isEmpty();
         switch (role) {
         case Qt::DisplayRole:
@@ -170,13 +208,13 @@ public:
             case 1:
                 return marked_title(slide, slide.slide_title.isEmpty() ? no_title_text() : one_line(slide.slide_title));
             case 2:
-                return has_notes ? QLocale().toString(deck->words.at(index.row()).shown_words()) : NONE;
+                return has_notes ? QLocale().toString(deck.words.at(row.slide).shown_words()) : NONE;
             default:
                 if (!has_notes) {
                     return NONE;
                 }
                 return in_locale_digits(
-                    notes_write::format_duration(notes_write::reading_seconds(deck->words.at(index.row()))), QLocale());
+                    notes_write::format_duration(notes_write::reading_seconds(deck.words.at(row.slide))), QLocale());
             }
         case Qt::ForegroundRole:
             // Greyed: nothing to read on this slide.
@@ -209,7 +247,34 @@ public:
     }
 
 private:
-    std::shared_ptr<const LoadedDeck> deck;
+    // A deck's heading: its file name across the row, in bold; its totals,
+    // or why it could not be read, as its tip.
+    static QVariant heading_data(const LoadedDeck& deck, int column, int role)
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+            if (column != 0) {
+                return {};
+            }
+            return deck.readable() ? display_name(deck.path) : display_name(deck.path) + unreadable_mark();
+        case Qt::FontRole: {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        case Qt::ForegroundRole:
+            return QColor(QLatin1String(ZelvorColors::TEXT_PRIMARY));
+        case Qt::ToolTipRole:
+            return deck.readable() ? deck_summary(deck) : deck.error;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    QList<std::shared_ptr<const LoadedDeck>> decks;
+    QList<Row> rows;
 };
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -305,12 +370,43 @@ void PreviewWindow::setup_ui()
             [this](const QModelIndex& current) { show_slide(current.isValid() ? current.row() : -1); });
 }
 
+void PreviewWindow::show_course(std::shared_ptr<const LoadedCourse> shown)
+{
+    deck.reset();
+    course = std::move(shown);
+    model->set_course(*course);
+    QStringList paths;
+    for (const auto& one : course->decks) {
+        paths << one->path;
+    }
+    const QString title = course_title(paths);
+    setWindowTitle(window_title(title));
+    deck_name->setText(title);
+    totals->setText(course_summary(*course));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        slide_list->setFirstColumnSpanned(row, QModelIndex(), model->row_at(row).slide < 0);
+    }
+    fit_columns();
+    // The first deck's first slide, under its heading.
+    const int first = model->rowCount() > 1 && model->row_at(1).slide >= 0 ? 1 : 0;
+    if (model->rowCount() == 0) {
+        show_slide(-1);
+        return;
+    }
+    slide_list->setCurrentIndex(model->index(first, 0));
+    show_slide(first);
+}
+
 void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
 {
     const bool same_deck = deck != nullptr && shown != nullptr && deck->path == shown->path;
     const int row = same_deck ? slide_list->currentIndex().row() : 0;
     deck = std::move(shown);
+    const bool had_headings = std::exchange(course, nullptr) != nullptr;
     model->set_deck(deck);
+    for (int row_index = 0; had_headings && row_index < model->rowCount(); ++row_index) {
+        slide_list->setFirstColumnSpanned(row_index, QModelIndex(), false);
+    }
     const QString file_name = deck ? display_name(deck->path) : QString();
     setWindowTitle(window_title(file_name));
     deck_name->setText(file_name);
@@ -332,11 +428,12 @@ void PreviewWindow::show_deck(std::shared_ptr<const LoadedDeck> shown)
 void PreviewWindow::fit_columns()
 {
     const QFontMetrics metrics(slide_list->font());
-    const qsizetype slides = deck ? std::max<qsizetype>(deck->total(), 1) : 1;
+    qsizetype slides = 1;
     qint64 most_seconds = 0;
     qsizetype most_words = 0;
-    if (deck) {
-        for (const notes_write::WordCount& count : deck->words) {
+    for (const auto& shown : model->shown_decks()) {
+        slides = std::max(slides, shown->total());
+        for (const notes_write::WordCount& count : shown->words) {
             most_words = std::max(most_words, count.shown_words());
             most_seconds = std::max(most_seconds, notes_write::reading_seconds(count));
         }
@@ -370,13 +467,26 @@ void PreviewWindow::showEvent(QShowEvent* event)
 
 void PreviewWindow::show_slide(int row)
 {
-    if (deck == nullptr || row < 0 || row >= deck->notes.size()) {
+    if (row < 0 || row >= model->rowCount()) {
         slide_heading->clear();
         slide_notes->clear();
         slide_screen_text->clear();
         return;
     }
-    const notes_extract::SlideNotes& slide = deck->notes.at(row);
+    const SlideListModel::Row at = model->row_at(row);
+    const LoadedDeck& shown = model->deck_of(row);
+    // A deck's heading: its name, and its totals (or why it could not be
+    // read) where a slide's notes would be.
+    screen_text_label->setVisible(at.slide >= 0);
+    slide_screen_text->setVisible(at.slide >= 0);
+    if (at.slide < 0) {
+        slide_heading->setText(display_name(shown.path));
+        slide_notes->clear();
+        slide_notes->setPlaceholderText(shown.readable() ? deck_summary(shown) : shown.error);
+        slide_screen_text->clear();
+        return;
+    }
+    const notes_extract::SlideNotes& slide = shown.notes.at(at.slide);
     slide_heading->setText(slide_heading_text(slide));
     slide_notes->setPlaceholderText(slide.notes_unreadable ? notes_unreadable_text() : no_notes_text());
     write_notes_document(*slide_notes->document(), slide);

@@ -5,6 +5,7 @@
 // anything is exported. It shows the reading the header holds, the same one
 // the export writes.
 
+#include "loaded_course.h"
 #include "loaded_deck.h"
 
 #include <QWidget>
@@ -31,6 +32,12 @@ public:
     // kept when the same deck is shown again.
     void show_deck(std::shared_ptr<const LoadedDeck> deck);
 
+    // Shows several decks: their totals, and each deck's name as a heading
+    // row above its slides' rows; the first deck's first slide is chosen.
+    // A deck that could not be read is a heading alone, its reason shown
+    // when it is chosen.
+    void show_course(std::shared_ptr<const LoadedCourse> course);
+
     QLabel* deck_name = nullptr;          // previewName
     QLabel* totals = nullptr;             // previewTotals
     QTreeView* slide_list = nullptr;      // slideList: number, title, words, time
@@ -54,6 +61,7 @@ private:
 
     SlideListModel* model = nullptr;
     std::shared_ptr<const LoadedDeck> deck;
+    std::shared_ptr<const LoadedCourse> course;
 };
 
 }  // namespace notes_export

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -71,6 +72,17 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     boxes->addStretch();
     column->addLayout(boxes);
 
+    //: Check box, shown with several decks loaded: one script holding every
+    //: deck, instead of a script per deck in a folder.
+    one_script_box = new QCheckBox(tr("One script for all decks"));
+    one_script_box->setObjectName(QStringLiteral("scriptOption"));
+    one_script_box->setCursor(Qt::PointingHandCursor);
+    //: Tip on the "One script for all decks" check box.
+    describe(one_script_box, tr("Writes the decks into one script, a part for each deck in the order listed, "
+                                "instead of a script per deck in a folder"));
+    one_script_box->setHidden(true);
+    column->addWidget(one_script_box);
+
     auto* choices = new QGridLayout;
     choices->setHorizontalSpacing(10);
     choices->setVerticalSpacing(8);
@@ -122,6 +134,7 @@ ScriptOptionsArea::ScriptOptionsArea(QWidget* parent) : QWidget(parent)
     column->addWidget(pictures_hint);
     connect(layout_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::update_hint);
 
+    connect(one_script_box, &QCheckBox::toggled, this, &ScriptOptionsArea::update_storyboard_offer);
     connect(reading_time_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
     connect(skip_empty_box, &QCheckBox::toggled, this, &ScriptOptionsArea::changed);
     connect(hidden_choice, &QComboBox::currentIndexChanged, this, &ScriptOptionsArea::changed);
@@ -149,6 +162,42 @@ void ScriptOptionsArea::set_word_format(bool word)
     layout_label->setEnabled(word);
     layout_choice->setEnabled(word);
     update_hint();
+}
+
+void ScriptOptionsArea::set_several_decks(bool several)
+{
+    if (several == !one_script_box->isHidden()) {
+        return;
+    }
+    // setHidden, not setVisible(true): never a window of its own before the
+    // area is placed.
+    one_script_box->setHidden(!several);
+    update_storyboard_offer();
+    emit hintToggled();
+}
+
+bool ScriptOptionsArea::one_script() const
+{
+    return !one_script_box->isHidden() && one_script_box->isChecked();
+}
+
+// One script of several decks is never a storyboard (a storyboard's pictures
+// are one deck's): the choice is greyed, its tip saying why, and a chosen
+// storyboard goes back to the script.
+void ScriptOptionsArea::update_storyboard_offer()
+{
+    const bool offered = !one_script();
+    const int row = layout_choice->findData(QVariant::fromValue(static_cast<int>(Layout::storyboard)));
+    if (auto* items = qobject_cast<QStandardItemModel*>(layout_choice->model()); items != nullptr && row >= 0) {
+        items->item(row)->setEnabled(offered);
+    }
+    //: Tip on the greyed Storyboard layout while "One script for all decks" is checked.
+    const QString why = offered ? QString() : tr("A storyboard is written one deck at a time: export the decks to a folder");
+    layout_choice->setItemData(row, why.isEmpty() ? QVariant() : QVariant(why), Qt::ToolTipRole);
+    if (!offered && layout_choice->currentIndex() == row) {
+        layout_choice->setCurrentIndex(layout_choice->findData(QVariant::fromValue(static_cast<int>(Layout::script))));
+    }
+    emit changed();
 }
 
 void ScriptOptionsArea::set_pictures_available(bool available)

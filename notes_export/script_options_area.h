@@ -32,6 +32,14 @@ public:
     // document's alone, so its choice is disabled for the text formats.
     void set_word_format(bool word);
 
+    // Whether several decks are loaded: "One script for all decks" is offered
+    // only then.
+    void set_several_decks(bool several);
+
+    // True while "One script for all decks" is offered and checked: the
+    // export writes one script of every deck, which is never a storyboard.
+    bool one_script() const;
+
     // Whether slide pictures can be drawn here (LibreOffice, or PowerPoint
     // on Windows, was found): without, the hint under the layout says what
     // they need while the storyboard is chosen; it is still offered, with
@@ -49,12 +57,16 @@ public:
     QCheckBox* skip_empty_box = nullptr;    // "Skip slides without notes", off
     QComboBox* hidden_choice = nullptr;     // "Include" (first, chosen), "Mark", "Leave out"
     QComboBox* layout_choice = nullptr;     // "Script" (first, chosen), "Storyboard"
+    // "One script for all decks", off; shown only with several decks loaded.
+    // Checked, it greys the Storyboard layout out.
+    QCheckBox* one_script_box = nullptr;
     // "Slide pictures need LibreOffice": shown while the storyboard is chosen
     // and they cannot be drawn.
     QLabel* pictures_hint = nullptr;
 
 private:
     void update_hint();
+    void update_storyboard_offer();
 
     QLabel* layout_label = nullptr;
     bool pictures_available = true;

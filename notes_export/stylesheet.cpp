@@ -98,6 +98,28 @@ QLabel#flushSub {
     font-size: 12px;
 }
 
+QTableWidget#deckList {
+    background-color: {WHITE};
+    border: 1px solid {BORDER_LIGHT};
+    border-radius: 6px;
+    color: {TEXT_SECONDARY};
+    font-size: 12px;
+}
+
+QTableWidget#deckList::item {
+    padding: 0 6px;
+    border: none;
+}
+
+QTableWidget#deckList QHeaderView::section {
+    background-color: {WHITE};
+    color: {TEXT_MUTED};
+    border: none;
+    border-bottom: 1px solid {BORDER_LIGHT};
+    padding: 3px 6px;
+    font-size: 11px;
+}
+
 QFrame#heroDivider {
     background-color: {BORDER};
     border: none;

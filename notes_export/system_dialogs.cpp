@@ -49,6 +49,24 @@ QString SystemDialogs::open_file_name(QWidget* parent, const QString& caption, c
     return local_path_of(chosen);
 }
 
+QStringList SystemDialogs::open_file_names(QWidget* parent, const QString& caption, const QString& dir,
+                                           const QString& filter)
+{
+    const QUrl start = dir.isEmpty() ? QUrl() : url_of_local_path(dir);
+    const QList<QUrl> chosen = QFileDialog::getOpenFileUrls(parent, caption, start, filter);
+    QStringList paths;
+    for (const QUrl& url : chosen) {
+        paths << local_path_of(url);
+    }
+    return paths;
+}
+
+QString SystemDialogs::existing_folder(QWidget* parent, const QString& caption, const QString& dir)
+{
+    const QUrl start = dir.isEmpty() ? QUrl() : url_of_local_path(dir);
+    return local_path_of(QFileDialog::getExistingDirectoryUrl(parent, caption, start));
+}
+
 QString SystemDialogs::save_file_name(QWidget* parent, const QString& caption,
                                       const QString& proposed, const QString& filter)
 {

@@ -14,7 +14,7 @@
 class FakeDialogs : public notes_export::Dialogs {
 public:
     struct Asked {
-        QString kind;  // "open", "save", "critical" or "confirm"
+        QString kind;  // "open", "folder", "save", "critical" or "confirm"
         QWidget* parent = nullptr;
         QString caption;
         QString text;  // start directory, proposed file or message text
@@ -22,6 +22,9 @@ public:
     };
 
     QStringList open_answers;   // taken from the front; empty text once used up
+    // Answers of an open dialog that takes several files, taken before open_answers.
+    QList<QStringList> open_many_answers;
+    QStringList folder_answers;  // likewise, for the folder dialog
     QStringList save_answers;   // likewise
     bool confirm_answer = false;
     std::function<void()> before_save_answer;  // runs while the save dialog is "open"
@@ -41,6 +44,25 @@ public:
     {
         asked.append({QStringLiteral("open"), parent, caption, dir, filter});
         return open_answers.isEmpty() ? QString() : open_answers.takeFirst();
+    }
+
+    // A dialog that may return several files: a queued list, else the next
+    // single answer.
+    QStringList open_file_names(QWidget* parent, const QString& caption, const QString& dir,
+                                const QString& filter) override
+    {
+        if (!open_many_answers.isEmpty()) {
+            asked.append({QStringLiteral("open"), parent, caption, dir, filter});
+            return open_many_answers.takeFirst();
+        }
+        const QString one = open_file_name(parent, caption, dir, filter);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
+
+    QString existing_folder(QWidget* parent, const QString& caption, const QString& dir) override
+    {
+        asked.append({QStringLiteral("folder"), parent, caption, dir, QString()});
+        return folder_answers.isEmpty() ? QString() : folder_answers.takeFirst();
     }
 
     QString save_file_name(QWidget* parent, const QString& caption, const QString& proposed,
