@@ -398,7 +398,7 @@ void PodiaryNotesExportWindow::on_load_refused(const QString& path, const QStrin
     const QString kept = course != nullptr
                              //: Under the reason a dropped file was not loaded: the decks loaded
                              //: before (%n of them) are still the ones shown and exported.
-                             ? tr("The %n decks loaded are still loaded", nullptr, static_cast<int>(course->decks.size()))
+                             ? tr("The %n decks are still loaded", nullptr, static_cast<int>(course->decks.size()))
                              //: Under the reason a dropped file was not loaded: the deck loaded before
                              //: (%1, its file name) is still the one shown and exported.
                              : tr("%1 is still loaded").arg(deck != nullptr ? display_name(deck->path) : QString());

@@ -178,7 +178,7 @@ void TestDrop::lookup_data()
     QTest::newRow("upper case") << QStringList{"TALK.PPTX"} << 0 << deck_hint;
     QTest::newRow("mixed case") << QStringList{"Talk.PpTx"} << 0 << deck_hint;
     QTest::newRow("text file, then deck") << QStringList{"notes.txt", "talk.pptx"} << 1 << deck_hint;
-    QTest::newRow("two decks: the first") << QStringList{"b.pptx", "a.pptx"} << 0 << deck_hint;
+    // Two decks in one drag are a course (test_course_window).
     QTest::newRow("macro-enabled pptm") << QStringList{"macro.pptm"} << 0 << deck_hint;
     QTest::newRow("slide show ppsx") << QStringList{"show.PPSX"} << 0 << deck_hint;
     QTest::newRow("macro slide show ppsm") << QStringList{"show.ppsm"} << 0 << deck_hint;
