@@ -38,6 +38,23 @@ struct DeckRun {
     bool failed = false;
     bool unreadable = false;
     bool done = false;
+
+    // Names the slides of the deck called name whose notes or title could
+    // not be read, if any.
+    void note_unreadable(const QString& name, const notes_extract::NotesList& notes)
+    {
+        if (const QString summary = notes_extract::unreadable_summary(notes); !summary.isEmpty()) {
+            err << QStringLiteral("%1: %2").arg(name, summary);
+            unreadable = true;
+        }
+    }
+
+    // The deck called name failed: named with the reason.
+    void fail(const QString& name, const std::exception& e)
+    {
+        err << QStringLiteral("notes_write: error: %1: %2").arg(name, QString::fromUtf8(e.what()));
+        failed = true;
+    }
 };
 
 void print_error_line(const QString& line)
@@ -93,13 +110,9 @@ void export_one(const QString& deck, const QString& output, const QString& key, 
             written = write_notes(notes, output, key, options, log);
         }
         run.out << QStringLiteral("Created: %1").arg(written);
-        if (const QString summary = notes_extract::unreadable_summary(notes); !summary.isEmpty()) {
-            run.err << QStringLiteral("%1: %2").arg(name, summary);
-            run.unreadable = true;
-        }
+        run.note_unreadable(name, notes);
     } catch (const std::exception& e) {
-        run.err << QStringLiteral("notes_write: error: %1: %2").arg(name, QString::fromUtf8(e.what()));
-        run.failed = true;
+        run.fail(name, e);
     }
 }
 
@@ -255,15 +268,9 @@ int combine_decks(const QStringList& decks, const QString& output, const ScriptO
     const Outcome outcome = for_each_deck(decks, INT_MAX, [&](qsizetype i, DeckRun& run) {
         const QString name = deck_name(decks.at(i));
         try {
-            const notes_extract::NotesList& notes = read[static_cast<size_t>(i)].emplace(
-                read_deck(decks.at(i), name, options, run));
-            if (const QString summary = notes_extract::unreadable_summary(notes); !summary.isEmpty()) {
-                run.err << QStringLiteral("%1: %2").arg(name, summary);
-                run.unreadable = true;
-            }
+            run.note_unreadable(name, read[static_cast<size_t>(i)].emplace(read_deck(decks.at(i), name, options, run)));
         } catch (const std::exception& e) {
-            run.err << QStringLiteral("notes_write: error: %1: %2").arg(name, QString::fromUtf8(e.what()));
-            run.failed = true;
+            run.fail(name, e);
         }
     });
     QList<CourseDeck> course;

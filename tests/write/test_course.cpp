@@ -219,84 +219,64 @@ void TestCourse::formats_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<Outline>("outline");
 
+    // A deck's entries: its name and, when given, its total.
+    const auto deck = [](const QString& name, const QString& total = {}) {
+        Outline entries{QStringLiteral("deck: ") + name};
+        if (!total.isEmpty()) {
+            entries << QStringLiteral("time: Total: ") + total;
+        }
+        return entries;
+    };
+    // A slide's entries: its heading, its reading time when given, its notes.
+    const auto slide = [](const QString& heading, const QString& notes, const QString& time = {}) {
+        Outline entries{QStringLiteral("slide: ") + heading};
+        if (!time.isEmpty()) {
+            entries << QStringLiteral("time: ") + time;
+        }
+        return entries << QStringLiteral("notes: ") + notes;
+    };
+    const QString quiet = QStringLiteral("quiet.pptx");
+    const QString one = QStringLiteral("module-1.pptx");
+    const QString no_notes = QStringLiteral("[No notes]");
+    const QString welcome = QStringLiteral("Welcome to two.");
+    const QString first = QStringLiteral("First module notes here.");
+    const QString asked = QStringLiteral("Only if asked.");
+
+    const Outline as_recorded = deck(DRAFT) + slide(QStringLiteral("Slide 1: Two intro"), welcome)
+                                + slide(QStringLiteral("Slide 2: Two end"), no_notes) + deck(quiet)
+                                + slide(QStringLiteral("Slide 1: Quiet"), no_notes) + deck(one)
+                                + slide(QStringLiteral("Slide 1: One"), first)
+                                + slide(QStringLiteral("Slide 2: Backup"), asked);
     // 3 words at 140 a minute take 1.3 s, 4 words 1.7 s, 7 words 3 s, 10 words 4.3 s.
-    const Outline as_recorded{
-        QStringLiteral("deck: ") + DRAFT,
-        QStringLiteral("slide: Slide 1: Two intro"),
-        QStringLiteral("notes: Welcome to two."),
-        QStringLiteral("slide: Slide 2: Two end"),
-        QStringLiteral("notes: [No notes]"),
-        QStringLiteral("deck: quiet.pptx"),
-        QStringLiteral("slide: Slide 1: Quiet"),
-        QStringLiteral("notes: [No notes]"),
-        QStringLiteral("deck: module-1.pptx"),
-        QStringLiteral("slide: Slide 1: One"),
-        QStringLiteral("notes: First module notes here."),
-        QStringLiteral("slide: Slide 2: Backup"),
-        QStringLiteral("notes: Only if asked."),
-    };
-    const Outline timed{
-        QStringLiteral("time: Total: 5 slides, 10 words, about 0:04"),
-        QStringLiteral("deck: ") + DRAFT,
-        QStringLiteral("time: Total: 2 slides, 3 words, about 0:01"),
-        QStringLiteral("slide: Slide 1: Two intro"),
-        QStringLiteral("time: 3 words, about 0:01"),
-        QStringLiteral("notes: Welcome to two."),
-        QStringLiteral("slide: Slide 2: Two end"),
-        QStringLiteral("notes: [No notes]"),
-        QStringLiteral("deck: quiet.pptx"),
-        QStringLiteral("time: Total: 1 slide, 0 words, about 0:00"),
-        QStringLiteral("slide: Slide 1: Quiet"),
-        QStringLiteral("notes: [No notes]"),
-        QStringLiteral("deck: module-1.pptx"),
-        QStringLiteral("time: Total: 2 slides, 7 words, about 0:03"),
-        QStringLiteral("slide: Slide 1: One"),
-        QStringLiteral("time: 4 words, about 0:02"),
-        QStringLiteral("notes: First module notes here."),
-        QStringLiteral("slide: Slide 2: Backup"),
-        QStringLiteral("time: 3 words, about 0:01"),
-        QStringLiteral("notes: Only if asked."),
-    };
+    const Outline timed = Outline{QStringLiteral("time: Total: 5 slides, 10 words, about 0:04")}
+                          + deck(DRAFT, QStringLiteral("2 slides, 3 words, about 0:01"))
+                          + slide(QStringLiteral("Slide 1: Two intro"), welcome, QStringLiteral("3 words, about 0:01"))
+                          + slide(QStringLiteral("Slide 2: Two end"), no_notes)
+                          + deck(quiet, QStringLiteral("1 slide, 0 words, about 0:00"))
+                          + slide(QStringLiteral("Slide 1: Quiet"), no_notes)
+                          + deck(one, QStringLiteral("2 slides, 7 words, about 0:03"))
+                          + slide(QStringLiteral("Slide 1: One"), first, QStringLiteral("4 words, about 0:02"))
+                          + slide(QStringLiteral("Slide 2: Backup"), asked, QStringLiteral("3 words, about 0:01"));
     // The quiet deck keeps its place and says why it holds no slide.
-    const Outline skipped_and_marked{
-        QStringLiteral("time: Total: 3 slides, 10 words, about 0:04"),
-        QStringLiteral("deck: ") + DRAFT,
-        QStringLiteral("time: Total: 1 slide, 3 words, about 0:01"),
-        QStringLiteral("slide: Slide 1: Two intro"),
-        QStringLiteral("time: 3 words, about 0:01"),
-        QStringLiteral("notes: Welcome to two."),
-        QStringLiteral("deck: quiet.pptx"),
-        QStringLiteral("time: Total: 0 slides, 0 words, about 0:00"),
-        QStringLiteral("empty: [No slides: the deck has no speaker notes]"),
-        QStringLiteral("deck: module-1.pptx"),
-        QStringLiteral("time: Total: 2 slides, 7 words, about 0:03"),
-        QStringLiteral("slide: Slide 1: One"),
-        QStringLiteral("time: 4 words, about 0:02"),
-        QStringLiteral("notes: First module notes here."),
-        QStringLiteral("slide: Slide 2: Backup (hidden)"),
-        QStringLiteral("time: 3 words, about 0:01"),
-        QStringLiteral("notes: Only if asked."),
-    };
+    const Outline skipped_and_marked
+        = Outline{QStringLiteral("time: Total: 3 slides, 10 words, about 0:04")}
+          + deck(DRAFT, QStringLiteral("1 slide, 3 words, about 0:01"))
+          + slide(QStringLiteral("Slide 1: Two intro"), welcome, QStringLiteral("3 words, about 0:01"))
+          + deck(quiet, QStringLiteral("0 slides, 0 words, about 0:00"))
+          + Outline{QStringLiteral("empty: [No slides: the deck has no speaker notes]")}
+          + deck(one, QStringLiteral("2 slides, 7 words, about 0:03"))
+          + slide(QStringLiteral("Slide 1: One"), first, QStringLiteral("4 words, about 0:02"))
+          + slide(QStringLiteral("Slide 2: Backup (hidden)"), asked, QStringLiteral("3 words, about 0:01"));
     // At 80 words a minute: 3 words take 2.25 s, 4 words 3 s, 7 words 5.25 s.
-    const Outline hidden_left_out_slowly{
-        QStringLiteral("time: Total: 4 slides, 7 words, about 0:05"),
-        QStringLiteral("deck: ") + DRAFT,
-        QStringLiteral("time: Total: 2 slides, 3 words, about 0:02"),
-        QStringLiteral("slide: Slide 1: Two intro"),
-        QStringLiteral("time: 3 words, about 0:02"),
-        QStringLiteral("notes: Welcome to two."),
-        QStringLiteral("slide: Slide 2: Two end"),
-        QStringLiteral("notes: [No notes]"),
-        QStringLiteral("deck: quiet.pptx"),
-        QStringLiteral("time: Total: 1 slide, 0 words, about 0:00"),
-        QStringLiteral("slide: Slide 1: Quiet"),
-        QStringLiteral("notes: [No notes]"),
-        QStringLiteral("deck: module-1.pptx"),
-        QStringLiteral("time: Total: 1 slide, 4 words, about 0:03"),
-        QStringLiteral("slide: Slide 1: One"),
-        QStringLiteral("time: 4 words, about 0:03"),
-        QStringLiteral("notes: First module notes here."),
-    };
+    const Outline hidden_left_out_slowly
+        = Outline{QStringLiteral("time: Total: 4 slides, 7 words, about 0:05")}
+          + deck(DRAFT, QStringLiteral("2 slides, 3 words, about 0:02"))
+          + slide(QStringLiteral("Slide 1: Two intro"), welcome, QStringLiteral("3 words, about 0:02"))
+          + slide(QStringLiteral("Slide 2: Two end"), no_notes)
+          + deck(quiet, QStringLiteral("1 slide, 0 words, about 0:00"))
+          + slide(QStringLiteral("Slide 1: Quiet"), no_notes)
+          + deck(one, QStringLiteral("1 slide, 4 words, about 0:03"))
+          + slide(QStringLiteral("Slide 1: One"), first, QStringLiteral("4 words, about 0:03"));
     for (const QString& format : {QStringLiteral("docx"), QStringLiteral("txt"), QStringLiteral("md")}) {
         const auto row = [&](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(format + QStringLiteral(": ") + QLatin1String(name))) << format;
