@@ -21,6 +21,23 @@
 
 namespace notes_base::cli {
 
+namespace {
+
+// Why the first write to standard output that failed did (an errno value);
+// 0 while none has. A write longer than the stream's buffer fails at once,
+// and the flush at the end no longer knows why.
+int first_write_error = 0;
+
+void write_out(const char* bytes, size_t size)
+{
+    errno = 0;
+    if (std::fwrite(bytes, 1, size, stdout) != size && first_write_error == 0) {
+        first_write_error = errno;
+    }
+}
+
+}  // namespace
+
 QStringList decode_arguments(int argc, const char* const* argv)
 {
     QStringList args;
@@ -59,9 +76,8 @@ QStringList console_arguments(int argc, const char* const* argv)
 
 void print_line(const QString& line)
 {
-    const QByteArray bytes = notes_base::message_bytes(line);
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fputc('\n', stdout);
+    const QByteArray bytes = notes_base::message_bytes(line) + '\n';
+    write_out(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 bool print_help_or_version(const QStringList& args, const QString& program,
@@ -72,7 +88,7 @@ bool print_help_or_version(const QStringList& args, const QString& program,
     }
     if (args.at(1) == u"--help") {
         const QByteArray bytes = help_text.toUtf8();
-        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+        write_out(bytes.constData(), static_cast<size_t>(bytes.size()));
     } else if (args.at(1) == u"--version") {
         print_line(program + u' ' + QStringLiteral(NOTES_VERSION));
     } else {
@@ -89,9 +105,10 @@ int checked_exit(const char* program, const char* what, int status)
     if (flushed && !std::ferror(stdout)) {
         return status;
     }
-    // An earlier write may have failed without the flush failing now; its
-    // reason is gone by then.
-    const char* reason = !flushed && error != 0 ? std::strerror(error) : "write error";
+    // An earlier write may have failed without the flush failing now: its
+    // reason is the one kept, if it was one of ours.
+    const int cause = first_write_error != 0 ? first_write_error : flushed ? 0 : error;
+    const char* reason = cause != 0 ? std::strerror(cause) : "write error";
     std::fprintf(stderr, "%s: cannot write %s: %s\n", program, what, reason);
     return 1;
 }

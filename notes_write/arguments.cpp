@@ -105,7 +105,7 @@ Arguments parse_arguments(const QStringList& args)
             } else {
                 usage_error(QStringLiteral("%1 needs a value").arg(name));
             }
-        } else if (equals >= 0 && (name == u"--reading-time" || name == u"--skip-empty")) {
+        } else if (equals >= 0 && (name == u"--reading-time" || name == u"--skip-empty" || name == u"--combine")) {
             usage_error(QStringLiteral("%1 takes no value").arg(name));
         }
         if (name == u"--reading-time" && equals < 0) {
@@ -125,6 +125,8 @@ Arguments parse_arguments(const QStringList& args)
             parsed.out_dir = value;
         } else if (name == u"--format") {
             parsed.format = format_key(value);
+        } else if (name == u"--combine" && equals < 0) {
+            parsed.combine = true;
         } else if (name == u"--layout") {
             parsed.options.layout = layout(value);
         } else if (arg == u"--help") {
@@ -134,6 +136,9 @@ Arguments parse_arguments(const QStringList& args)
         } else {
             usage_error(QStringLiteral("unknown option '%1'").arg(arg));
         }
+    }
+    if (!parsed.out_dir.isEmpty() && parsed.combine) {
+        usage_error(QStringLiteral("--out-dir writes a file per deck and --combine one file for them all: choose one"));
     }
     if (!parsed.format.isEmpty() && parsed.out_dir.isEmpty()) {
         usage_error(QStringLiteral("--format goes with --out-dir; a single output's extension chooses its format"));

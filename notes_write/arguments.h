@@ -24,6 +24,7 @@ struct Arguments {
     ScriptOptions options;
     QString out_dir;       // --out-dir: every path is a deck, each written into this folder
     QString format;        // --format with --out-dir: a key of OUTPUT_FORMATS ("docx" unless given)
+    bool combine = false;  // --combine: every path but the last is a deck, the last the one output
     QStringList paths;     // the other arguments in order: deck, output, any more
 };
 
@@ -33,7 +34,7 @@ struct Arguments {
 // the next argument or after "=" ("--wpm 150", "--wpm=150"); the words of
 // --hidden, --paper, --layout and --format are taken in any letter case.
 // Throws UsageError for an unknown option, a missing value, a value out of
-// range, or --format without --out-dir.
+// range, --format without --out-dir, or --out-dir with --combine.
 Arguments parse_arguments(const QStringList& args);
 
 }  // namespace notes_write

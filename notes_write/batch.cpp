@@ -2,6 +2,8 @@
 #include "batch.h"
 
 #include "cli.h"
+#include "course.h"
+#include "format_key.h"
 #include "file_name.h"
 #include "notes_extract.h"
 #include "notes_write.h"
@@ -36,12 +38,35 @@ struct DeckRun {
     bool failed = false;
     bool unreadable = false;
     bool done = false;
+
+    // Names the slides of the deck called name whose notes or title could
+    // not be read, if any.
+    void note_unreadable(const QString& name, const notes_extract::NotesList& notes)
+    {
+        if (const QString summary = notes_extract::unreadable_summary(notes); !summary.isEmpty()) {
+            err << QStringLiteral("%1: %2").arg(name, summary);
+            unreadable = true;
+        }
+    }
+
+    // The deck called name failed: named with the reason.
+    void fail(const QString& name, const std::exception& e)
+    {
+        err << QStringLiteral("notes_write: error: %1: %2").arg(name, QString::fromUtf8(e.what()));
+        failed = true;
+    }
 };
 
 void print_error_line(const QString& line)
 {
     const QByteArray bytes = notes_base::message_bytes(line + u'\n');
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+// The deck's file name as a person reads it, as the output names it.
+QString deck_name(const QString& deck)
+{
+    return notes_base::readable_file_name(QFileInfo(deck).fileName());
 }
 
 // The deck's notes, its progress lines and warnings held in run.
@@ -61,7 +86,7 @@ notes_extract::NotesList read_deck(const QString& deck, const QString& name, con
 void export_one(const QString& deck, const QString& output, const QString& key, ScriptOptions options,
                 const std::atomic<bool>& stop, DeckRun& run)
 {
-    const QString name = notes_base::readable_file_name(QFileInfo(deck).fileName());
+    const QString name = deck_name(deck);
     try {
         check_output_path(output);
         check_output_is_not_deck(deck, output);
@@ -85,13 +110,9 @@ void export_one(const QString& deck, const QString& output, const QString& key, 
             written = write_notes(notes, output, key, options, log);
         }
         run.out << QStringLiteral("Created: %1").arg(written);
-        if (const QString summary = notes_extract::unreadable_summary(notes); !summary.isEmpty()) {
-            run.err << QStringLiteral("%1: %2").arg(name, summary);
-            run.unreadable = true;
-        }
+        run.note_unreadable(name, notes);
     } catch (const std::exception& e) {
-        run.err << QStringLiteral("notes_write: error: %1: %2").arg(name, QString::fromUtf8(e.what()));
-        run.failed = true;
+        run.fail(name, e);
     }
 }
 
@@ -161,10 +182,7 @@ Outcome for_each_deck(const QStringList& decks, int max_threads, const Job& job)
             finished.wait(lock, [&] { return runs[static_cast<size_t>(i)].done; });
             run = std::move(runs[static_cast<size_t>(i)]);
         }
-        notes_base::cli::print_line(QStringLiteral("Deck %1 of %2: %3")
-                                        .arg(i + 1)
-                                        .arg(decks.size())
-                                        .arg(notes_base::readable_file_name(QFileInfo(decks.at(i)).fileName())));
+        notes_base::cli::print_line(QStringLiteral("Deck %1 of %2: %3").arg(i + 1).arg(decks.size()).arg(deck_name(decks.at(i))));
         for (const QString& line : run.out) {
             notes_base::cli::print_line(line);
         }
@@ -229,6 +247,60 @@ int export_decks(const QStringList& decks, const QString& out_dir, const QString
     }
     const int status = notes_base::cli::checked_exit("notes_write", "to standard output", 0);
     return status != 0 || failed > 0 ? 1 : outcome.unreadable ? 2 : 0;
+}
+
+int combine_decks(const QStringList& decks, const QString& output, const ScriptOptions& options)
+{
+    // The output is refused as a single export's is, before any deck is read.
+    QString key;
+    try {
+        check_output_path(output);
+        for (const QString& deck : decks) {
+            check_output_is_not_deck(deck, output);
+        }
+        key = QLatin1String(checked_format_of_path(output).key);
+    } catch (const std::exception& e) {
+        return notes_base::cli::failed_exit("notes_write", e.what());
+    }
+
+    // Each thread fills its decks' places alone.
+    std::vector<std::optional<notes_extract::NotesList>> read(static_cast<size_t>(decks.size()));
+    const Outcome outcome = for_each_deck(decks, INT_MAX, [&](qsizetype i, DeckRun& run) {
+        const QString name = deck_name(decks.at(i));
+        try {
+            run.note_unreadable(name, read[static_cast<size_t>(i)].emplace(read_deck(decks.at(i), name, options, run)));
+        } catch (const std::exception& e) {
+            run.fail(name, e);
+        }
+    });
+    QList<CourseDeck> course;
+    for (qsizetype i = 0; i < decks.size(); ++i) {
+        if (std::optional<notes_extract::NotesList>& notes = read[static_cast<size_t>(i)]) {
+            course.append(CourseDeck{deck_name(decks.at(i)), std::move(*notes)});
+        }
+    }
+    if (course.isEmpty()) {
+        print_error_line(QStringLiteral("notes_write: no deck could be read; nothing was written"));
+        notes_base::cli::checked_exit("notes_write", "to standard output", 1);
+        return 1;
+    }
+    // The decks that were read make the script all the same: the one that
+    // failed is named, and the status says the script is not the whole course.
+    try {
+        const QString written = write_course(course, output, key, options);
+        notes_base::cli::print_line(QString());
+        notes_base::cli::print_line(QStringLiteral("Created: %1").arg(written));
+    } catch (const std::exception& e) {
+        return notes_base::cli::failed_exit("notes_write", e.what());
+    }
+    if (outcome.failed > 0) {
+        print_error_line(QStringLiteral("notes_write: %1 of %2 decks could not be read; %3 holds the rest")
+                             .arg(outcome.failed)
+                             .arg(decks.size())
+                             .arg(output));
+    }
+    const int status = notes_base::cli::checked_exit("notes_write", "to standard output", 0);
+    return status != 0 || outcome.failed > 0 ? 1 : outcome.unreadable ? 2 : 0;
 }
 
 }  // namespace notes_write

@@ -116,16 +116,22 @@ void append_run_properties(QByteArray& out, const RunFormat& format, RunKind kin
 void append_paragraph_properties(QByteArray& out, const ParagraphFormat& format)
 {
     const bool spacing = format.space_before_pt || format.space_after_pt || format.line_spacing;
-    if (!format.keep_with_next && !format.keep_lines && !format.right_to_left && !spacing && !format.outline_level
-        && !format.list && !format.indent_twips) {
+    if (format.style.isEmpty() && !format.keep_with_next && !format.keep_lines && !format.page_break_before
+        && !format.right_to_left && !spacing && !format.outline_level && !format.list && !format.indent_twips) {
         return;
     }
     out += "<w:pPr>";
+    if (!format.style.isEmpty()) {
+        out += "<w:pStyle w:val=\"" + format.style + "\"/>";
+    }
     if (format.keep_with_next) {
         out += "<w:keepNext/>";
     }
     if (format.keep_lines) {
         out += "<w:keepLines/>";
+    }
+    if (format.page_break_before) {
+        out += "<w:pageBreakBefore/>";
     }
     if (format.list) {
         out += "<w:numPr><w:ilvl w:val=\"" + number(format.list->level) + "\"/><w:numId w:val=\""
@@ -197,13 +203,30 @@ void append_table_start(QByteArray& out, const TableFormat& format)
     out += "</w:tblGrid>";
 }
 
-QByteArray styles_xml(const NormalStyle& normal, std::optional<int> footer_pt, bool hyperlinks)
+// The id of Word's built-in "heading {level}" style.
+QByteArray heading_style_id(int level)
+{
+    return "Heading" + number(level);
+}
+
+QByteArray styles_xml(const NormalStyle& normal, std::optional<int> footer_pt, bool hyperlinks,
+                      const std::map<int, HeadingStyle>& headings)
 {
     QByteArray out = XML_DECLARATION + "<w:styles xmlns:w=\"" + W_NS + "\">";
     out += "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/>";
     append_paragraph_properties(out, normal.paragraph);
     append_run_properties(out, normal.run, RunKind::style, normal.font_name);
     out += "</w:style>";
+    for (const auto& [level, heading] : headings) {
+        // Word's own heading styles, by their built-in names, so Word lists
+        // them as its headings; the text after one takes Normal again.
+        out += "<w:style w:type=\"paragraph\" w:styleId=\"" + heading_style_id(level) + "\"><w:name w:val=\"heading "
+               + number(level) + "\"/><w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/>"
+               "<w:uiPriority w:val=\"9\"/><w:qFormat/>";
+        append_paragraph_properties(out, heading.paragraph);
+        append_run_properties(out, heading.run, RunKind::style);
+        out += "</w:style>";
+    }
     if (footer_pt) {
         // Word's own footer style, by its built-in name, so word processors
         // treat it as theirs; single-spaced and without the body's space after.
@@ -411,6 +434,18 @@ QByteArray Document::link(const QString& address)
         found->second = LINK_REL_ID_PREFIX + number(links_.size());
     }
     return found->second;
+}
+
+QByteArray Document::heading_style(int level, const RunFormat& run, const ParagraphFormat& paragraph)
+{
+    if (level < 1 || level > 9) {
+        throw std::invalid_argument("docx::Document: heading levels go from 1 to 9");
+    }
+    HeadingStyle style{run, paragraph};
+    style.paragraph.style.clear();
+    style.paragraph.outline_level = level;
+    headings_.try_emplace(level, std::move(style));
+    return heading_style_id(level);
 }
 
 QByteArray Document::numbering_xml() const
@@ -672,7 +707,7 @@ QByteArray Document::to_package()
     zip.add(QStringLiteral("word/document.xml"), std::move(body_xml_));
     body_xml_ = QByteArray();
     zip.add(QStringLiteral("word/_rels/document.xml.rels"), relationships_xml(document_rels, image_targets, more_rels));
-    zip.add(QStringLiteral("word/styles.xml"), styles_xml(normal_, page_numbers_pt_, !links_.isEmpty()));
+    zip.add(QStringLiteral("word/styles.xml"), styles_xml(normal_, page_numbers_pt_, !links_.isEmpty(), headings_));
     if (!lists_.isEmpty()) {
         zip.add(QStringLiteral("word/numbering.xml"), numbering_xml());
     }

@@ -41,8 +41,12 @@ struct ListItem {
 
 // Paragraph settings of a paragraph or style; unset values come from the style.
 struct ParagraphFormat {
+    // Of a paragraph: the paragraph style it takes, by the id
+    // Document::heading_style gave; empty: Normal.
+    QByteArray style = {};
     bool keep_with_next = false;  // no page break between this paragraph and the next
     bool keep_lines = false;      // no page break inside this paragraph
+    bool page_break_before = false;  // it starts a new page
     // Laid out right to left; its runs are marked right-to-left and their
     // bold, italic and size also set the complex-script values, which Word
     // uses for Arabic, Hebrew and the like.
@@ -123,6 +127,12 @@ struct TableFormat {
     int cell_padding_twips = 0;      // above and below inside each cell
 };
 
+// A heading style's look (Document::heading_style).
+struct HeadingStyle {
+    RunFormat run;
+    ParagraphFormat paragraph;
+};
+
 // The document's default paragraph style, which every body paragraph takes.
 struct NormalStyle {
     QString font_name;  // named for Latin, East Asian and complex-script text alike
@@ -196,6 +206,13 @@ public:
     // document's own, one per address.
     QByteArray link(const QString& address);
 
+    // The id of Word's own paragraph style "heading {level}" (level 1 to 9),
+    // for ParagraphFormat::style: based on Normal, with the look given and
+    // outline level `level`, so the navigation pane and a table of contents
+    // show what takes it as a tree. Defined by the first call for a level;
+    // a later call for that level gives the id and changes nothing.
+    QByteArray heading_style(int level, const RunFormat& run, const ParagraphFormat& paragraph);
+
     // The complete package: content types, relationships, main document,
     // styles, settings, footer, numbering (when a list was made), core and
     // app properties, the hyperlinks' relationships, the pictures
@@ -247,6 +264,7 @@ private:
     // The hyperlinks' addresses by relationship id, in the order made.
     QList<QString> links_;
     std::map<QString, QByteArray> link_ids_;
+    std::map<int, HeadingStyle> headings_;  // the heading styles defined, by level
 };
 
 }  // namespace notes_write::docx

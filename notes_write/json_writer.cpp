@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "course_writers.h"
 #include "json_notes.h"
 #include "notes_write.h"
 #include "progress.h"
@@ -36,22 +37,50 @@ QJsonObject slide_object(const SlideNotes& slide, const WordCount& count, const 
     return object;
 }
 
-}  // namespace
-
-QJsonObject deck_json(const NotesList& notes, const ScriptOptions& options)
+// {"deck", "slides", "total"} of plan, which counts words.
+QJsonObject deck_object(const QString& name, const ScriptPlan& plan, const ScriptOptions& options)
 {
-    ScriptOptions counted = options;
-    counted.reading_time = true;  // the words and seconds are always given
-    const ScriptPlan plan = plan_script(notes, counted);
     QJsonArray slides;
     for (qsizetype i = 0; i < plan.slides.size(); ++i) {
         slides.append(slide_object(plan.slides.at(i), plan.counts.at(i), options));
     }
     return QJsonObject{
-        {QStringLiteral("deck"), options.deck_name},
+        {QStringLiteral("deck"), name},
         {QStringLiteral("slides"), slides},
         {QStringLiteral("total"), total_json(plan, options)},
     };
+}
+
+// options with the words always counted: every JSON slide gives its words and seconds.
+ScriptOptions counting(ScriptOptions options)
+{
+    options.reading_time = true;
+    return options;
+}
+
+// What every JSON file is around its object: checks the options, logs
+// "Creating JSON file: {name}", writes the object build() makes and logs the
+// count of slides with notes from its "total".
+template <typename Build>
+QString write_json_file(const QString& output_path, const LogCallback& log_callback, const ScriptOptions& options,
+                        const Build& build)
+{
+    check_options(options);
+    const QString name = _base_name(output_path);
+    _log(log_callback, QStringLiteral("Creating JSON file: %1").arg(name));
+    const QJsonObject object = build();
+    save_file(output_path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2")
+                           .arg(object.value(QStringLiteral("total")).toObject().value(QStringLiteral("with_notes")).toInteger())
+                           .arg(name));
+    return output_path;
+}
+
+}  // namespace
+
+QJsonObject deck_json(const NotesList& notes, const ScriptOptions& options)
+{
+    return deck_object(options.deck_name, plan_script(notes, counting(options)), options);
 }
 
 QJsonObject total_json(const ScriptPlan& plan, const ScriptOptions& options)
@@ -67,15 +96,23 @@ QJsonObject total_json(const ScriptPlan& plan, const ScriptOptions& options)
 QString export_to_json(const NotesList& notes, const QString& output_path, const LogCallback& log_callback,
                        const ScriptOptions& options)
 {
-    check_options(options);
-    const QString name = _base_name(output_path);
-    _log(log_callback, QStringLiteral("Creating JSON file: %1").arg(name));
-    const QJsonObject deck = deck_json(notes, options);
-    save_file(output_path, QJsonDocument(deck).toJson(QJsonDocument::Indented));
-    _log(log_callback, QStringLiteral("Exported %1 slides with notes to %2")
-                           .arg(deck.value(QStringLiteral("total")).toObject().value(QStringLiteral("with_notes")).toInteger())
-                           .arg(name));
-    return output_path;
+    return write_json_file(output_path, log_callback, options, [&] { return deck_json(notes, options); });
+}
+
+QString export_course_to_json(const QList<CourseDeck>& decks, const QString& output_path,
+                              const ScriptOptions& options, const LogCallback& log_callback)
+{
+    return write_json_file(output_path, log_callback, options, [&] {
+        const CoursePlan course = plan_course(decks, counting(options));
+        QJsonArray parts;
+        for (const CoursePart& part : course.parts) {
+            parts.append(deck_object(part.name, part.plan, options));
+        }
+        return QJsonObject{
+            {QStringLiteral("decks"), parts},
+            {QStringLiteral("total"), total_json(course.whole, options)},
+        };
+    });
 }
 
 }  // namespace notes_write

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // notes_write: exports a deck's speaker notes to a file whose extension
 // (.docx, .txt, .md or .json) chooses the format, or several decks' notes
-// into one folder.
+// into one folder or into one script for the course.
 
 #include "arguments.h"
 #include "batch.h"
 #include "cli.h"
+#include "course.h"
 #include "file_name.h"
 #include "format_key.h"
 #include "notes_extract.h"
@@ -29,7 +30,7 @@ namespace {
 const char* const HELP_TEXT =
     "Usage: notes_write [options] <deck.pptx> <output_file>\n"
     "  or:  notes_write [options] --out-dir DIR [--format FORMAT] <deck.pptx>...\n"
-
+    "  or:  notes_write [options] --combine <deck.pptx>... <output_file>\n"
     "Export the speaker notes of a PowerPoint deck (.pptx) to a file whose extension\n"
     "chooses the format, in any letter case: .docx (a Word voice-over recording\n"
     "script), .txt (plain text), .md (Markdown) or .json (the notes as data, as\n"
@@ -62,6 +63,14 @@ const char* const HELP_TEXT =
     "                    are still written\n"
     "  --format docx|txt|md|json\n"
     "                    the format of the files --out-dir writes (default docx)\n"
+    "  --combine         one script for a whole course: every path but the last is\n"
+    "                    a deck, read on every core and written in that order as a\n"
+    "                    part headed by its file name (in a .docx a level-1\n"
+    "                    heading, its slides at level 2), its slides numbered\n"
+    "                    within it; with --reading-time the course's total opens\n"
+    "                    the script and each deck's total stands under its name.\n"
+    "                    A deck that cannot be read is named on standard error and\n"
+    "                    the script is written with the others\n"
     "  --help            print this help and exit\n"
     "  --version         print the version and exit\n"
     "\n"
@@ -79,10 +88,11 @@ const char* const HELP_TEXT =
     "Exit status: 0 when the file was written, 2 when it was written but the title\n"
     "or notes of some slide could not be read (the script says so in their place,\n"
     "and standard error names them), 64 with fewer than two arguments (with\n"
-    "--out-dir, no deck), a wrong option, a storyboard not named .docx, or two\n"
-    "decks that --out-dir would write to one file (said before any deck is read),\n"
-    "1 on any failure, a lost standard output and, with --out-dir, any deck not\n"
-    "exported included (the reason is printed on standard error).\n";
+    "--out-dir, no deck), a wrong option, a storyboard not named .docx, a\n"
+    "storyboard with --combine, --out-dir with --combine, or two decks that\n"
+    "--out-dir would write to one file (said before any deck is read), 1 on any\n"
+    "failure, a lost standard output and, with --out-dir or --combine, any deck\n"
+    "not read or exported included (the reason is printed on standard error).\n";
 
 }  // namespace
 
@@ -122,6 +132,20 @@ int main(int argc, char** argv)
             return 64;
         }
         return notes_write::export_decks(parsed.paths, parsed.out_dir, parsed.format, parsed.options);
+    }
+    if (parsed.combine) {
+        if (parsed.paths.size() < 2) {
+            std::fprintf(stderr, "notes_write: --combine needs the decks and then the output file\n"
+                                 "Try 'notes_write --help' for the options.\n");
+            return 64;
+        }
+        if (parsed.options.layout == notes_write::Layout::storyboard) {
+            std::fprintf(stderr, "notes_write: %s\nTry 'notes_write --help' for the options.\n",
+                         notes_write::STORYBOARD_IS_ONE_DECK);
+            return 64;
+        }
+        return notes_write::combine_decks(parsed.paths.first(parsed.paths.size() - 1), parsed.paths.last(),
+                                          parsed.options);
     }
     if (parsed.paths.size() < 2) {
         print_line(QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"));

@@ -5,6 +5,7 @@
 // inside a notes paragraph, and must all carry their page number. A file that
 // a reader refuses, or that loses or reorders text, fails here.
 
+#include "course.h"
 #include "notes_write.h"
 #include "read_package.h"
 #include "run_program.h"
@@ -130,6 +131,7 @@ private slots:
     void pages_keep_headers_with_notes();
     void pages_keep_paragraphs_whole();
     void storyboard_shows_pictures_and_keeps_rows_whole();
+    void course_is_a_tree_of_headings();
 };
 
 void TestDocxReader::libreoffice_reads_the_script()
@@ -451,6 +453,45 @@ void TestDocxReader::storyboard_shows_pictures_and_keeps_rows_whole()
         QVERIFY2(found == (slide != 4), qPrintable(QStringLiteral("slide %1's picture %2 shown").arg(slide).arg(
                                             found ? QStringLiteral("is") : QStringLiteral("is not"))));
     }
+}
+
+// A course's decks and slides are headings of two levels to a word
+// processor too (the tree of its navigator and of a PDF's bookmarks), and
+// each deck after the first starts a page.
+void TestDocxReader::course_is_a_tree_of_headings()
+{
+    const QString soffice = find_soffice();
+    if (soffice.isEmpty()) {
+        QSKIP("LibreOffice (soffice) is not installed; scripts/setup.sh --tests installs it");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<CourseDeck> decks{
+        {QStringLiteral("module-1.pptx"),
+         {{1, QStringLiteral("Intro"), QStringLiteral("Hello.")}, {2, QStringLiteral("Budget"), QStringLiteral("Numbers.")}}},
+        {QStringLiteral("module-2.pptx"), {{1, QString(), QStringLiteral("Second.")}}},
+    };
+    const QString docx = dir.filePath(QStringLiteral("course.docx"));
+    write_course(decks, docx, QStringLiteral("docx"), ScriptOptions{}, [](const QString&) {});
+    const QByteArray log = convert(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("html"),
+                                   dir.filePath(QStringLiteral("converted")), {docx});
+    QVERIFY2(log.isEmpty(), log.constData());
+    QFile converted(dir.filePath(QStringLiteral("converted/course.html")));
+    QVERIFY2(converted.open(QIODevice::ReadOnly), "LibreOffice wrote no HTML");
+    const QString html = QString::fromUtf8(converted.readAll());
+
+    static const QRegularExpression heading(QStringLiteral("<h([1-6])\\b([^>]*)>(.*?)</h\\1>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QStringList headings;
+    for (const QRegularExpressionMatch& m : heading.globalMatch(html)) {
+        const bool new_page = m.captured(2).contains(u"page-break-before: always");
+        headings << QStringLiteral("%1%2: %3").arg(m.captured(1), new_page ? QStringLiteral(" (new page)") : QString(),
+                                                   m.captured(3).remove(tag).simplified());
+    }
+    QCOMPARE(headings, (QStringList{QStringLiteral("1: module-1.pptx"), QStringLiteral("2: Slide 1: Intro"),
+                                    QStringLiteral("2: Slide 2: Budget"), QStringLiteral("1 (new page): module-2.pptx"),
+                                    QStringLiteral("2: Slide 1")}));
 }
 
 QTEST_GUILESS_MAIN(TestDocxReader)

@@ -81,6 +81,7 @@ private slots:
     void options_choose_slides();
     void unreadable_is_null();
     void reading_rate();
+    void course_from_the_program();
 };
 
 // A hidden slide, a slide without notes, a line break and an Arabic title,
@@ -199,6 +200,65 @@ void TestJson::reading_rate()
     const QJsonObject json = notes_write::deck_json(notes, options);
     QCOMPARE(json.value(u"slides").toArray().at(0).toObject().value(u"seconds"), QJsonValue(90));
     QCOMPARE(json.value(u"total").toObject().value(u"seconds"), QJsonValue(90));
+}
+
+// A course: a deck object per deck in the order given, each as a single
+// deck's file holds it (numbers within the deck, the options applied, its
+// own total), and the course's total of them all.
+void TestJson::course_from_the_program()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test_decks::SlideSpec hidden = test_decks::slide(QStringLiteral("Backup"), QStringLiteral("Only if asked."));
+    hidden.slide_attributes = QStringLiteral(R"(show="0")");
+    test_decks::write_deck(dir.filePath(QStringLiteral("module-2.pptx")),
+                           {test_decks::slide(QStringLiteral("Two"), QStringLiteral("Welcome to two.")),
+                            test_decks::slide(QStringLiteral("Quiet"), QString()), hidden});
+    test_decks::write_deck(dir.filePath(QStringLiteral("empty.pptx")),
+                           {test_decks::slide(QStringLiteral("Nothing"), QString())});
+    test_decks::write_deck(dir.filePath(QStringLiteral("module-1.pptx")),
+                           {test_decks::slide(ARABIC_TITLE, QStringLiteral("First line\nsecond line"))});
+    const QString out = dir.filePath(QStringLiteral("course.json"));
+    const test_support::Run run = test_support::run_program(
+        QStringLiteral(NOTES_WRITE_EXE),
+        {QStringLiteral("--skip-empty"), QStringLiteral("--wpm"), QStringLiteral("120"), QStringLiteral("--combine"),
+         QStringLiteral("module-2.pptx"), QStringLiteral("empty.pptx"), QStringLiteral("module-1.pptx"), out},
+        dir.path());
+    QVERIFY2(run.finished && run.status == 0, run.err.constData());
+
+    const QJsonObject course = read_json(out);
+    QCOMPARE(course.keys(), (QStringList{QStringLiteral("decks"), QStringLiteral("total")}));
+    const QJsonArray decks = course.value(u"decks").toArray();
+    QCOMPARE(decks.size(), 3);
+    QStringList names;
+    QList<QList<int>> numbers;
+    QList<QJsonObject> totals;
+    for (const QJsonValue& deck : decks) {
+        names << deck.toObject().value(u"deck").toString();
+        numbers << numbers_of(deck.toObject());
+        totals << deck.toObject().value(u"total").toObject();
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("module-2.pptx"), QStringLiteral("empty.pptx"),
+                                 QStringLiteral("module-1.pptx")}));
+    QCOMPARE(numbers, (QList<QList<int>>{{1, 3}, {}, {1}}));
+    const QJsonObject arabic = decks.at(2).toObject().value(u"slides").toArray().at(0).toObject();
+    QCOMPARE(arabic.value(u"title").toString(), ARABIC_TITLE);
+    QCOMPARE(arabic.value(u"notes").toString(), QStringLiteral("First line\nsecond line"));
+    QCOMPARE(arabic.value(u"seconds"), QJsonValue(2));  // 4 words at 120 a minute
+    const auto total = [](int slides, int with_notes, int words, int seconds) {
+        return QJsonObject{{QStringLiteral("slides"), slides},
+                           {QStringLiteral("with_notes"), with_notes},
+                           {QStringLiteral("words"), words},
+                           {QStringLiteral("seconds"), seconds}};
+    };
+    QCOMPARE(totals, (QList<QJsonObject>{total(2, 2, 6, 3), total(0, 0, 0, 0), total(1, 1, 4, 2)}));
+    QCOMPARE(course.value(u"total").toObject(), total(3, 3, 10, 5));
+
+    const std::optional<QString> problem = schema_problem(out);
+    if (!problem) {
+        QSKIP("python3 with jsonschema is not installed: the file was not checked against the schema");
+    }
+    QVERIFY2(problem->isEmpty(), qPrintable(*problem));
 }
 
 QTEST_GUILESS_MAIN(TestJson)
