@@ -14,6 +14,8 @@
 #include "test_decks.h"
 #include "window_fixture.h"
 
+#include <course.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -116,6 +118,8 @@ private slots:
     void existing_scripts_asked_once();
     void same_name_twice_writes_nothing();
     void one_script_choice();
+    void one_script_written_data();
+    void one_script_written();
     void one_deck_after_a_course();
 
 private:
@@ -589,8 +593,9 @@ void TestCourseWindow::one_script_choice()
     area->one_script_box->setChecked(true);
     const auto* items = qobject_cast<QStandardItemModel*>(area->layout_choice->model());
     QVERIFY(!items->item(1)->isEnabled());
+    // In the writer's own words (which refuses a storyboard of a course in them).
     QCOMPARE(area->layout_choice->itemData(1, Qt::ToolTipRole).toString(),
-             QStringLiteral("A storyboard is written one deck at a time: export the decks to a folder"));
+             QString::fromUtf8(notes_write::STORYBOARD_IS_ONE_DECK));
     QCOMPARE(area->layout_choice->currentIndex(), 0);
     QCOMPARE(area->options(QString()).layout, notes_write::Layout::script);
     area->one_script_box->setChecked(false);
@@ -606,6 +611,49 @@ void TestCourseWindow::one_script_choice()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.at(0).text, dir->filePath(QStringLiteral("course/course_notes.txt")));
     QCOMPARE(asked.at(0).filter, QStringLiteral("Plain Text (*.txt)"));
+}
+
+void TestCourseWindow::one_script_written_data()
+{
+    QTest::addColumn<int>("row");  // the format option
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("Word") << 0 << "docx";
+    QTest::newRow("plain text") << 1 << "txt";
+    QTest::newRow("Markdown") << 2 << "md";
+}
+
+void TestCourseWindow::one_script_written()
+{
+    QFETCH(int, row);
+    QFETCH(QString, ext);
+    browse_many(course());
+    window->export_panel->script_options->one_script_box->setChecked(true);
+    window->export_panel->format_options.at(row).first->click();
+    const QString script = dir->filePath(QStringLiteral("whole course"));
+    dialogs->save_answers = {script};
+    QSignalSpy finished(window->export_panel, &ExportPanel::exportFinished);
+    capture_std_streams([&] {
+        window->export_panel->export_btn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    });
+    const QString written = script + u'.' + ext;
+    // Every slide of the decks that can be read, deck after deck.
+    QCOMPARE(headings_of(written), (QStringList{"Slide 1: Slide title 1", "Slide 2: Slide title 2",
+                                                "Slide 3: Slide title 3", "Slide 1: Slide title 1"}));
+    const QString body = ext == u"docx" ? QString::fromUtf8(read_package(written).value(QStringLiteral("word/document.xml")))
+                                        : text_of(written);
+    QVERIFY(body.indexOf(QStringLiteral("a.pptx")) >= 0);
+    QVERIFY(body.indexOf(QStringLiteral("a.pptx")) < body.indexOf(QStringLiteral("b.pptx")));
+    QVERIFY(!body.contains(QStringLiteral("c.pptx")));
+    // The file named, and the deck left out with its reason.
+    QCOMPARE(banner(), QStringLiteral("Exported 2 of 3 decks to whole course.%1; c.pptx could not be read: %2")
+                           .arg(ext, window->hero->course()->decks.at(2)->error));
+    QCOMPARE(banner_state(), QStringLiteral("warning"));
+    QCOMPARE(status(), QStringLiteral("Exported 4 slides, 3 with notes"));
+    QVERIFY(window->export_panel->open_btn->isVisible());
+    window->export_panel->open_btn->click();
+    QCOMPARE(opener->opened.value(0), written);
+    QVERIFY(dialogs->asked_of(QStringLiteral("folder")).isEmpty());
 }
 
 void TestCourseWindow::one_deck_after_a_course()
