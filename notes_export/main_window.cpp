@@ -285,6 +285,8 @@ void PodiaryNotesExportWindow::on_course_selected()
     // export reads every deck changed since it was loaded again.
     watcher->watch(QString());
     statusBar()->showMessage(course_loaded_status(*course));
+    // The list of decks in the header takes height of its own.
+    fit_to_content();
 }
 
 void PodiaryNotesExportWindow::show_export_mode()

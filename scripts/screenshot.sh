@@ -59,6 +59,7 @@ cp "$deck" "$locked"
 story="$work/Product launch.pptx"
 silent="$work/Team offsite.pptx"
 damaged="$work/Field recording.pptx"
+course="$work/Onboarding course"
 
 # The first free display number.
 display=
@@ -252,6 +253,34 @@ shot window-long-name
 click "${radio_at[@]}"
 xdotool key Down
 shot window-focus
+
+# A course: a folder of modules dragged in, listed in the header in the order
+# of their numbers, the file that is no deck listed with its reason; then
+# exported to a folder (Ctrl+E, the export button having moved down), a
+# script per deck, and the banner names the deck that could not be read.
+drag_over_window "$course"
+shot window-course-drop
+release_drag
+sleep 1
+xdotool mousemove 1100 700
+shot window-course
+mkdir -p "$work/Course scripts"
+xdotool windowfocus --sync "$window" key ctrl+e
+answer_dialog "Export Notes to a Folder" "$work/Course scripts"
+for _ in $(seq 100); do [[ $(ls "$work/Course scripts" | wc -l) -ge 4 ]] && break; sleep 0.1; done
+sleep 1
+xdotool windowfocus --sync "$window"
+shot window-course-export
+# The course in the preview: each deck's name above its slides.
+click "${preview_at[@]}"
+preview=$(timeout 20 xdotool search --sync --name 'Notes Preview$' | head -1)
+xdotool windowsize --sync "$preview" 760 520
+sleep 0.5
+import -window "$preview" docs/window-course-preview.png
+echo docs/window-course-preview.png
+xdotool windowfocus --sync "$preview" key Escape
+sleep 0.3
+xdotool windowfocus --sync "$window"
 
 # A storyboard: the deck again, the Word document and Layout: Storyboard;
 # while LibreOffice draws the slides the status says so and Cancel stands

@@ -7,14 +7,19 @@
 //   Team offsite.pptx    three slides and not one word of notes
 //   Field recording.pptx four slides, two of whose notes pages are damaged
 //                        (their checksums fail, as after a bad download)
+//   Onboarding course/   a course of modules, dropped as a folder: four
+//                        decks of narration and one file that only
+//                        pretends to be a deck
 
 #include "test_decks.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -25,6 +30,20 @@ SlideSpec hidden(const QString& title, const QString& notes)
     SlideSpec slide = test_decks::slide(title, notes);
     slide.slide_attributes = QStringLiteral(" show=\"0\"");
     return slide;
+}
+
+// One module of the onboarding course: slides titled and narrated, a few
+// sentences each.
+QList<SlideSpec> module(const QStringList& titles)
+{
+    const QString narration = QStringLiteral(
+        "Welcome back. In this part we take one step at a time, and every step ends with a short exercise you "
+        "can do at your own desk. Pause the recording whenever you need to, and come back when you are ready.");
+    QList<SlideSpec> slides;
+    for (const QString& title : titles) {
+        slides << test_decks::slide(title, title.startsWith(QStringLiteral("Exercise")) ? QString() : narration);
+    }
+    return slides;
 }
 
 // A slide whose notes were written with emphasis, a list and a link, as
@@ -92,6 +111,24 @@ int main(int argc, char** argv)
              test_decks::slide(QStringLiteral("Back at port"), QStringLiteral("Also lost.")),
              test_decks::slide(QStringLiteral("Credits"), QStringLiteral("Thank the harbour master by name."))},
             {QStringLiteral("ppt/notesSlides/notesSlide2.xml"), QStringLiteral("ppt/notesSlides/notesSlide3.xml")});
+        QDir().mkpath(folder.filePath(QStringLiteral("Onboarding course")));
+        const QDir course(folder.filePath(QStringLiteral("Onboarding course")));
+        test_decks::write_deck(course.filePath(QStringLiteral("module-1 Welcome.pptx")),
+                               module({QStringLiteral("Welcome"), QStringLiteral("Who we are"), QStringLiteral("Your first week"),
+                                       QStringLiteral("Where to find help")}));
+        test_decks::write_deck(course.filePath(QStringLiteral("module-2 Tools.pptx")),
+                               module({QStringLiteral("The tools"), QStringLiteral("Mail and calendar"),
+                                       QStringLiteral("The shared drive"), QStringLiteral("Exercise: your first file"),
+                                       QStringLiteral("Chat"), QStringLiteral("Video calls")}));
+        test_decks::write_deck(course.filePath(QStringLiteral("module-3 Security.pptx")),
+                               module({QStringLiteral("Passwords"), QStringLiteral("Phishing"),
+                                       QStringLiteral("Exercise: spot the fake"), QStringLiteral("Reporting")}));
+        test_decks::write_deck(course.filePath(QStringLiteral("module-10 Wrap-up.pptx")),
+                               module({QStringLiteral("What you learned"), QStringLiteral("Next steps")}));
+        QFile draft(course.filePath(QStringLiteral("module-7 Draft.pptx")));
+        if (!draft.open(QIODevice::WriteOnly) || draft.write("outline: to be written\n") < 0) {
+            throw std::runtime_error("cannot write module-7 Draft.pptx");
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "screenshot_decks: %s\n", e.what());
         return 1;
