@@ -12,7 +12,9 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QLabel>
@@ -240,13 +242,16 @@ void DeckHeroSection::setup_ui()
         deck_list->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     deck_list->verticalHeader()->setVisible(false);
-    deck_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The counts as wide as they need (fill_deck_list), the name the rest.
+    deck_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     deck_list->horizontalHeader()->setSectionResizeMode(NAME_COLUMN, QHeaderView::Stretch);
     deck_list->horizontalHeader()->setHighlightSections(false);
     deck_list->setShowGrid(false);
-    deck_list->setWordWrap(false);
-    // A long file name loses its middle, never its end (".pptx", "module-12").
+    // A reason why a deck cannot be read is read whole: its row grows to
+    // the lines it needs, as does a name wider than its column.
+    deck_list->setWordWrap(true);
     deck_list->setTextElideMode(Qt::ElideMiddle);
+    deck_list->installEventFilter(this);
     deck_list->setSelectionMode(QAbstractItemView::NoSelection);
     deck_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     deck_list->setFocusPolicy(Qt::NoFocus);
@@ -405,6 +410,12 @@ void DeckHeroSection::show_course(std::shared_ptr<const LoadedCourse> read)
     emit courseRead(current_course);
 }
 
+QString DeckHeroSection::deck_cell_text(int row, int column) const
+{
+    const QTableWidgetItem* item = deck_list->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
 void DeckHeroSection::fill_deck_list()
 {
     const QLocale locale;
@@ -434,14 +445,48 @@ void DeckHeroSection::fill_deck_list()
         deck_list->setItem(row, TIME_COLUMN, nullptr);
         deck_list->setSpan(row, SLIDES_COLUMN, 1, DECK_COLUMNS - SLIDES_COLUMN);
     }
-    // As high as its rows, up to VISIBLE_DECKS of them; more scroll.
+    // The counts' columns as wide as their title or their widest value.
+    deck_list->ensurePolished();
+    const QFontMetrics cells(deck_list->font());
+    const QFontMetrics titles(deck_list->horizontalHeader()->font());
+    constexpr int PADDING = 2 * 6 + 6;  // the style sheet's padding, and room to breathe
+    for (int column = SLIDES_COLUMN; column < DECK_COLUMNS; ++column) {
+        int width = titles.horizontalAdvance(deck_column_title(column));
+        for (int row = 0; row < decks.size(); ++row) {
+            if (decks.at(row)->readable()) {
+                width = std::max(width, cells.horizontalAdvance(deck_cell_text(row, column)));
+            }
+        }
+        deck_list->horizontalHeader()->resizeSection(column, width + PADDING);
+    }
+    fit_deck_list();
+}
+
+// As high as its rows, up to VISIBLE_DECKS of them; more scroll. Rows that
+// wrap are measured at the list's width, so again when it changes.
+void DeckHeroSection::fit_deck_list()
+{
     deck_list->resizeRowsToContents();
-    const int shown = std::min<int>(static_cast<int>(decks.size()), VISIBLE_DECKS);
+    const int shown = std::min(deck_list->rowCount(), VISIBLE_DECKS);
     int height = deck_list->horizontalHeader()->sizeHint().height() + 2 * deck_list->frameWidth();
     for (int row = 0; row < shown; ++row) {
         height += deck_list->rowHeight(row);
     }
-    deck_list->setFixedHeight(height);
+    if (deck_list->height() != height || deck_list->minimumHeight() != height) {
+        deck_list->setFixedHeight(height);
+        emit sizeChanged();
+    }
+}
+
+bool DeckHeroSection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == deck_list && event->type() == QEvent::Resize && deck_list->isVisible()) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) {
+            fit_deck_list();
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void DeckHeroSection::clear()

@@ -130,6 +130,10 @@ public:
     QPushButton* preview_btn = nullptr;
     QPushButton* browse_btn = nullptr;
 
+protected:
+    // The list of decks fits its rows again when its width changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     // Asks for a deck, starting in the stored deck's folder (the Documents
     // folder before any); a choice is loaded (load). A cancelled dialog
@@ -147,6 +151,8 @@ signals:
     void courseReadingStarted(int decks);
     // Several decks were read and are shown.
     void courseSelected();
+    // The list of decks changed its height (rows that wrap at a new width).
+    void sizeChanged();
     // Every reading of several decks shown.
     void courseRead(std::shared_ptr<const LoadedCourse> course);
     // load_keeping's path could not be loaded, for reason; the deck on show
@@ -163,6 +169,8 @@ private:
     void on_read(std::shared_ptr<const LoadedDeck> read);
     void on_course_read(std::shared_ptr<const LoadedCourse> read);
     void fill_deck_list();
+    void fit_deck_list();
+    QString deck_cell_text(int row, int column) const;
     void restore_kept(const QString& path, const QString& reason);
     void update_buttons();
     QString start_folder() const;

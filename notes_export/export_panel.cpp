@@ -288,6 +288,23 @@ void write_stderr(const QString& text)
     std::fflush(stderr);
 }
 
+// Whether the file systems a person here writes to tell names apart by case.
+Qt::CaseSensitivity name_case()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+QString course_progress(qsizetype done, qsizetype decks, const QString& deck)
+{
+    //: The status bar while several decks are exported: deck %1 of %2, %3 its file name.
+    return ExportPanel::tr("Writing deck %1 of %2: %3...")
+        .arg(QLocale().toString(done), QLocale().toString(decks), display_name(deck));
+}
+
 // A failure as the report names it (kind and the library's message) and as
 // the window says it (shown), the deck named by its file name.
 struct FailureText {
@@ -311,20 +328,6 @@ FailureText describe_failure(std::exception_ptr error, const QString& deck)
     } catch (...) {
         return {QStringLiteral("unknown exception"), QString(), QString(), false};
     }
-}
-
-// Whether the file systems a person here writes to tell names apart by case.
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-constexpr Qt::CaseSensitivity NAME_CASE = Qt::CaseInsensitive;
-#else
-constexpr Qt::CaseSensitivity NAME_CASE = Qt::CaseSensitive;
-#endif
-
-QString course_progress(qsizetype done, qsizetype decks, const QString& deck)
-{
-    //: The status bar while several decks are exported: deck %1 of %2, %3 its file name.
-    return ExportPanel::tr("Writing deck %1 of %2: %3...")
-        .arg(QLocale().toString(done), QLocale().toString(decks), display_name(deck));
 }
 
 // "{stem}" of a course's one script: the name of the folder that holds its
@@ -837,7 +840,7 @@ void ExportPanel::export_course(std::shared_ptr<const LoadedCourse> course)
     // Two decks of one name from two folders: one's script would replace the other's.
     for (qsizetype i = 0; i < count; ++i) {
         for (qsizetype j = i + 1; j < count; ++j) {
-            if (QFileInfo(outputs.at(i)).fileName().compare(QFileInfo(outputs.at(j)).fileName(), NAME_CASE) == 0) {
+            if (QFileInfo(outputs.at(i)).fileName().compare(QFileInfo(outputs.at(j)).fileName(), name_case()) == 0) {
                 emit statusMessage(tr("Export failed"));
                 //: The banner when two loaded decks (%1, %2: their file names) have the
                 //: same name, so both scripts would be one file (%3).

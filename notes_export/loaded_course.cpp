@@ -141,8 +141,9 @@ QString course_title(const QStringList& paths)
 
 QString deck_count_text(qsizetype count)
 {
+    const int decks = static_cast<int>(count);
     //: A number of decks loaded together (a course).
-    return QCoreApplication::translate("notes_export::LoadedCourse", "%Ln deck(s)", "", static_cast<int>(count));
+    return QCoreApplication::translate("notes_export::LoadedCourse", "%Ln deck(s)", "", decks);
 }
 
 QString course_summary(const LoadedCourse& course, const notes_write::ScriptOptions& options)

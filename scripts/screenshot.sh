@@ -122,14 +122,14 @@ wait_for_log() {  # wait_for_log TEXT: until the program's standard output holds
 # button across the card. A wrong position shows as a dialog that never opens.
 browse_at=(514 38)
 preview_at=(400 38)
-export_at=(300 501)
-word_at=(68 189)  # the Word Document indicator
-radio_at=(68 243)  # the Plain Text indicator
-reading_time_at=(56 376)  # the Reading time check box
-hidden_at=(200 410)  # the Hidden slides choice
-layout_at=(200 446)  # the Layout choice
+export_at=(300 445)
+word_at=(68 190)  # the Word Document indicator
+radio_at=(330 190)  # the Plain Text indicator, beside it
+reading_time_at=(56 320)  # the Reading time check box
+hidden_at=(200 354)  # the Hidden slides choice
+layout_at=(200 390)  # the Layout choice
 # With the hint under the Layout choice ("Slide pictures need LibreOffice").
-export_under_hint_at=(300 525)
+export_under_hint_at=(300 469)
 
 drag_over_window() {  # drag_over_window FILE: presses on the drag source and hovers over the header
   "$repo/$build/tests/export/drag_source" "$1" >/dev/null 2>&1 &

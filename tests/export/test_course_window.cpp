@@ -354,9 +354,18 @@ void TestCourseWindow::header_lists_the_decks()
     QCOMPARE(deck_cell(2, 0), QStringLiteral("c.pptx"));
     QCOMPARE(deck_cell(2, 1), c->error);
     QCOMPARE(list->columnSpan(2, 1), 3);
-    // The list shows every row of a short course, and the window every widget in full.
+    // The list shows every row and column of a short course, each count
+    // under its title; the reason whole, on the lines it needs; and the
+    // window every widget in full.
     settle();
     QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+    QVERIFY2(list->horizontalHeader()->length() <= list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(list->horizontalHeader()->length()).arg(list->viewport()->width())));
+    for (int column = 1; column < 4; ++column) {
+        const QFontMetrics metrics(list->horizontalHeader()->font());
+        QVERIFY(list->columnWidth(column) > metrics.horizontalAdvance(list->horizontalHeaderItem(column)->text()));
+    }
+    QVERIFY(list->rowHeight(2) > list->rowHeight(0));
     QVERIFY2(cut_widgets().isEmpty(), qPrintable(cut_widgets().join(u'\n')));
 
     // The reading time follows the script options, as for one deck: hidden
