@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QResizeEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -84,9 +84,27 @@ QString deck_column_title(int column)
     }
 }
 
-// Rows the deck list shows before it scrolls: enough to see what is loaded,
-// few enough to leave the export card in sight.
-constexpr int VISIBLE_DECKS = 5;
+// Rows the deck list shows before it scrolls: enough to see that there are
+// more, few enough that the export card and its banner still fit a laptop's
+// screen below them.
+constexpr int VISIBLE_DECKS = 3;
+
+// Marks the item that holds why a deck cannot be read.
+constexpr int REASON_ROLE = Qt::UserRole + 1;
+
+// A file name loses its middle, never its end (".pptx", "module-12"); a
+// reason loses its end, its beginning naming the file and what it is.
+class DeckListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = index.data(REASON_ROLE).toBool() ? Qt::ElideRight : Qt::ElideMiddle;
+    }
+};
 
 QTableWidgetItem* deck_item(const QString& text, Qt::Alignment alignment)
 {
@@ -247,11 +265,10 @@ void DeckHeroSection::setup_ui()
     deck_list->horizontalHeader()->setSectionResizeMode(NAME_COLUMN, QHeaderView::Stretch);
     deck_list->horizontalHeader()->setHighlightSections(false);
     deck_list->setShowGrid(false);
-    // A reason why a deck cannot be read is read whole: its row grows to
-    // the lines it needs, as does a name wider than its column.
-    deck_list->setWordWrap(true);
-    deck_list->setTextElideMode(Qt::ElideMiddle);
-    deck_list->installEventFilter(this);
+    // One line a deck: a reason cut short is read whole in its tip (and in
+    // the banner of an export).
+    deck_list->setWordWrap(false);
+    deck_list->setItemDelegate(new DeckListDelegate(deck_list));
     deck_list->setSelectionMode(QAbstractItemView::NoSelection);
     deck_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     deck_list->setFocusPolicy(Qt::NoFocus);
@@ -438,6 +455,7 @@ void DeckHeroSection::fill_deck_list()
         // Listed with its reason, across the counts it does not have.
         QTableWidgetItem* reason = deck_item(deck.error, Qt::AlignLeft);
         reason->setToolTip(deck.error);
+        reason->setData(REASON_ROLE, true);
         // The error banner's text colour (the style sheet's, which reaches no item).
         reason->setForeground(QColor(QStringLiteral("#991b1b")));
         deck_list->setItem(row, SLIDES_COLUMN, reason);
@@ -462,8 +480,7 @@ void DeckHeroSection::fill_deck_list()
     fit_deck_list();
 }
 
-// As high as its rows, up to VISIBLE_DECKS of them; more scroll. Rows that
-// wrap are measured at the list's width, so again when it changes.
+// As high as its rows, up to VISIBLE_DECKS of them; more scroll.
 void DeckHeroSection::fit_deck_list()
 {
     deck_list->resizeRowsToContents();
@@ -472,21 +489,7 @@ void DeckHeroSection::fit_deck_list()
     for (int row = 0; row < shown; ++row) {
         height += deck_list->rowHeight(row);
     }
-    if (deck_list->height() != height || deck_list->minimumHeight() != height) {
-        deck_list->setFixedHeight(height);
-        emit sizeChanged();
-    }
-}
-
-bool DeckHeroSection::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == deck_list && event->type() == QEvent::Resize && deck_list->isVisible()) {
-        const auto* resize = static_cast<QResizeEvent*>(event);
-        if (resize->size().width() != resize->oldSize().width()) {
-            fit_deck_list();
-        }
-    }
-    return QFrame::eventFilter(watched, event);
+    deck_list->setFixedHeight(height);
 }
 
 void DeckHeroSection::clear()

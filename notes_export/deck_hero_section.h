@@ -130,10 +130,6 @@ public:
     QPushButton* preview_btn = nullptr;
     QPushButton* browse_btn = nullptr;
 
-protected:
-    // The list of decks fits its rows again when its width changes.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 public slots:
     // Asks for a deck, starting in the stored deck's folder (the Documents
     // folder before any); a choice is loaded (load). A cancelled dialog
@@ -151,8 +147,6 @@ signals:
     void courseReadingStarted(int decks);
     // Several decks were read and are shown.
     void courseSelected();
-    // The list of decks changed its height (rows that wrap at a new width).
-    void sizeChanged();
     // Every reading of several decks shown.
     void courseRead(std::shared_ptr<const LoadedCourse> course);
     // load_keeping's path could not be loaded, for reason; the deck on show

@@ -186,7 +186,6 @@ void PodiaryNotesExportWindow::setup_ui()
     });
     connect(hero, &DeckHeroSection::courseReadingStarted, this, &PodiaryNotesExportWindow::on_course_reading_started);
     connect(hero, &DeckHeroSection::courseSelected, this, &PodiaryNotesExportWindow::on_course_selected);
-    connect(hero, &DeckHeroSection::sizeChanged, this, &PodiaryNotesExportWindow::fit_to_content);
     connect(hero, &DeckHeroSection::courseRead, this, [this](std::shared_ptr<const LoadedCourse> course) {
         if (preview_window) {
             preview_window->show_course(course);

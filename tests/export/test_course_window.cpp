@@ -354,9 +354,8 @@ void TestCourseWindow::header_lists_the_decks()
     QCOMPARE(deck_cell(2, 0), QStringLiteral("c.pptx"));
     QCOMPARE(deck_cell(2, 1), c->error);
     QCOMPARE(list->columnSpan(2, 1), 3);
-    // The list shows every row and column of a short course, each count
-    // under its title; the reason whole, on the lines it needs; and the
-    // window every widget in full.
+    // The list shows every column, each count under its title, and three
+    // rows, the others a scroll away; the window every widget in full.
     settle();
     QCOMPARE(list->verticalScrollBar()->maximum(), 0);
     QVERIFY2(list->horizontalHeader()->length() <= list->viewport()->width(),
@@ -365,7 +364,7 @@ void TestCourseWindow::header_lists_the_decks()
         const QFontMetrics metrics(list->horizontalHeader()->font());
         QVERIFY(list->columnWidth(column) > metrics.horizontalAdvance(list->horizontalHeaderItem(column)->text()));
     }
-    QVERIFY(list->rowHeight(2) > list->rowHeight(0));
+    QCOMPARE(list->item(2, 1)->toolTip(), c->error);
     QVERIFY2(cut_widgets().isEmpty(), qPrintable(cut_widgets().join(u'\n')));
 
     // The reading time follows the script options, as for one deck: hidden
