@@ -73,6 +73,38 @@
         <extracomment>The header&apos;s subtitle once the loaded deck&apos;s file is no longer where it was loaded from.</extracomment>
         <translation>نُقل أو حُذف بعد تحميله</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading %n decks...</source>
+        <extracomment>The header&apos;s subtitle while several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>جارٍ قراءة %n عرض تقديمي...</numerusform>
+            <numerusform>جارٍ قراءة عرض تقديمي واحد...</numerusform>
+            <numerusform>جارٍ قراءة عرضين تقديميين...</numerusform>
+            <numerusform>جارٍ قراءة %n عروض تقديمية...</numerusform>
+            <numerusform>جارٍ قراءة %n عرضًا تقديميًا...</numerusform>
+            <numerusform>جارٍ قراءة %n عرض تقديمي...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: the deck&apos;s file name.</extracomment>
+        <translation>العرض التقديمي</translation>
+    </message>
+    <message>
+        <source>Slides</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its slides.</extracomment>
+        <translation>الشرائح</translation>
+    </message>
+    <message>
+        <source>With notes</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its slides that have speaker notes.</extracomment>
+        <translation>بملاحظات</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its notes&apos; reading time.</extracomment>
+        <translation>المدة</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ExportPanel</name>
@@ -215,7 +247,9 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
+        <extracomment>The banner when two loaded decks (%1, %2: their file names) have the same name, so both scripts would be one file (%3).
+----------
+The banner after a failed export; %1 is the reason.</extracomment>
         <translation>فشل التصدير: %1</translation>
     </message>
     <message numerus="yes">
@@ -312,6 +346,86 @@ Do you want to replace it?</source>
         <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; and hidden slides left out a deck whose slides with notes are all hidden; %1 is the file written.</extracomment>
         <translation>تمت كتابة %1، لكنه لا يحتوي على أي شريحة: كل الشرائح التي فيها ملاحظات مخفية</translation>
     </message>
+    <message>
+        <source>Export Notes to a Folder</source>
+        <extracomment>The title of the folder dialog that asks where the scripts of several decks go.</extracomment>
+        <translation>تصدير الملاحظات إلى مجلد</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3: export them to different folders</source>
+        <translation>سيُكتب %1 و%2 كلاهما في %3: صدّرهما إلى مجلدين مختلفين</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the scripts already exist in %1.
+Do you want to replace them?</source>
+        <extracomment>Asked before an export of several decks replaces their scripts: %n of them are in the chosen folder (%1, its name) already.</extracomment>
+        <translation>
+            <numerusform>%n من النصوص موجودة في %1 بالفعل.
+هل تريد استبدالها؟</numerusform>
+            <numerusform>نص واحد موجود في %1 بالفعل.
+هل تريد استبداله؟</numerusform>
+            <numerusform>نصان موجودان في %1 بالفعل.
+هل تريد استبدالهما؟</numerusform>
+            <numerusform>%n نصوص موجودة في %1 بالفعل.
+هل تريد استبدالها؟</numerusform>
+            <numerusform>%n نصًا موجودة في %1 بالفعل.
+هل تريد استبدالها؟</numerusform>
+            <numerusform>%n نص موجودة في %1 بالفعل.
+هل تريد استبدالها؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 could not be read: %2</source>
+        <extracomment>Follows the banner&apos;s count of decks exported, for each deck (%1, its file name) that could not be read; %2 is why.</extracomment>
+        <translation>؛ تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>; %1 could not be written: %2</source>
+        <translation>؛ تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <extracomment>Follows the failed decks the banner names: %n more could not be exported.</extracomment>
+        <translation>
+            <numerusform>؛ و%n غيرها</numerusform>
+            <numerusform>؛ وواحد آخر</numerusform>
+            <numerusform>؛ واثنان آخران</numerusform>
+            <numerusform>؛ و%n أخرى</numerusform>
+            <numerusform>؛ و%n أخرى</numerusform>
+            <numerusform>؛ و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n decks to %2</source>
+        <comment>one script</comment>
+        <extracomment>The banner after several decks (%n of them) were exported as one script: %1 of them are in it, %2 is its file name.</extracomment>
+        <translation>
+            <numerusform>تم تصدير %1 من %n عرض تقديمي إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من عرض تقديمي واحد إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من عرضين تقديميين إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من %n عروض تقديمية إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من %n عرضًا تقديميًا إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من %n عرض تقديمي إلى %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n decks to %2</source>
+        <comment>folder</comment>
+        <extracomment>The banner after several decks (%n of them) were exported to a folder, a script each: %1 of them were written into the folder %2.</extracomment>
+        <translation>
+            <numerusform>تم تصدير %1 من %n عرض تقديمي إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من عرض تقديمي واحد إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من عرضين تقديميين إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من %n عروض تقديمية إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من %n عرضًا تقديميًا إلى %2</numerusform>
+            <numerusform>تم تصدير %1 من %n عرض تقديمي إلى %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing deck %1 of %2: %3...</source>
+        <extracomment>The status bar while several decks are exported: deck %1 of %2, %3 its file name.</extracomment>
+        <translation>جارٍ كتابة العرض التقديمي %1 من %2: %3...</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -329,6 +443,26 @@ Do you want to replace it?</source>
         <source>Opens %1 in the web browser</source>
         <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
         <translation>يفتح %1 في متصفح الويب</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::LoadedCourse</name>
+    <message>
+        <source>%1 · %2 · %3 with notes · %4</source>
+        <extracomment>The header&apos;s subtitle with several decks loaded: %1 the decks (&quot;12 decks&quot;), %2 their slides (&quot;140 slides&quot;), %3 how many have notes, %4 the reading time (&quot;about 2 h 10 min&quot;). The dots are middle dots.</extracomment>
+        <translation>%1 · %2 · %3 بملاحظات · %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deck(s)</source>
+        <extracomment>A number of decks loaded together (a course).</extracomment>
+        <translation>
+            <numerusform>%Ln عرض تقديمي</numerusform>
+            <numerusform>عرض تقديمي واحد</numerusform>
+            <numerusform>عرضان تقديميان</numerusform>
+            <numerusform>%Ln عروض تقديمية</numerusform>
+            <numerusform>%Ln عرضًا تقديميًا</numerusform>
+            <numerusform>%Ln عرض تقديمي</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -440,6 +574,66 @@ Do you want to replace it?</source>
         <source>%1 is still loaded</source>
         <extracomment>Under the reason a dropped file was not loaded: the deck loaded before (%1, its file name) is still the one shown and exported.</extracomment>
         <translation>لا يزال %1 محمّلًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n decks...</source>
+        <extracomment>The status bar while several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>جارٍ قراءة %n عرض تقديمي...</numerusform>
+            <numerusform>جارٍ قراءة عرض تقديمي واحد...</numerusform>
+            <numerusform>جارٍ قراءة عرضين تقديميين...</numerusform>
+            <numerusform>جارٍ قراءة %n عروض تقديمية...</numerusform>
+            <numerusform>جارٍ قراءة %n عرضًا تقديميًا...</numerusform>
+            <numerusform>جارٍ قراءة %n عرض تقديمي...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n decks</source>
+        <extracomment>The status bar once several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>تم تحميل %n عرض تقديمي</numerusform>
+            <numerusform>تم تحميل عرض تقديمي واحد</numerusform>
+            <numerusform>تم تحميل عرضين تقديميين</numerusform>
+            <numerusform>تم تحميل %n عروض تقديمية</numerusform>
+            <numerusform>تم تحميل %n عرضًا تقديميًا</numerusform>
+            <numerusform>تم تحميل %n عرض تقديمي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n decks; %1 could not be read</source>
+        <extracomment>The status bar once several decks (%n of them) are read, %1 of which could not be (the header&apos;s list says why).</extracomment>
+        <translation>
+            <numerusform>تم تحميل %n عرض تقديمي؛ تعذّرت قراءة %1</numerusform>
+            <numerusform>تم تحميل عرض تقديمي واحد؛ تعذّرت قراءة %1</numerusform>
+            <numerusform>تم تحميل عرضين تقديميين؛ تعذّرت قراءة %1</numerusform>
+            <numerusform>تم تحميل %n عروض تقديمية؛ تعذّرت قراءة %1</numerusform>
+            <numerusform>تم تحميل %n عرضًا تقديميًا؛ تعذّرت قراءة %1</numerusform>
+            <numerusform>تم تحميل %n عرض تقديمي؛ تعذّرت قراءة %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n decks are still loaded</source>
+        <extracomment>Under the reason a dropped file was not loaded: the decks loaded before (%n of them) are still the ones shown and exported.</extracomment>
+        <translation>
+            <numerusform>لا تزال العروض التقديمية الـ%n محمّلة</numerusform>
+            <numerusform>لا يزال العرض التقديمي محمّلًا</numerusform>
+            <numerusform>لا يزال العرضان التقديميان محمّلين</numerusform>
+            <numerusform>لا تزال العروض التقديمية الـ%n محمّلة</numerusform>
+            <numerusform>لا تزال العروض التقديمية الـ%n محمّلة</numerusform>
+            <numerusform>لا تزال العروض التقديمية الـ%n محمّلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop to load %n decks</source>
+        <extracomment>The status bar while several decks (%n of them, maybe a folder&apos;s) are dragged over the window.</extracomment>
+        <translation>
+            <numerusform>أفلِت لتحميل %n عرض تقديمي</numerusform>
+            <numerusform>أفلِت لتحميل عرض تقديمي واحد</numerusform>
+            <numerusform>أفلِت لتحميل عرضين تقديميين</numerusform>
+            <numerusform>أفلِت لتحميل %n عروض تقديمية</numerusform>
+            <numerusform>أفلِت لتحميل %n عرضًا تقديميًا</numerusform>
+            <numerusform>أفلِت لتحميل %n عرض تقديمي</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -709,6 +903,21 @@ Do you want to replace it?</source>
         <source>Hidden slides are left out of the script, and out of its reading time</source>
         <extracomment>Tip on the Hidden slides choice &quot;Leave out&quot;.</extracomment>
         <translation>تُستبعد الشرائح المخفية من النص ومن مدة قراءته</translation>
+    </message>
+    <message>
+        <source>One script for all decks</source>
+        <extracomment>Check box, shown with several decks loaded: one script holding every deck, instead of a script per deck in a folder.</extracomment>
+        <translation>نص واحد لكل العروض التقديمية</translation>
+    </message>
+    <message>
+        <source>Writes the decks into one script, a part for each deck in the order listed, instead of a script per deck in a folder</source>
+        <extracomment>Tip on the &quot;One script for all decks&quot; check box.</extracomment>
+        <translation>يكتب العروض التقديمية في نص واحد، جزءًا لكل عرض بترتيب القائمة، بدلًا من نص لكل عرض في مجلد</translation>
+    </message>
+    <message>
+        <source>A storyboard is written one deck at a time: export the decks to a folder</source>
+        <extracomment>Tip on the greyed Storyboard layout while &quot;One script for all decks&quot; is checked.</extracomment>
+        <translation>تُكتب لوحة القصة لكل عرض تقديمي على حدة: صدّر العروض التقديمية إلى مجلد</translation>
     </message>
 </context>
 <context>

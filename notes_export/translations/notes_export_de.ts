@@ -73,6 +73,34 @@
         <extracomment>The header&apos;s subtitle once the loaded deck&apos;s file is no longer where it was loaded from.</extracomment>
         <translation>Seit dem Laden verschoben oder gelöscht</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading %n decks...</source>
+        <extracomment>The header&apos;s subtitle while several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>%n Präsentation wird gelesen...</numerusform>
+            <numerusform>%n Präsentationen werden gelesen...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: the deck&apos;s file name.</extracomment>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Slides</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its slides.</extracomment>
+        <translation>Folien</translation>
+    </message>
+    <message>
+        <source>With notes</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its slides that have speaker notes.</extracomment>
+        <translation>Mit Notizen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its notes&apos; reading time.</extracomment>
+        <translation>Dauer</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ExportPanel</name>
@@ -203,7 +231,9 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
+        <extracomment>The banner when two loaded decks (%1, %2: their file names) have the same name, so both scripts would be one file (%3).
+----------
+The banner after a failed export; %1 is the reason.</extracomment>
         <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message numerus="yes">
@@ -292,6 +322,66 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; and hidden slides left out a deck whose slides with notes are all hidden; %1 is the file written.</extracomment>
         <translation>%1 wurde geschrieben, enthält aber keine Folien: Alle Folien mit Notizen sind ausgeblendet</translation>
     </message>
+    <message>
+        <source>Export Notes to a Folder</source>
+        <extracomment>The title of the folder dialog that asks where the scripts of several decks go.</extracomment>
+        <translation>Notizen in einen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3: export them to different folders</source>
+        <translation>%1 und %2 würden beide nach %3 geschrieben: exportieren Sie sie in verschiedene Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the scripts already exist in %1.
+Do you want to replace them?</source>
+        <extracomment>Asked before an export of several decks replaces their scripts: %n of them are in the chosen folder (%1, its name) already.</extracomment>
+        <translation>
+            <numerusform>%n der Skripte ist in %1 schon vorhanden.
+Möchten Sie es ersetzen?</numerusform>
+            <numerusform>%n der Skripte sind in %1 schon vorhanden.
+Möchten Sie sie ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 could not be read: %2</source>
+        <extracomment>Follows the banner&apos;s count of decks exported, for each deck (%1, its file name) that could not be read; %2 is why.</extracomment>
+        <translation>; %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>; %1 could not be written: %2</source>
+        <translation>; %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <extracomment>Follows the failed decks the banner names: %n more could not be exported.</extracomment>
+        <translation>
+            <numerusform>; und %n weitere</numerusform>
+            <numerusform>; und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n decks to %2</source>
+        <comment>one script</comment>
+        <extracomment>The banner after several decks (%n of them) were exported as one script: %1 of them are in it, %2 is its file name.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Präsentation nach %2 exportiert</numerusform>
+            <numerusform>%1 von %n Präsentationen nach %2 exportiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n decks to %2</source>
+        <comment>folder</comment>
+        <extracomment>The banner after several decks (%n of them) were exported to a folder, a script each: %1 of them were written into the folder %2.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Präsentation nach %2 exportiert</numerusform>
+            <numerusform>%1 von %n Präsentationen nach %2 exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing deck %1 of %2: %3...</source>
+        <extracomment>The status bar while several decks are exported: deck %1 of %2, %3 its file name.</extracomment>
+        <translation>Präsentation %1 von %2 wird geschrieben: %3...</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -309,6 +399,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Opens %1 in the web browser</source>
         <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
         <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::LoadedCourse</name>
+    <message>
+        <source>%1 · %2 · %3 with notes · %4</source>
+        <extracomment>The header&apos;s subtitle with several decks loaded: %1 the decks (&quot;12 decks&quot;), %2 their slides (&quot;140 slides&quot;), %3 how many have notes, %4 the reading time (&quot;about 2 h 10 min&quot;). The dots are middle dots.</extracomment>
+        <translation>%1 · %2 · %3 mit Notizen · %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deck(s)</source>
+        <extracomment>A number of decks loaded together (a course).</extracomment>
+        <translation>
+            <numerusform>%Ln Präsentation</numerusform>
+            <numerusform>%Ln Präsentationen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -408,6 +514,46 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 is still loaded</source>
         <extracomment>Under the reason a dropped file was not loaded: the deck loaded before (%1, its file name) is still the one shown and exported.</extracomment>
         <translation>%1 bleibt geladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n decks...</source>
+        <extracomment>The status bar while several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>%n Präsentation wird gelesen...</numerusform>
+            <numerusform>%n Präsentationen werden gelesen...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n decks</source>
+        <extracomment>The status bar once several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>%n Präsentation geladen</numerusform>
+            <numerusform>%n Präsentationen geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n decks; %1 could not be read</source>
+        <extracomment>The status bar once several decks (%n of them) are read, %1 of which could not be (the header&apos;s list says why).</extracomment>
+        <translation>
+            <numerusform>%n Präsentation geladen; %1 konnte nicht gelesen werden</numerusform>
+            <numerusform>%n Präsentationen geladen; %1 konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n decks are still loaded</source>
+        <extracomment>Under the reason a dropped file was not loaded: the decks loaded before (%n of them) are still the ones shown and exported.</extracomment>
+        <translation>
+            <numerusform>Die Präsentation bleibt geladen</numerusform>
+            <numerusform>Die %n Präsentationen bleiben geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop to load %n decks</source>
+        <extracomment>The status bar while several decks (%n of them, maybe a folder&apos;s) are dragged over the window.</extracomment>
+        <translation>
+            <numerusform>Ablegen, um %n Präsentation zu laden</numerusform>
+            <numerusform>Ablegen, um %n Präsentationen zu laden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +823,21 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Hidden slides are left out of the script, and out of its reading time</source>
         <extracomment>Tip on the Hidden slides choice &quot;Leave out&quot;.</extracomment>
         <translation>Ausgeblendete Folien werden im Skript und in seiner Lesezeit weggelassen</translation>
+    </message>
+    <message>
+        <source>One script for all decks</source>
+        <extracomment>Check box, shown with several decks loaded: one script holding every deck, instead of a script per deck in a folder.</extracomment>
+        <translation>Ein Skript für alle Präsentationen</translation>
+    </message>
+    <message>
+        <source>Writes the decks into one script, a part for each deck in the order listed, instead of a script per deck in a folder</source>
+        <extracomment>Tip on the &quot;One script for all decks&quot; check box.</extracomment>
+        <translation>Schreibt die Präsentationen in ein Skript, einen Teil je Präsentation in der gelisteten Reihenfolge, statt eines Skripts je Präsentation in einen Ordner</translation>
+    </message>
+    <message>
+        <source>A storyboard is written one deck at a time: export the decks to a folder</source>
+        <extracomment>Tip on the greyed Storyboard layout while &quot;One script for all decks&quot; is checked.</extracomment>
+        <translation>Ein Bildskript entsteht je Präsentation: exportieren Sie die Präsentationen in einen Ordner</translation>
     </message>
 </context>
 <context>

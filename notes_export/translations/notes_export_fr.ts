@@ -73,6 +73,34 @@
         <extracomment>The header&apos;s subtitle once the loaded deck&apos;s file is no longer where it was loaded from.</extracomment>
         <translation>Déplacé ou supprimé depuis son chargement</translation>
     </message>
+    <message numerus="yes">
+        <source>Reading %n decks...</source>
+        <extracomment>The header&apos;s subtitle while several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>Lecture de %n présentation...</numerusform>
+            <numerusform>Lecture de %n présentations...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: the deck&apos;s file name.</extracomment>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Slides</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its slides.</extracomment>
+        <translation>Diapos</translation>
+    </message>
+    <message>
+        <source>With notes</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its slides that have speaker notes.</extracomment>
+        <translation>Avec notes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the header&apos;s list of loaded decks: its notes&apos; reading time.</extracomment>
+        <translation>Durée</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::ExportPanel</name>
@@ -203,7 +231,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <extracomment>The banner after a failed export; %1 is the reason.</extracomment>
+        <extracomment>The banner when two loaded decks (%1, %2: their file names) have the same name, so both scripts would be one file (%3).
+----------
+The banner after a failed export; %1 is the reason.</extracomment>
         <translation>Échec de l’exportation&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
@@ -292,6 +322,66 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>The banner after exporting with &quot;Skip slides without notes&quot; and hidden slides left out a deck whose slides with notes are all hidden; %1 is the file written.</extracomment>
         <translation>%1 a été écrit, mais ne contient aucune diapositive&#xa0;: toutes les diapositives avec notes sont masquées</translation>
     </message>
+    <message>
+        <source>Export Notes to a Folder</source>
+        <extracomment>The title of the folder dialog that asks where the scripts of several decks go.</extracomment>
+        <translation>Exporter les notes dans un dossier</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written to %3: export them to different folders</source>
+        <translation>%1 et %2 seraient tous deux écrits dans %3 : exportez-les dans des dossiers différents</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the scripts already exist in %1.
+Do you want to replace them?</source>
+        <extracomment>Asked before an export of several decks replaces their scripts: %n of them are in the chosen folder (%1, its name) already.</extracomment>
+        <translation>
+            <numerusform>%n des scripts existe déjà dans %1.
+Voulez-vous le remplacer ?</numerusform>
+            <numerusform>%n des scripts existent déjà dans %1.
+Voulez-vous les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 could not be read: %2</source>
+        <extracomment>Follows the banner&apos;s count of decks exported, for each deck (%1, its file name) that could not be read; %2 is why.</extracomment>
+        <translation> ; %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>; %1 could not be written: %2</source>
+        <translation> ; %1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <extracomment>Follows the failed decks the banner names: %n more could not be exported.</extracomment>
+        <translation>
+            <numerusform> ; et %n autre</numerusform>
+            <numerusform> ; et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n decks to %2</source>
+        <comment>one script</comment>
+        <extracomment>The banner after several decks (%n of them) were exported as one script: %1 of them are in it, %2 is its file name.</extracomment>
+        <translation>
+            <numerusform>%1 présentation sur %n exportée vers %2</numerusform>
+            <numerusform>%1 présentations sur %n exportées vers %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n decks to %2</source>
+        <comment>folder</comment>
+        <extracomment>The banner after several decks (%n of them) were exported to a folder, a script each: %1 of them were written into the folder %2.</extracomment>
+        <translation>
+            <numerusform>%1 présentation sur %n exportée vers %2</numerusform>
+            <numerusform>%1 présentations sur %n exportées vers %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing deck %1 of %2: %3...</source>
+        <extracomment>The status bar while several decks are exported: deck %1 of %2, %3 its file name.</extracomment>
+        <translation>Écriture de la présentation %1 sur %2 : %3...</translation>
+    </message>
 </context>
 <context>
     <name>notes_export::FooterWidget</name>
@@ -309,6 +399,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Opens %1 in the web browser</source>
         <extracomment>What the footer&apos;s link does, for screen readers; %1 is the web address.</extracomment>
         <translation>Ouvre %1 dans le navigateur web</translation>
+    </message>
+</context>
+<context>
+    <name>notes_export::LoadedCourse</name>
+    <message>
+        <source>%1 · %2 · %3 with notes · %4</source>
+        <extracomment>The header&apos;s subtitle with several decks loaded: %1 the decks (&quot;12 decks&quot;), %2 their slides (&quot;140 slides&quot;), %3 how many have notes, %4 the reading time (&quot;about 2 h 10 min&quot;). The dots are middle dots.</extracomment>
+        <translation>%1 · %2 · %3 avec notes · %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deck(s)</source>
+        <extracomment>A number of decks loaded together (a course).</extracomment>
+        <translation>
+            <numerusform>%Ln présentation</numerusform>
+            <numerusform>%Ln présentations</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -408,6 +514,46 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>%1 is still loaded</source>
         <extracomment>Under the reason a dropped file was not loaded: the deck loaded before (%1, its file name) is still the one shown and exported.</extracomment>
         <translation>%1 reste chargé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n decks...</source>
+        <extracomment>The status bar while several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>Lecture de %n présentation...</numerusform>
+            <numerusform>Lecture de %n présentations...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n decks</source>
+        <extracomment>The status bar once several decks (%n of them) are read.</extracomment>
+        <translation>
+            <numerusform>%n présentation chargée</numerusform>
+            <numerusform>%n présentations chargées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n decks; %1 could not be read</source>
+        <extracomment>The status bar once several decks (%n of them) are read, %1 of which could not be (the header&apos;s list says why).</extracomment>
+        <translation>
+            <numerusform>%n présentation chargée ; %1 n’a pas pu être lue</numerusform>
+            <numerusform>%n présentations chargées ; %1 n’ont pas pu être lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n decks are still loaded</source>
+        <extracomment>Under the reason a dropped file was not loaded: the decks loaded before (%n of them) are still the ones shown and exported.</extracomment>
+        <translation>
+            <numerusform>La présentation reste chargée</numerusform>
+            <numerusform>Les %n présentations restent chargées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop to load %n decks</source>
+        <extracomment>The status bar while several decks (%n of them, maybe a folder&apos;s) are dragged over the window.</extracomment>
+        <translation>
+            <numerusform>Déposez pour charger %n présentation</numerusform>
+            <numerusform>Déposez pour charger %n présentations</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -677,6 +823,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Hidden slides are left out of the script, and out of its reading time</source>
         <extracomment>Tip on the Hidden slides choice &quot;Leave out&quot;.</extracomment>
         <translation>Les diapositives masquées sont exclues du script et de son temps de lecture</translation>
+    </message>
+    <message>
+        <source>One script for all decks</source>
+        <extracomment>Check box, shown with several decks loaded: one script holding every deck, instead of a script per deck in a folder.</extracomment>
+        <translation>Un seul script pour toutes les présentations</translation>
+    </message>
+    <message>
+        <source>Writes the decks into one script, a part for each deck in the order listed, instead of a script per deck in a folder</source>
+        <extracomment>Tip on the &quot;One script for all decks&quot; check box.</extracomment>
+        <translation>Écrit les présentations dans un seul script, une partie par présentation dans l’ordre de la liste, au lieu d’un script par présentation dans un dossier</translation>
+    </message>
+    <message>
+        <source>A storyboard is written one deck at a time: export the decks to a folder</source>
+        <extracomment>Tip on the greyed Storyboard layout while &quot;One script for all decks&quot; is checked.</extracomment>
+        <translation>Un scénarimage s’écrit présentation par présentation : exportez les présentations dans un dossier</translation>
     </message>
 </context>
 <context>
