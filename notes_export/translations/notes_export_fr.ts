@@ -543,7 +543,7 @@ Voulez-vous les remplacer ?</numerusform>
         <source>The %n decks are still loaded</source>
         <extracomment>Under the reason a dropped file was not loaded: the decks loaded before (%n of them) are still the ones shown and exported.</extracomment>
         <translation>
-            <numerusform>La présentation reste chargée</numerusform>
+            <numerusform>%n présentation reste chargée</numerusform>
             <numerusform>Les %n présentations restent chargées</numerusform>
         </translation>
     </message>
