@@ -436,15 +436,14 @@ QByteArray Document::link(const QString& address)
     return found->second;
 }
 
-QByteArray Document::heading_style(int level, const RunFormat& run, const ParagraphFormat& paragraph)
+QByteArray Document::heading_style(int level, HeadingStyle look)
 {
     if (level < 1 || level > 9) {
         throw std::invalid_argument("docx::Document: heading levels go from 1 to 9");
     }
-    HeadingStyle style{run, paragraph};
-    style.paragraph.style.clear();
-    style.paragraph.outline_level = level;
-    headings_.try_emplace(level, std::move(style));
+    look.paragraph.style.clear();
+    look.paragraph.outline_level = level;
+    headings_.try_emplace(level, std::move(look));
     return heading_style_id(level);
 }
 

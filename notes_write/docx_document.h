@@ -211,7 +211,7 @@ public:
     // outline level `level`, so the navigation pane and a table of contents
     // show what takes it as a tree. Defined by the first call for a level;
     // a later call for that level gives the id and changes nothing.
-    QByteArray heading_style(int level, const RunFormat& run, const ParagraphFormat& paragraph);
+    QByteArray heading_style(int level, HeadingStyle look);
 
     // The complete package: content types, relationships, main document,
     // styles, settings, footer, numbering (when a list was made), core and

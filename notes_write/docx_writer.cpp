@@ -168,9 +168,8 @@ QString export_course_to_docx(const QList<CourseDeck>& decks, const QString& out
         deck_look.paragraph.space_after_pt = 6;
         deck_look.paragraph.keep_with_next = true;
         deck_look.paragraph.keep_lines = true;
-        const QByteArray deck_style = doc.heading_style(1, deck_look.run, deck_look.paragraph);
-        const docx::HeadingStyle slide_look = slide_header_look(font_size);
-        const QByteArray slide_style = doc.heading_style(2, slide_look.run, slide_look.paragraph);
+        const QByteArray deck_style = doc.heading_style(1, deck_look);
+        const QByteArray slide_style = doc.heading_style(2, slide_header_look(font_size));
         for (qsizetype i = 0; i < course.parts.size(); ++i) {
             const CoursePart& part = course.parts.at(i);
             docx::Paragraph& heading = doc.add_paragraph(sanitize_text(part.heading));
