@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace notes_export {
@@ -480,16 +481,18 @@ void DeckHeroSection::fill_deck_list()
     fit_deck_list();
 }
 
-// As high as its rows, up to VISIBLE_DECKS of them; more scroll.
-void DeckHeroSection::fit_deck_list()
+// As high as its rows, up to VISIBLE_DECKS of them, and within room; more scroll.
+void DeckHeroSection::fit_deck_list(int room)
 {
     deck_list->resizeRowsToContents();
     const int shown = std::min(deck_list->rowCount(), VISIBLE_DECKS);
-    int height = deck_list->horizontalHeader()->sizeHint().height() + 2 * deck_list->frameWidth();
+    const int frame = deck_list->horizontalHeader()->sizeHint().height() + 2 * deck_list->frameWidth();
+    int height = frame;
     for (int row = 0; row < shown; ++row) {
         height += deck_list->rowHeight(row);
     }
-    deck_list->setFixedHeight(height);
+    const int one_row = frame + (shown > 0 ? deck_list->rowHeight(0) : 0);
+    deck_list->setFixedHeight(std::max(one_row, std::min(height, room)));
 }
 
 void DeckHeroSection::clear()

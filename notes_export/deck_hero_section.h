@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QString>
 
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -119,6 +120,11 @@ public:
     // after clear.
     QString get_file() const;
 
+    // Gives the list of decks at most room pixels of height (not less than
+    // one row), all its rows up to three when room is INT_MAX; a window too
+    // short for everything takes its room from the list first.
+    void fit_deck_list(int room = INT_MAX);
+
     // Replaces the dialogs that browse_file asks (the system's by default).
     void set_dialogs(std::shared_ptr<Dialogs> dialogs);
 
@@ -163,7 +169,6 @@ private:
     void on_read(std::shared_ptr<const LoadedDeck> read);
     void on_course_read(std::shared_ptr<const LoadedCourse> read);
     void fill_deck_list();
-    void fit_deck_list();
     QString deck_cell_text(int row, int column) const;
     void restore_kept(const QString& path, const QString& reason);
     void update_buttons();

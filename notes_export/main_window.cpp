@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTableWidget>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QUrl>
@@ -479,15 +480,29 @@ void PodiaryNotesExportWindow::fit_to_content()
             (*widget)->updateGeometry();
         }
     }
-    column->invalidate();
     // The central widget spans the window's width.
-    const int content = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
-                                                    : column->totalSizeHint().height();
+    const auto content_height = [this, column] {
+        column->invalidate();
+        return column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
+    };
+    const bool course = hero->deck_list->isVisibleTo(hero);
+    if (course) {
+        hero->fit_deck_list();
+    }
+    int content = content_height();
     int needed = std::max(MIN_HEIGHT, content + statusBar()->sizeHint().height());
     if (const QScreen* where = screen()) {
         // The frame's title bar and borders come on top of the window's own height.
         const int frame = frameGeometry().height() - geometry().height();
-        needed = std::min(needed, std::max(MIN_HEIGHT, where->availableGeometry().height() - frame));
+        const int room = std::max(MIN_HEIGHT, where->availableGeometry().height() - frame);
+        // On a short screen the list of decks gives up rows (it scrolls)
+        // before the layout squeezes the options and buttons below it.
+        if (course && needed > room) {
+            hero->fit_deck_list(hero->deck_list->maximumHeight() - (needed - room));
+            content = content_height();
+            needed = std::max(MIN_HEIGHT, content + statusBar()->sizeHint().height());
+        }
+        needed = std::min(needed, room);
     }
     if (isMaximized() || isFullScreen()) {
         setMinimumHeight(needed);
