@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     }
     if (parsed.paths.size() < 2) {
         print_line(QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"));
-        print_line(QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md)"));
+        print_line(QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md/.json)"));
         return checked_exit("notes_write", "to standard output", 64);
     }
     const QString& deck_path = parsed.paths.at(0);

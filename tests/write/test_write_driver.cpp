@@ -77,7 +77,7 @@ const QString HELP_USAGE = QStringLiteral("Usage: notes_write [options] <deck.pp
 
 const QStringList USAGE = {
     QStringLiteral("Usage: notes_write <deck.pptx> <output_file>"),
-    QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md)"),
+    QStringLiteral("Output format is determined by the output file's extension (.docx/.txt/.md/.json)"),
 };
 
 QString unknown_format(const QString& key)
