@@ -5,6 +5,7 @@
 
 #include "folder_listing.h"
 #include "run_program.h"
+#include "storyboard_reader.h"
 #include "test_decks.h"
 
 #include <QDir>
@@ -52,6 +53,7 @@ private slots:
     void refused_before_reading_data();
     void refused_before_reading();
     void replaces_and_makes_the_folder();
+    void storyboards_one_deck_at_a_time();
 };
 
 void TestWriteDecks::each_deck_as_alone_data()
@@ -178,6 +180,11 @@ void TestWriteDecks::refused_before_reading_data()
                                                    QStringLiteral("--format"), QStringLiteral("pdf"),
                                                    QStringLiteral("module-1.pptx")}
                                     << QStringLiteral("--format takes docx, txt, md or json, not 'pdf'");
+    QTest::newRow("storyboard as text") << QStringList{QStringLiteral("--out-dir"), QStringLiteral("out"),
+                                                       QStringLiteral("--layout"), QStringLiteral("storyboard"),
+                                                       QStringLiteral("--format"), QStringLiteral("md"),
+                                                       QStringLiteral("module-1.pptx")}
+                                        << QStringLiteral("A storyboard is a Word document: name a .docx file");
 }
 
 // Usage errors are said before any deck is read, and nothing is written.
@@ -223,6 +230,43 @@ void TestWriteDecks::replaces_and_makes_the_folder()
                     tmp.path());
     QCOMPARE(run.status, 0);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("new/deeper/module-2_notes.docx"))));
+}
+
+// Each deck of a course laid out as a storyboard is one, its own slides in
+// its rows; without LibreOffice every deck says why it shows text instead.
+void TestWriteDecks::storyboards_one_deck_at_a_time()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QDir dir(tmp.path());
+    write_modules(dir);
+    QVERIFY(dir.mkdir(QStringLiteral("no-office")));
+    const QByteArray before = qgetenv("PODIARY_LIBREOFFICE_PATH");
+    const bool was_set = qEnvironmentVariableIsSet("PODIARY_LIBREOFFICE_PATH");
+    qputenv("PODIARY_LIBREOFFICE_PATH", QFile::encodeName(dir.filePath(QStringLiteral("no-office"))));
+    const Run run = run_write({QStringLiteral("--out-dir"), QStringLiteral("out"), QStringLiteral("--layout"),
+                               QStringLiteral("storyboard"), QStringLiteral("module-1.pptx"),
+                               QStringLiteral("module-2.pptx")},
+                              tmp.path());
+    if (was_set) {
+        qputenv("PODIARY_LIBREOFFICE_PATH", before);
+    } else {
+        qunsetenv("PODIARY_LIBREOFFICE_PATH");
+    }
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    const QString why = QStringLiteral("LibreOffice was not found: the storyboard shows each slide's text. "
+                                       "Install LibreOffice for pictures.");
+    QCOMPARE(lines_of(run.err), (QStringList{QStringLiteral("warning: module-1.pptx: ") + why,
+                                             QStringLiteral("warning: module-2.pptx: ") + why}));
+    for (int i = 1; i <= 2; ++i) {
+        const std::optional<storyboard_reader::Storyboard> board = storyboard_reader::read_storyboard(
+            dir.filePath(QStringLiteral("out/module-%1_notes.docx").arg(i)));
+        QVERIFY(board);
+        QCOMPARE(board->rows.size(), 3);  // the header row and the deck's two slides
+        QCOMPARE(board->rows.at(1).left.first(), QStringLiteral("Slide 1: Module %1").arg(i));
+        QVERIFY(board->rows.at(1).right.contains(QStringLiteral("Notes of module %1.").arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWriteDecks)
