@@ -51,6 +51,7 @@ grep -q '^Slide 1: ' "$work/summary" || fail "installed notes_extract.exe printe
 run "$instdir/notes_write.exe" "$deck" "$work/script.docx" > /dev/null &&
   [[ -s $work/script.docx ]] || fail "installed notes_write.exe wrote no .docx"
 [[ -f $instdir/platforms/qwindows.dll ]] || fail "no windows platform plugin installed"
+[[ -f $instdir/plugins/imageformats/qjpeg.dll ]] || fail "no JPEG image plugin installed (slide pictures would be PNG only)"
 
 [[ -n $(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Podiary Notes Export.lnk' -print -quit) ]] ||
   fail "no Start-menu entry"
