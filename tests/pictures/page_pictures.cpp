@@ -235,9 +235,12 @@ bool compare_page(int number, const QString& a, const QString& b)
     if (bytes_a == bytes_b) {
         say(prefix + size + QStringLiteral(", the same bytes"));
     } else {
-        say(prefix + size + QStringLiteral(", other bytes; %1 pixels differ, by at most %2 in a channel")
+        say(prefix + size + QStringLiteral(", other bytes; %1 of %2 pixels differ, by at most %3 in a channel%4")
                                 .arg(differing)
-                                .arg(largest));
+                                .arg(qint64(image_a.width()) * image_a.height())
+                                .arg(largest)
+                                .arg(beyond > 0 ? QStringLiteral(" (%1 by more than %2)").arg(beyond).arg(CHANNEL_TOLERANCE)
+                                                : QString()));
     }
     return beyond == 0;
 }
