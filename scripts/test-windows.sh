@@ -11,7 +11,8 @@
 #      PDFs, and a folder of real decks, when there is one (the first
 #      argument, else ../shared/corpus beside the repository);
 #   5. the installer and the portable zip, installed, run and uninstalled
-#      under Wine (written to build-windows/packages/).
+#      under Wine (written to build-windows/packages/), the zip's notes_write
+#      drawing a storyboard's pictures from a PDF a stand-in converter hands it.
 # Every phase runs even when an earlier one failed (one that needs a failed
 # phase's result says so); the end shows one line per phase, and the exit
 # status is 1 when any phase failed.
@@ -65,8 +66,15 @@ linux_parity() {
 }
 
 installer_round_trip() {
+  # A PDF of as many pages as the deck has slides, for the storyboard that the
+  # zip's notes_write draws with a stand-in for LibreOffice.
+  local deck=tests/data/libreoffice-impress.pptx pdf=$build/roundtrip-slides.pdf
   scripts/windows/package.sh "$build" "$packages" &&
-    scripts/windows/roundtrip.sh "$packages" tests/data/libreoffice-impress.pptx
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+    cmake --build build --parallel "$jobs" --target page_pictures notes_extract &&
+    QT_QPA_PLATFORM=offscreen build/tests/pictures/page_pictures make-pdf "$pdf" \
+      "$(build/notes_extract/notes_extract "$deck" | grep -c '^Slide [0-9]*:')" &&
+    scripts/windows/roundtrip.sh "$packages" "$deck" "$pdf"
 }
 
 source scripts/phases.sh

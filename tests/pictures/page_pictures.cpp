@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The pictures a storyboard takes from a PDF, for comparing a Windows build
 // with a Linux build (scripts/windows/parity.sh):
-//   page_pictures make-pdf PDF          writes a small PDF of three slides:
-//                                       text, shapes on a gradient, a photograph
+//   page_pictures make-pdf PDF [PAGES]  writes a small PDF of slides (3 unless
+//                                       PAGES says): text, shapes on a gradient,
+//                                       a photograph, in turn
 //   page_pictures draw PDF FOLDER       draws every page as a storyboard does,
 //                                       into FOLDER/page-N.png or page-N.jpeg
 //   page_pictures compare FOLDER_A FOLDER_B
@@ -68,23 +69,9 @@ QImage photograph(int width, int height)
     return image;
 }
 
-int make_pdf(int argc, char** argv, const QString& path)
+// A title and a list, as most slides are.
+void draw_text_page(QPainter& painter, const QRectF& page)
 {
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    QGuiApplication app(argc, argv);
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    // One device pixel a point: the page is 960 x 540 to the painter.
-    writer.setResolution(72);
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return refuse(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path)));
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF page(0, 0, writer.width(), writer.height());
-
-    // A title and a list, as most slides are.
     painter.fillRect(page, Qt::white);
     QFont title(QStringLiteral("DejaVu Sans"));
     title.setPixelSize(64);
@@ -99,9 +86,11 @@ int make_pdf(int argc, char** argv, const QString& path)
     painter.drawText(page.adjusted(110, 200, -80, 0), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("• Sales up 12 % on last year\n• Two new markets: Lyon, Köln\n"
                                     "• Hiring: 3 engineers, 1 designer"));
+}
 
-    // Shapes on a gradient: anti-aliased edges, thin lines, transparency.
-    writer.newPage();
+// Shapes on a gradient: anti-aliased edges, thin lines, transparency.
+void draw_shapes_page(QPainter& painter, const QRectF& page)
+{
     QLinearGradient gradient(page.topLeft(), page.bottomRight());
     gradient.setColorAt(0, QColor(250, 230, 200));
     gradient.setColorAt(1, QColor(120, 170, 230));
@@ -119,9 +108,11 @@ int make_pdf(int argc, char** argv, const QString& path)
     for (int x = 80; x < 880; x += 37) {
         painter.drawLine(QPointF(x, 470), QPointF(x + 60, 520));
     }
+}
 
-    // A photograph with a caption.
-    writer.newPage();
+// A photograph with a caption.
+void draw_photograph_page(QPainter& painter, const QRectF& page)
+{
     painter.fillRect(page, QColor(245, 245, 245));
     painter.drawImage(QRectF(80, 60, 800, 360), photograph(1200, 540));
     QFont caption(QStringLiteral("DejaVu Sans"));
@@ -130,6 +121,40 @@ int make_pdf(int argc, char** argv, const QString& path)
     painter.setFont(caption);
     painter.setPen(QColor(60, 60, 60));
     painter.drawText(QRectF(80, 440, 800, 60), Qt::AlignCenter, QStringLiteral("The new office, from the river"));
+}
+
+// pages pages of 16:9, the three kinds above in turn.
+int make_pdf(int argc, char** argv, const QString& path, int pages)
+{
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    QGuiApplication app(argc, argv);
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // One device pixel a point: the page is 960 x 540 to the painter.
+    writer.setResolution(72);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return refuse(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path)));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF page(0, 0, writer.width(), writer.height());
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0) {
+            writer.newPage();
+        }
+        switch (i % 3) {
+        case 0:
+            draw_text_page(painter, page);
+            break;
+        case 1:
+            draw_shapes_page(painter, page);
+            break;
+        default:
+            draw_photograph_page(painter, page);
+            break;
+        }
+    }
     return painter.end() ? 0 : refuse(QStringLiteral("cannot finish %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -271,8 +296,12 @@ int compare(const QString& folder_a, const QString& folder_b)
 int main(int argc, char** argv)
 {
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (command == QLatin1String("make-pdf") && argc == 3) {
-        return make_pdf(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (command == QLatin1String("make-pdf") && (argc == 3 || argc == 4)) {
+        const int pages = argc == 4 ? QByteArray(argv[3]).toInt() : 3;
+        if (pages < 1) {
+            return refuse(QStringLiteral("make-pdf: the page count must be a whole number above 0"));
+        }
+        return make_pdf(argc, argv, QString::fromLocal8Bit(argv[2]), pages);
     }
     if (command == QLatin1String("draw") && argc == 4) {
         return draw(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
@@ -280,6 +309,6 @@ int main(int argc, char** argv)
     if (command == QLatin1String("compare") && argc == 4) {
         return compare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
-    std::fputs("usage: page_pictures make-pdf PDF | draw PDF FOLDER | compare FOLDER_A FOLDER_B\n", stderr);
+    std::fputs("usage: page_pictures make-pdf PDF [PAGES] | draw PDF FOLDER | compare FOLDER_A FOLDER_B\n", stderr);
     return 64;
 }
