@@ -67,11 +67,14 @@ QByteArray read_all(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifndef Q_OS_WIN
+// Only the tests with POSIX stand-ins compare colours.
 bool near(const QColor& a, const QColor& b)
 {
     return a.isValid() && std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
         && std::abs(a.blue() - b.blue()) <= 16;
 }
+#endif
 
 #ifdef Q_OS_UNIX
 // The process has ended: no such process, or one waiting to be reaped.
