@@ -231,10 +231,13 @@ void TestStoryboardWindow::layout_choice()
     QVERIFY(area->layout_choice->isEnabled());
     QVERIFY(area->pictures_hint->isVisible());
 
-    // With LibreOffice found there is nothing to say.
+#ifndef Q_OS_WIN
+    // With LibreOffice found there is nothing to say (the stand-in is a POSIX
+    // shell script, which Windows does not take for a program).
     reopen_with_libreoffice(stand_in("exit 1"));
     window->export_panel->script_options->layout_choice->setCurrentIndex(1);
     QVERIFY(!window->export_panel->script_options->pictures_hint->isVisible());
+#endif
 }
 
 // Where LibreOffice is not found, the window writes the storyboard that
