@@ -5,7 +5,7 @@
 #   with text, shapes and a photograph, and, where LibreOffice is installed,
 #   its PDFs of two test decks, as a storyboard gets them) drawn by both
 #   builds' page_pictures, which draws as notes_write does: the same format,
-#   the same size, and pixels equal (page_pictures compare says how close);
+#   the same size, and the same pixels (page_pictures compare says how close);
 # - deck by deck, when DECK_FOLDER is given: notes_extract's standard output
 #   and exit status (line terminators aside), notes_write's .docx bytes, and
 #   its .txt and .md text (the Windows files with CR LF where the Linux ones
@@ -29,7 +29,8 @@ trap 'rm -rf "$work"' EXIT
 picture_differences() {
   local pdfs=$work/pdfs pdf name out
   mkdir -p "$pdfs"
-  QT_QPA_PLATFORM=offscreen "$linux/tests/pictures/page_pictures" make-pdf "$pdfs/qt-pdf-writer.pdf"
+  QT_QPA_PLATFORM=offscreen "$linux/tests/pictures/page_pictures" make-pdf "$pdfs/qt-pdf-writer.pdf" \
+    2> "$work/make-pdf.err" || { cat "$work/make-pdf.err" >&2; return 1; }
   local soffice
   soffice=$(command -v soffice || command -v libreoffice || true)
   if [[ -n $soffice ]]; then

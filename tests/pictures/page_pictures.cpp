@@ -36,10 +36,15 @@
 
 namespace {
 
-// Two builds may draw a page a little differently where their floating-point
-// code differs (anti-aliased edges, smooth shading); a channel differing by at
-// most this much is not counted as a difference.
-constexpr int CHANNEL_TOLERANCE = 2;
+// How far a channel of a pixel may differ between the two builds: not at all.
+// Both draw with the same poppler, FreeType and libjpeg-turbo, built from the
+// same Debian sources by the same GCC, and on the PDFs the parity script
+// compares (LibreOffice's and Qt's: embedded TrueType text, shapes,
+// gradients, JPEG photographs) they wrote the same bytes for every page, JPEG
+// included. So any difference is news: a library built another way, or an
+// option one build has and the other has not (Debian's poppler manages colour
+// with lcms2, ours does not), and worth a look before it is allowed for.
+constexpr int CHANNEL_TOLERANCE = 0;
 
 void say(const QString& line)
 {
