@@ -20,7 +20,8 @@
 #   scripts/setup.sh --fuzz     also clang and its libFuzzer runtime
 #   scripts/setup.sh --windows  also the MinGW-w64 cross-compiler, Wine, NSIS and
 #                               what scripts/windows/build-cache.sh needs to build
-#                               Qt from Debian's source
+#                               Qt, poppler and their libraries from Debian's source
+#                               (nasm for libjpeg-turbo's SIMD code)
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libzip-dev
@@ -31,7 +32,7 @@ for arg in "$@"; do
                      file binutils lintian python3-gi gir1.2-glib-2.0 python3-jsonschema) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-                       mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build dpkg-dev
+                       mingw-w64-tools libz-mingw-w64-dev wine wine64 nsis ninja-build nasm dpkg-dev
                        perl xvfb xauth fonts-dejavu-core) ;;
     *) echo "usage: $0 [--tests] [--fuzz] [--windows]" >&2; exit 64 ;;
   esac

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds, once, what the Windows build links against: Qt 6.4.2 base (Core, Gui,
-# Widgets, Test, the windows and offscreen platform plugins), pugixml, libdeflate
-# and libzip, all cross-compiled with MinGW-w64 from Debian's source packages,
-# into a cache outside the repository, with Qt's own translations beside them.
+# Widgets, Test, the windows and offscreen platform plugins, the JPEG image
+# plugin), pugixml, libdeflate, libzip, and poppler 22.12 with its Qt 6 binding
+# (which draws the slide pictures) on FreeType and libjpeg-turbo, all
+# cross-compiled with MinGW-w64 from Debian's source packages, into a cache
+# outside the repository, with Qt's own translations beside them. zlib is
+# MinGW-w64's own from Debian (libz-mingw-w64-dev).
 # Does nothing when the cache is complete.
 #   scripts/windows/build-cache.sh          build what is missing
 #   scripts/windows/build-cache.sh --check  exit 0 when complete, 1 when not; build nothing
@@ -24,13 +27,18 @@ triplet=x86_64-w64-mingw32
 # Bump a component's recipe when its build steps change, so a cache built by an
 # older recipe is rebuilt rather than trusted.
 declare -A want=(
-  [qt6-base]="6.4.2 recipe 1"
+  [qt6-base]="6.4.2 recipe 2"
   [pugixml]="1.13 recipe 1"
   [libdeflate]="1.14 recipe 1"
   [libzip]="1.7.3 recipe 1"
   [qt6-translations]="6.4.2 recipe 1"
+  [libjpeg-turbo]="2.1.5 recipe 1"
+  [freetype]="2.12.1 recipe 1"
+  [poppler]="22.12.0 recipe 1"
 )
-order=(libdeflate pugixml libzip qt6-base qt6-translations)
+# Each after what it builds on: Qt writes JPEG with libjpeg-turbo, poppler's
+# Qt 6 binding needs Qt.
+order=(libdeflate pugixml libzip libjpeg-turbo qt6-base qt6-translations freetype poppler)
 
 stamp() { echo "$prefix/.stamps/$1"; }
 is_built() { [[ -f $(stamp "$1") && "$(cat "$(stamp "$1")")" == "${want[$1]}" ]]; }
@@ -45,8 +53,8 @@ case "${1:-}" in
 esac
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-for tool in $triplet-g++-posix $triplet-gcc-posix cmake ninja make perl apt-get dpkg-source \
-            /usr/lib/qt6/libexec/moc; do
+for tool in $triplet-g++-posix $triplet-gcc-posix cmake ninja make perl nasm pkg-config apt-get \
+            dpkg-source /usr/lib/qt6/libexec/moc; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$0: $tool is missing: run scripts/setup.sh --windows" >&2; exit 1; }
 done
 
@@ -139,16 +147,59 @@ build_qt6-base() {
     rm -rf "$build" && mkdir -p "$build"
     # Only what the project uses; tabletevent is off because Debian's source
     # has no wintab headers; FreeType stays for the offscreen plugin the tests use.
+    # JPEG through the cache's libjpeg-turbo, the version Debian's Qt writes
+    # with: without it the slide pictures would be PNG only.
     (cd "$build" && "$src/configure" -prefix "$prefix" -release -shared \
        -nomake examples -nomake tests -qt-host-path /usr -no-opengl -no-dbus -no-icu \
        -no-feature-network -no-feature-sql -no-feature-concurrent -no-feature-printsupport \
        -no-feature-xml -no-feature-vulkan -no-feature-tabletevent \
-       -qt-libpng -no-libjpeg -qt-pcre -system-zlib -qt-freetype -qt-harfbuzz \
+       -qt-libpng -system-libjpeg -qt-pcre -system-zlib -qt-freetype -qt-harfbuzz \
        -- "${cmake_cross[@]}" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
     echo "${want[qt6-base]}" > "$build/.configured"
   fi
   cmake --build "$build" -j"$jobs"
   cmake --install "$build"
+}
+
+build_libjpeg-turbo() {
+  local src; src=$(fetch_source libjpeg-turbo 2.1.5)
+  # The libjpeg 6.2 interface, as Debian's libjpeg62-turbo; with its SIMD code
+  # (nasm) as there, which decodes and encodes to the same bytes as plain C.
+  cmake -S "$src" -B "$cache/build/libjpeg-turbo" "${cmake_cross[@]}" -DENABLE_SHARED=ON \
+        -DENABLE_STATIC=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DREQUIRE_SIMD=ON
+  cmake --build "$cache/build/libjpeg-turbo" -j"$jobs"
+  cmake --install "$cache/build/libjpeg-turbo"
+}
+
+build_freetype() {
+  local src; src=$(fetch_source freetype 2.12.1)
+  # Only what poppler draws PDF fonts with: no bzip2- or Brotli-packed fonts,
+  # no PNG (colour emoji) glyphs, no HarfBuzz; gzip through MinGW's zlib.
+  cmake -S "$src" -B "$cache/build/freetype" "${cmake_cross[@]}" -DBUILD_SHARED_LIBS=ON \
+        -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+        -DFT_DISABLE_BROTLI=ON
+  cmake --build "$cache/build/freetype" -j"$jobs"
+  cmake --install "$cache/build/freetype"
+}
+
+build_poppler() {
+  local src; src=$(fetch_source poppler 22.12.0)
+  # The core and its Qt 6 binding, drawing with Splash: JPEG images through
+  # libjpeg-turbo, fonts through FreeType and Windows' font folder. Off is all
+  # that drawing a LibreOffice or PowerPoint PDF does not need: signatures
+  # (NSS), networking (curl), colour management (lcms2), JPEG 2000
+  # (openjpeg), TIFF and PNG output, cairo and GLib, Boost (only faster), the
+  # C++ and Qt 5 frontends, the command-line utilities and the tests.
+  cmake -S "$src" -B "$cache/build/poppler" "${cmake_cross[@]}" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DBUILD_SHARED_LIBS=ON -DENABLE_QT6=ON -DENABLE_QT5=OFF -DENABLE_CPP=OFF -DENABLE_GLIB=OFF \
+        -DENABLE_GOBJECT_INTROSPECTION=OFF -DENABLE_UTILS=OFF -DENABLE_LIBCURL=OFF -DENABLE_BOOST=OFF \
+        -DENABLE_DCTDECODER=libjpeg -DENABLE_LIBOPENJPEG=none -DENABLE_CMS=none -DENABLE_ZLIB=ON \
+        -DWITH_NSS3=OFF -DWITH_PNG=OFF -DWITH_TIFF=OFF -DWITH_Cairo=OFF \
+        -DBUILD_GTK_TESTS=OFF -DBUILD_QT5_TESTS=OFF -DBUILD_QT6_TESTS=OFF -DBUILD_CPP_TESTS=OFF \
+        -DBUILD_MANUAL_TESTS=OFF -DRUN_GPERF_IF_PRESENT=OFF
+  cmake --build "$cache/build/poppler" -j"$jobs"
+  cmake --install "$cache/build/poppler"
 }
 
 build_qt6-translations() {

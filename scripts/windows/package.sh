@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Packs a Windows build for users: the three programs with exactly the DLLs
 # they load (read from their import tables, and from those of the DLLs they
-# bring in), Qt's windows platform and style plugins, Qt's own translations
+# bring in: poppler, which draws the slide pictures, and FreeType and
+# libjpeg-turbo under it among them), Qt's windows platform and style plugins
+# and its JPEG image plugin, Qt's own translations
 # into the window's languages, and the licences of everything shipped; then a
 # portable zip of that folder and the installer.
 #   scripts/windows/package.sh BUILD_DIR OUT_DIR
@@ -47,9 +49,14 @@ is_system() {
 for program in notes_export notes_extract notes_write; do
   cp "$build/$program/$program.exe" "$stage/"
 done
-mkdir -p "$stage/platforms" "$stage/styles"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/plugins/imageformats"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# The slide pictures are JPEG where that is smaller. notes_write makes no
+# application object, so Qt does not look beside the program for plugins;
+# with Qt's DLLs beside the program, it takes the program's folder as its
+# prefix and looks in plugins/, where the window finds it too.
+cp "$prefix/plugins/imageformats/qjpeg.dll" "$stage/plugins/imageformats/"
 # Qt's own words (its dialogs' buttons) in each language the window speaks;
 # Qt looks for them in translations/ beside the programs.
 mkdir -p "$stage/translations"
@@ -61,7 +68,7 @@ for ts in "$root"/notes_export/translations/notes_export_*.ts; do
 done
 
 # Follow the import tables until no new DLL turns up.
-pending=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll)
+pending=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll "$stage"/plugins/imageformats/*.dll)
 while [[ ${#pending[@]} -gt 0 ]]; do
   file=${pending[0]}
   pending=("${pending[@]:1}")
@@ -87,14 +94,22 @@ licence() {  # licence NAME FILE: FILE becomes licenses/NAME.txt
   [[ -f $2 ]] || { echo "$0: no licence text for $1 ($2)" >&2; exit 1; }
   cp "$2" "$stage/licenses/$1.txt"
 }
-qt_src=$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)
+source_of() { find "$cache/src" -maxdepth 1 -type d -name "$1-*" -print -quit; }
+qt_src=$(source_of qt6-base)
 licence Qt-copyright "$qt_src/debian/copyright"
 licence Qt-LGPL-3.0 "$qt_src/LICENSES/LGPL-3.0-only.txt"
 licence Qt-GPL-3.0 "$qt_src/LICENSES/GPL-3.0-only.txt"
 licence Qt-translations-copyright /usr/share/doc/qt6-translations-l10n/copyright
-for library in libzip pugixml libdeflate; do
-  licence "$library" "$(find "$cache/src" -maxdepth 1 -type d -name "$library-*" -print -quit)/debian/copyright"
+for library in libzip pugixml libdeflate poppler freetype libjpeg-turbo; do
+  licence "$library" "$(source_of "$library")/debian/copyright"
 done
+# Debian's files name the licence texts in /usr/share/common-licenses, which
+# Windows has not: the texts themselves from the sources.
+licence poppler-GPL-2.0 "$(source_of poppler)/COPYING"
+licence poppler-GPL-3.0 "$(source_of poppler)/COPYING3"
+licence freetype-FTL "$(source_of freetype)/docs/FTL.TXT"
+licence libjpeg-turbo-LICENSE "$(source_of libjpeg-turbo)/LICENSE.md"
+licence libjpeg-turbo-IJG "$(source_of libjpeg-turbo)/README.ijg"
 licence zlib /usr/share/doc/libz-mingw-w64/copyright
 licence gcc-runtime /usr/share/doc/gcc-mingw-w64-base/copyright
 licence winpthreads /usr/share/doc/mingw-w64-common/copyright

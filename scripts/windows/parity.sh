@@ -1,20 +1,59 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows programs under Wine against the Linux programs, deck by deck:
-# notes_extract's standard output and exit status (line terminators aside),
-# notes_write's .docx bytes, and its .txt and .md text (the Windows files with
-# CR LF where the Linux ones have LF, and nothing else different).
-#   scripts/windows/parity.sh LINUX_BUILD WINDOWS_BUILD DECK_FOLDER
+# The Windows programs under Wine against the Linux programs:
+# - the slide pictures: the pages of a few PDFs (one made by Qt's PDF writer
+#   with text, shapes and a photograph, and, where LibreOffice is installed,
+#   its PDFs of two test decks, as a storyboard gets them) drawn by both
+#   builds' page_pictures, which draws as notes_write does: the same format,
+#   the same size, and the same pixels (page_pictures compare says how close);
+# - deck by deck, when DECK_FOLDER is given: notes_extract's standard output
+#   and exit status (line terminators aside), notes_write's .docx bytes, and
+#   its .txt and .md text (the Windows files with CR LF where the Linux ones
+#   have LF, and nothing else different).
+#   scripts/windows/parity.sh LINUX_BUILD WINDOWS_BUILD [DECK_FOLDER]
 # Every file in DECK_FOLDER but its README is tried, the ones no reader
 # accepts included: both builds must refuse them alike.
 set -euo pipefail
-[[ $# -eq 3 ]] || { echo "usage: $0 LINUX_BUILD WINDOWS_BUILD DECK_FOLDER" >&2; exit 64; }
+[[ $# -eq 2 || $# -eq 3 ]] || { echo "usage: $0 LINUX_BUILD WINDOWS_BUILD [DECK_FOLDER]" >&2; exit 64; }
 here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 linux=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
-decks=$(cd "$3" && pwd)
+decks=
+[[ $# -eq 3 ]] && decks=$(cd "$3" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# picture_differences: draws the PDFs with both builds and prints one line a
+# page that differs; the comparison of every page goes to $work/pictures.log.
+picture_differences() {
+  local pdfs=$work/pdfs pdf name out
+  mkdir -p "$pdfs"
+  QT_QPA_PLATFORM=offscreen "$linux/tests/pictures/page_pictures" make-pdf "$pdfs/qt-pdf-writer.pdf" \
+    2> "$work/make-pdf.err" || { cat "$work/make-pdf.err" >&2; return 1; }
+  local soffice
+  soffice=$(command -v soffice || command -v libreoffice || true)
+  if [[ -n $soffice ]]; then
+    cp "$root/tests/data/libreoffice-impress.pptx" "$root/tests/data/pptxgenjs-generated.pptx" "$work/"
+    "$soffice" "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf --outdir "$pdfs" \
+      "$work/libreoffice-impress.pptx" "$work/pptxgenjs-generated.pptx" > /dev/null 2>&1 ||
+      echo "LibreOffice could not convert the test decks"
+  else
+    echo "(no LibreOffice: only the PDF made by Qt is compared)" >> "$work/pictures.log"
+  fi
+  for pdf in "$pdfs"/*.pdf; do
+    name=$(basename "$pdf" .pdf)
+    out=$work/pictures/$name
+    "$linux/tests/pictures/page_pictures" draw "$pdf" "$out/linux" > /dev/null
+    # Wine's start can fail now and then: one more try.
+    "$here/wine-run.sh" "$windows/tests/pictures/page_pictures.exe" draw "$pdf" "$out/windows" > /dev/null 2>&1 ||
+      "$here/wine-run.sh" "$windows/tests/pictures/page_pictures.exe" draw "$pdf" "$out/windows" > /dev/null ||
+      { echo "$name.pdf: not drawn on Windows"; continue; }
+    echo "$name.pdf:" >> "$work/pictures.log"
+    "$linux/tests/pictures/page_pictures" compare "$out/linux" "$out/windows" | sed 's/^/  /' >> "$work/pictures.log" ||
+      echo "$name.pdf: the pictures differ"
+  done
+}
 
 # run_windows STDOUT STDERR PROGRAM.exe ARGS...: runs it under Wine and sets
 # status_w.
@@ -100,6 +139,20 @@ compare_deck() {  # compare_deck DECK: prints one line per difference
 export -f run_windows extract_differences write_differences compared compare_deck
 export linux windows here work
 
+picture_differences > "$work/picture-differences"
+cat "$work/pictures.log"
+if [[ -s $work/picture-differences ]]; then
+  cat "$work/picture-differences"
+  pictures="the slide pictures differ"
+else
+  pictures="the slide pictures of $(find "$work/pictures" -name 'page-*' -path '*/linux/*' | wc -l) pages the same"
+fi
+if [[ -z $decks ]]; then
+  echo "${pictures^} on Windows and Linux"
+  [[ ! -s $work/picture-differences ]]
+  exit
+fi
+
 count=$(find "$decks" -maxdepth 1 -type f ! -name 'README*' | wc -l)
 [[ $count -gt 0 ]] || { echo "$0: no decks in $decks" >&2; exit 1; }
 find "$decks" -maxdepth 1 -type f ! -name 'README*' -print0 | sort -z |
@@ -107,7 +160,10 @@ find "$decks" -maxdepth 1 -type f ! -name 'README*' -print0 | sort -z |
 [[ -s $work/retries ]] && cat "$work/retries"
 if [[ -s $work/differences ]]; then
   cat "$work/differences"
-  echo "$(cut -d: -f1 "$work/differences" | sort -u | wc -l) of $count decks differ between Windows and Linux"
+  echo "$(cut -d: -f1 "$work/differences" | sort -u | wc -l) of $count decks differ between Windows and Linux;" \
+       "$pictures"
   exit 1
 fi
-echo "$count decks: notes_extract output, .docx bytes and .txt/.md text the same on Windows and Linux"
+echo "$count decks: notes_extract output, .docx bytes and .txt/.md text the same on Windows and Linux;" \
+     "$pictures"
+[[ ! -s $work/picture-differences ]]

@@ -8,11 +8,16 @@
 # entries in place without taking over the decks' default program; the
 # installed programs run and export DECK; the silent uninstall leaves no file
 # and no registry entry behind; the zip's programs run where it is unpacked.
+# With PDF (as many pages as DECK has slides), the zip's notes_write also
+# writes a storyboard with pictures: a stand-in for LibreOffice, built here
+# with MinGW-w64, hands it PDF, and the program's own poppler draws it, with
+# PNG and JPEG pictures (so Qt's JPEG plugin was found where it was put).
 set -euo pipefail
-[[ $# -eq 2 ]] || { echo "usage: $0 PACKAGE_DIR DECK" >&2; exit 64; }
+[[ $# -eq 2 || $# -eq 3 ]] || { echo "usage: $0 PACKAGE_DIR DECK [PDF]" >&2; exit 64; }
 here=$(cd "$(dirname "$0")" && pwd)
 packages=$(cd "$1" && pwd)
 deck=$2
+pdf=${3:-}
 cache=$(bash "$here/build-cache.sh" --dir)
 # As wine-run.sh sets them, for the wineserver and reg calls made here directly.
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
@@ -51,6 +56,7 @@ grep -q '^Slide 1: ' "$work/summary" || fail "installed notes_extract.exe printe
 run "$instdir/notes_write.exe" "$deck" "$work/script.docx" > /dev/null &&
   [[ -s $work/script.docx ]] || fail "installed notes_write.exe wrote no .docx"
 [[ -f $instdir/platforms/qwindows.dll ]] || fail "no windows platform plugin installed"
+[[ -f $instdir/plugins/imageformats/qjpeg.dll ]] || fail "no JPEG image plugin installed (slide pictures would be PNG only)"
 
 [[ -n $(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Podiary Notes Export.lnk' -print -quit) ]] ||
   fail "no Start-menu entry"
@@ -80,8 +86,43 @@ answer=$(run "$unpacked/notes_write.exe" --version | tr -d '\r')
 run "$unpacked/notes_write.exe" "$deck" "$work/script.md" > /dev/null && [[ -s $work/script.md ]] ||
   fail "the zip's notes_write.exe wrote no .md"
 
+storyboard=
+if [[ -n $pdf ]]; then
+  # Takes the PDF named by PODIARY_STAND_IN_PDF to OUTDIR\deck.pdf, OUTDIR
+  # being the argument after --outdir, as LibreOffice would write it.
+  cat > "$work/stand-in.c" <<'C'
+#include <wchar.h>
+#include <windows.h>
+int wmain(int argc, wchar_t** argv)
+{
+    const wchar_t* pdf = _wgetenv(L"PODIARY_STAND_IN_PDF");
+    static wchar_t target[32768];
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (wcscmp(argv[i], L"--outdir") == 0) {
+            swprintf(target, 32768, L"%ls\\deck.pdf", argv[i + 1]);
+            return pdf != NULL && CopyFileW(pdf, target, FALSE) ? 0 : 1;
+        }
+    }
+    return 1;
+}
+C
+  x86_64-w64-mingw32-gcc-posix -municode -static -O2 -o "$work/soffice.exe" "$work/stand-in.c"
+  windows_path() { local p; p=$(cd "$(dirname "$1")" && pwd)/$(basename "$1"); echo "Z:${p//\//\\}"; }
+  PODIARY_LIBREOFFICE_PATH=$(windows_path "$work/soffice.exe") PODIARY_STAND_IN_PDF=$(windows_path "$pdf") \
+    run "$unpacked/notes_write.exe" --layout storyboard "$deck" "$work/storyboard.docx" > /dev/null 2> "$work/err" ||
+    fail "the zip's notes_write.exe wrote no storyboard: $(tr -d '\r' < "$work/err" | tail -n 1)"
+  if [[ -s $work/storyboard.docx ]]; then
+    media=$(cmake -E tar tf "$work/storyboard.docx" | grep '^word/media/' || true)
+    pages=$(grep -c . <<< "$media" || true)
+    [[ $pages -gt 0 ]] || fail "the zip's notes_write.exe put no pictures in the storyboard: $(tr -d '\r' < "$work/err" | tail -n 1)"
+    grep -q '\.png$' <<< "$media" || fail "the storyboard has no PNG picture"
+    grep -q '\.jpe\?g$' <<< "$media" || fail "the storyboard has no JPEG picture: was Qt's JPEG plugin found?"
+    storyboard="; storyboard with $pages pictures drawn by the zip's poppler"
+  fi
+fi
+
 if [[ $failures -gt 0 ]]; then
   echo "$failures installer checks failed"
   exit 1
 fi
-echo "installer: silent install, programs run, \"Open with\" without the default, clean uninstall; zip: programs run"
+echo "installer: silent install, programs run, \"Open with\" without the default, clean uninstall; zip: programs run$storyboard"

@@ -67,11 +67,14 @@ QByteArray read_all(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifndef Q_OS_WIN
+// Only the tests with POSIX stand-ins compare colours.
 bool near(const QColor& a, const QColor& b)
 {
     return a.isValid() && std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
         && std::abs(a.blue() - b.blue()) <= 16;
 }
+#endif
 
 #ifdef Q_OS_UNIX
 // The process has ended: no such process, or one waiting to be reaped.
@@ -228,10 +231,13 @@ void TestStoryboardWindow::layout_choice()
     QVERIFY(area->layout_choice->isEnabled());
     QVERIFY(area->pictures_hint->isVisible());
 
-    // With LibreOffice found there is nothing to say.
+#ifndef Q_OS_WIN
+    // With LibreOffice found there is nothing to say (the stand-in is a POSIX
+    // shell script, which Windows does not take for a program).
     reopen_with_libreoffice(stand_in("exit 1"));
     window->export_panel->script_options->layout_choice->setCurrentIndex(1);
     QVERIFY(!window->export_panel->script_options->pictures_hint->isVisible());
+#endif
 }
 
 // Where LibreOffice is not found, the window writes the storyboard that

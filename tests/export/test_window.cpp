@@ -1045,9 +1045,11 @@ void TestWindow::failed_export()
         output = path;
         window->export_panel->format_options.at(2).first->click();
     } else if (kind == u"a fifo") {
+#ifdef Q_OS_UNIX
         // A pipe another program reads: writing a file there would replace it.
         output = dir->filePath(QStringLiteral("pipe.docx"));
         QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0600), 0);
+#endif
     }
     dialogs->save_answers = {output};
 

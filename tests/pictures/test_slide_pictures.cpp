@@ -272,7 +272,12 @@ void TestSlidePictures::initTestCase()
     // so that each test can see what it left behind.
     temp_ = fixtures_.filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(temp_));
+#ifdef Q_OS_WIN
+    // Windows takes its temporary folder from TMP (GetTempPath), never TMPDIR.
+    tmpdir_.emplace("TMP", QDir::toNativeSeparators(temp_).toLocal8Bit());
+#else
     tmpdir_.emplace("TMPDIR", QFile::encodeName(temp_));
+#endif
     QCOMPARE(QDir::tempPath(), QDir::cleanPath(temp_));
 }
 
