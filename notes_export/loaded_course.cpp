@@ -88,8 +88,10 @@ QStringList decks_in_folder(const QString& folder)
         return decks;
     }
     for (const std::filesystem::directory_entry& entry : entries) {
-        const QString path = notes_base::from_native_path(entry.path());
-        const QString name = QFileInfo(path).fileName();
+        // Joined with '/', as Qt writes every other path: the system's own
+        // separator would show in the window beside the folder's slashes.
+        const QString name = notes_base::from_native_path(entry.path().filename());
+        const QString path = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
         if (name.startsWith(u'.') || name.startsWith(QStringLiteral("~$")) || !is_deck_name(name)
             || !notes_base::is_file(path)) {
             continue;

@@ -7,8 +7,11 @@
 #include <filesystem>
 
 #ifdef _WIN32
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <windows.h>
 #else
 #include <QRandomGenerator>
 
@@ -70,8 +73,8 @@ quint64 kb_needed(qint64 size)
 
 #ifdef _WIN32
 
-// What check_output_path refuses; the file a save at path replaces. QSaveFile
-// follows a link at path itself.
+// What check_output_path refuses; the path a save at path writes to
+// (replace_whole follows a link at path itself).
 fs::path checked_target(const QString& path)
 {
     if (path.isEmpty()) {
@@ -113,26 +116,49 @@ fs::path checked_target(const QString& path)
     throw WriteError(Reason::System, path, said_by_system(system_reason));
 }
 
-// QSaveFile opens by the UTF-16 name, which is the name itself there.
+// A new file beside the one it replaces, moved over it once whole. Not
+// QSaveFile: its temporary name is the file's own and seven characters more,
+// past the longest name a folder takes for a file whose own name is near it.
 void replace_whole(const QString& path, const QByteArray& bytes)
 {
-    checked_target(path);
-    QSaveFile file(path);
-    // Writing straight into the target would truncate it before we know the
-    // new contents can be written; a read-only folder must fail instead.
-    file.setDirectWriteFallback(false);
-    // Unbuffered: a buffered write that fails only when flushed (a full disk)
-    // would go unnoticed, and commit() would put an empty file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    fs::path target = checked_target(path);
+    // A link stays a link: the file it leads to is the one replaced.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        if (const fs::path real = fs::canonical(target, ec); !ec) {
+            target = real;
+        }
+    }
+    const QString replaced = notes_base::from_native_path(target);
+    const QString folder = QFileInfo(replaced).absolutePath();
+    // A name of our own: QTemporaryFile keeps its file open after close(),
+    // and an open file cannot be moved.
+    QFile file;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(folder + QStringLiteral("/.notes-%1.part")
+                                      .arg(QRandomGenerator::global()->generate(), 0, 36));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) || !file.exists()) {
+            break;
+        }
+    }
+    if (!file.isOpen()) {
         fail(path, bytes.size(), file.errorString());
     }
+    // Unbuffered: a buffered write that fails only when flushed (a full disk)
+    // would go unnoticed, and a short file would be put in place.
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
-        file.cancelWriting();
+        file.close();
+        file.remove();
         fail(path, bytes.size(), reason);
     }
-    if (!file.commit()) {
-        fail(path, bytes.size(), file.errorString());
+    file.close();
+    const std::wstring from = QDir::toNativeSeparators(file.fileName()).toStdWString();
+    const std::wstring to = QDir::toNativeSeparators(replaced).toStdWString();
+    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const QString reason = qt_error_string(static_cast<int>(::GetLastError()));
+        file.remove();
+        fail(path, bytes.size(), reason);
     }
 }
 

@@ -1107,7 +1107,8 @@ void TestExtract::refusals_past_limits()
         QFAIL("no refusal");
     } catch (const DeckReadError& e) {
         QCOMPARE(e.kind(), kind);
-        QCOMPARE(e.path(), QFileInfo(path).canonicalFilePath());
+        // The deck as the system names it: backslashes on Windows.
+        QCOMPARE(e.path(), QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath()));
         QCOMPARE(QString::fromStdString(e.detail()), detail);
         if (kind == ReadError::Kind::Zip) {
             QCOMPARE(e.zip_reason(), zip_reason);

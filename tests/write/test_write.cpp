@@ -324,7 +324,9 @@ void TestWrite::odd_names()
     } catch (const WriteError& e) {
         QCOMPARE(e.reason(), reason);
         QCOMPARE(e.path(), path);
-        QCOMPARE(QString::fromUtf8(e.what()), message);
+        // The sentence names the path as the system writes it.
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 path.isEmpty() ? message : QString(message).replace(path, QDir::toNativeSeparators(path)));
     }
 }
 
