@@ -147,6 +147,13 @@ void DeckHeroSection::on_read(std::shared_ptr<const LoadedDeck> read)
         return;
     }
     rereading = false;
+    // Gone between the look and the reading: the last reading stays stored,
+    // to be read again when the file is back.
+    if (!read->found) {
+        show_gone();
+        emit deckReread(read->path);
+        return;
+    }
     // Read again since (the export reads a changed deck itself): nothing new.
     if (!deck_gone && current_deck != nullptr && read->found == current_deck->found
         && read->modified == current_deck->modified && read->size == current_deck->size) {

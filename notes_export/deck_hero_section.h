@@ -78,7 +78,8 @@ public:
     // Reads the stored deck again, its file changed on disk: the header keeps
     // showing the last reading until the new one is shown, then emits
     // deckReread (not fileSelected). A reading that finds the file as it was
-    // last read is dropped.
+    // last read is dropped; one that finds no file shows the deck gone
+    // (show_gone), the last reading kept, and emits deckReread.
     void reread();
 
     // The stored deck's file is no longer there: its name stays, the subtitle

@@ -361,7 +361,7 @@ void PodiaryNotesExportWindow::check_deck_on_disk()
 void PodiaryNotesExportWindow::on_deck_reread(const QString& path)
 {
     const std::shared_ptr<const LoadedDeck> deck = hero->deck();
-    if (deck == nullptr || !deck->found) {
+    if (deck == nullptr || hero->gone()) {
         show_deck_went();
         statusBar()->showMessage(ExportPanel::deck_gone_text(path));
         return;

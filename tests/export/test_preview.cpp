@@ -92,6 +92,7 @@ private slots:
     void preview_only_for_a_readable_deck();
     void deck_changed_on_disk_data();
     void deck_changed_on_disk();
+    void deck_gone_while_read_again();
     void preview_shows_on_screen_text();
     void preview_shows_notes_as_written();
 
@@ -493,6 +494,29 @@ void TestPreview::deck_changed_on_disk()
     QVERIFY(preview != nullptr && preview->isVisible());
     QCOMPARE(preview->slide_list->model()->rowCount(), 2);
     QCOMPARE(preview->slide_notes->toPlainText(), QStringLiteral("new words"));
+}
+
+// A deck removed between the look that found it changed and the reading:
+// said gone in the header, its name kept, and read again once it is back.
+void TestPreview::deck_gone_while_read_again()
+{
+    const QString path = deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("old words")}));
+    capture_std_streams([&] { browse(path); });
+    QVERIFY(QFile::remove(path));
+    window->hero->reread();
+    wait_for_reading();
+    QCOMPARE(window->hero->deck_name->full_text(), QStringLiteral("talk.pptx"));
+    QCOMPARE(window->hero->deck_subtitle->text(), QStringLiteral("Moved or deleted since it was loaded"));
+    QCOMPARE(status(), QStringLiteral("talk.pptx was moved or deleted since it was loaded"));
+    QVERIFY(!window->export_panel->export_btn->isEnabled());
+
+    capture_std_streams([&] {
+        deck(QStringLiteral("talk.pptx"), slides_with_notes({QStringLiteral("new words"), QStringLiteral("more")}));
+        QTRY_COMPARE(status(), QStringLiteral("Read again: talk.pptx changed"));
+    });
+    QCOMPARE(window->hero->deck_subtitle->text(),
+             QStringLiteral("2\u00a0slides \u00b7 2 with notes \u00b7 under\u00a01\u00a0min"));
+    QVERIFY(window->export_panel->export_btn->isEnabled());
 }
 
 // Under the chosen slide's notes, what the slide shows as text: its title,
